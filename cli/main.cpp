@@ -1,0 +1,58 @@
+// vormelctl: reaches the tracker's configuration from the command line.
+
+#include "verbs.h"
+
+#include <cstdio>
+#include <exception>
+#include <string_view>
+
+namespace {
+
+using namespace vormel::cli;
+
+struct TVerb {
+    std::string_view Name;
+    int (*Run)(const TArgs&);
+    std::string_view Usage;
+};
+
+constexpr TVerb Verbs[] = {
+    {"show", RunShow, "show [--json] FILE         print the settings held in a dump file"},
+    {"encode", RunEncode, "encode [Name=value ...] -o FILE   write a dump from the start values"},
+};
+
+void PrintUsage(std::FILE* out) {
+    std::fprintf(out, "usage: vormelctl VERB [ARGS]\n\nverbs:\n");
+    for (const TVerb& verb : Verbs)
+        std::fprintf(out, "  vormelctl %.*s\n", int(verb.Usage.size()), verb.Usage.data());
+    std::fprintf(out, "\nMember names: CallSign Path SymbolTable SymbolCode BeaconText "
+                      "BeaconInterval TxDelay\n  PathingRate BeaconTextInterval LowSpeed HighSpeed "
+                      "SlowBeaconRate FastBeaconRate\n  GpsConfig CseSpd Altitude\n");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "vormelctl: missing verb; try 'vormelctl --help'\n");
+        return 2;
+    }
+    const std::string_view verbName = argv[1];
+    if (verbName == "--help" || verbName == "-h" || verbName == "help") {
+        PrintUsage(stdout);
+        return 0;
+    }
+    for (const TVerb& verb : Verbs) {
+        if (verb.Name != verbName)
+            continue;
+        const TArgs args(argv + 2, argv + argc);
+        try {
+            return verb.Run(args);
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "vormelctl: %s\n", error.what());
+            return 1;
+        }
+    }
+    std::fprintf(stderr, "vormelctl: unknown verb '%s'; try 'vormelctl --help'\n", argv[1]);
+    return 2;
+}

@@ -1,0 +1,63 @@
+// vormelctl encode [Name=value ...] -o FILE: a dump built from the window's start values with
+// the named members replaced.
+
+#include "field_assignments.h"
+#include "verbs.h"
+
+#include "config/config_fields.h"
+#include "config/convert_error.h"
+#include "config/encode_image.h"
+#include "link/dump_file.h"
+
+#include <cstdio>
+
+namespace vormel::cli {
+
+namespace {
+int UsageError(const std::string& why) {
+    std::fprintf(stderr, "vormelctl: %s\nusage: vormelctl encode [Name=value ...] -o FILE\n",
+                 why.c_str());
+    return 2;
+}
+} // namespace
+
+int RunEncode(const TArgs& args) {
+    std::string output;
+    std::vector<std::string> assignments;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "-o" || args[i] == "--output") {
+            if (i + 1 == args.size())
+                return UsageError("-o needs a file name");
+            output = args[++i];
+        } else if (args[i] == "--help") {
+            std::printf("usage: vormelctl encode [Name=value ...] -o FILE\n");
+            return 0;
+        } else {
+            assignments.push_back(args[i]);
+        }
+    }
+    if (output.empty())
+        return UsageError("missing -o FILE");
+
+    TConfigFields fields = StartFields();
+    std::string error;
+    if (!ApplyAssignments(assignments, fields, error))
+        return UsageError(error);
+
+    TConfigImage image;
+    try {
+        image = EncodeImage(fields);
+    } catch (const EConvertError& convertError) {
+        std::fprintf(stderr, "vormelctl: %s\n", convertError.what());
+        return 1;
+    }
+    try {
+        SaveDump(output, image.Bytes());
+    } catch (const EFileError& fileError) {
+        std::fprintf(stderr, "vormelctl: %s: %s\n", output.c_str(), fileError.what());
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace vormel::cli

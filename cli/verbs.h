@@ -1,0 +1,15 @@
+#pragma once
+// The verbs of vormelctl. Each takes the arguments after the verb and returns the exit code:
+// 0 success, 1 failure (message on standard error), 2 usage error, 3 no tracker answered.
+
+#include <string>
+#include <vector>
+
+namespace vormel::cli {
+
+using TArgs = std::vector<std::string>;
+
+int RunShow(const TArgs& args);
+int RunEncode(const TArgs& args);
+
+} // namespace vormel::cli

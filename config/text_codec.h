@@ -1,0 +1,19 @@
+#pragma once
+// The one place where the tool's 8-bit text meets the desktop's text (UTF-8).
+// The 8-bit text is Windows-1252; the five codes that code page leaves undefined
+// (0x81, 0x8D, 0x8F, 0x90, 0x9D) stand for the code points of the same number, so every
+// byte has a reading and every reading turns back into the same byte.
+
+#include <string>
+#include <string_view>
+
+namespace vormel {
+
+// Every byte becomes one character.
+std::string Latin8ToUtf8(std::string_view text8);
+
+// Every character becomes one byte; a character the code page cannot hold, and every
+// malformed UTF-8 sequence, becomes "?".
+std::string Utf8ToLatin8(std::string_view utf8);
+
+} // namespace vormel

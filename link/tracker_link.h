@@ -1,0 +1,53 @@
+#pragma once
+// The conversation with the tracker over a serial port: hello, identity, byte-wise read
+// and store transfers, end byte, fixed pauses and progress values.
+
+#include "config/config_image.h"
+#include "link_clock.h"
+#include "serial_port.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace vormel {
+
+// Progress value for `address` of a transfer over 0..lastAddress: address * 100 /
+// lastAddress, halves to even, exact. A transfer of one address (lastAddress 0) reports 100.
+int ProgressValue(int address, int lastAddress);
+
+class TTrackerLink {
+public:
+    using TProgress = std::function<void(int)>;
+
+    // Both are used, not owned, and must outlive the link.
+    TTrackerLink(ISerialPort& port, ILinkClock& clock);
+
+    void Open(const std::string& portName);
+    // Writes "!", pauses 300 ms, takes two bytes; true exactly when they are "AT".
+    bool SendHello();
+    // Takes the three identity bytes (bounded wait); the third, bound to 127, becomes
+    // LastAddress. Throws EVaCommError when they do not all arrive.
+    void ReadIdentity();
+    // "R", a, 50 ms, progress, reply for a = 0..LastAddress. A reply that has not arrived
+    // after the pause is waited for at most 1000 ms more, then EVaCommError names the address.
+    // With `fast` the request after a reply goes out at once and the 50 ms are the longest
+    // wait before the extra 1000 ms.
+    void ReadMemory(TConfigImage& image, const TProgress& progress, bool fast = false);
+    // "W", 5 ms, a, 5 ms, value, 50 ms, progress, one reply taken and discarded.
+    void WriteMemory(const TConfigImage& image, const TProgress& progress);
+    // Writes "$" and closes the port.
+    void Finish();
+    // Closes the port, sending nothing; nothing happens when it is closed.
+    void Close();
+
+    bool IsOpen() const;
+    std::uint8_t LastAddress() const { return LastAddress_; }
+
+private:
+    ISerialPort& Port_;
+    ILinkClock& Clock_;
+    std::uint8_t LastAddress_ = 0;
+};
+
+} // namespace vormel

@@ -1,0 +1,34 @@
+#pragma once
+// The two commands' exchanges with the tracker, from opening the port to closing it,
+// shared by the window and the command-line tool. The port is closed on every path out.
+
+#include "config/config_image.h"
+#include "tracker_link.h"
+
+#include <functional>
+#include <string>
+
+namespace vormel {
+
+enum class ESessionResult {
+    Done,      // the exchange ran to its end; the port is closed
+    NoTracker, // the hello was not answered with "AT"; the port is closed
+};
+
+struct TSessionHooks {
+    // Receives each progress value of the transfer.
+    TTrackerLink::TProgress Progress;
+    // Called when no tracker answered, while the port is still open; the port is closed
+    // once it returns (the window shows its message box here).
+    std::function<void()> NoTracker;
+};
+
+// Open, hello, identity, read of 0..LastAddress into a cleared `image`, end byte.
+ESessionResult ReadTracker(TTrackerLink& link, const std::string& portName, TConfigImage& image,
+                           const TSessionHooks& hooks, bool fast = false);
+
+// Open, hello, identity, store of 0..LastAddress of `image`, end byte.
+ESessionResult WriteTracker(TTrackerLink& link, const std::string& portName,
+                            const TConfigImage& image, const TSessionHooks& hooks);
+
+} // namespace vormel
