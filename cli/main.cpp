@@ -21,6 +21,8 @@ constexpr TVerb Verbs[] = {
     {"encode", RunEncode, "encode [Name=value ...] -o FILE   write a dump from the start values"},
 };
 
+constexpr const char* UsageHint = "usage: vormelctl VERB [ARGS]; 'vormelctl --help' lists the verbs\n";
+
 void PrintUsage(std::FILE* out) {
     std::fprintf(out, "usage: vormelctl VERB [ARGS]\n\nverbs:\n");
     for (const TVerb& verb : Verbs)
@@ -34,7 +36,7 @@ void PrintUsage(std::FILE* out) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "vormelctl: missing verb; try 'vormelctl --help'\n");
+        std::fprintf(stderr, "vormelctl: missing verb\n%s", UsageHint);
         return 2;
     }
     const std::string_view verbName = argv[1];
@@ -53,6 +55,6 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    std::fprintf(stderr, "vormelctl: unknown verb '%s'; try 'vormelctl --help'\n", argv[1]);
+    std::fprintf(stderr, "vormelctl: unknown verb '%s'\n%s", argv[1], UsageHint);
     return 2;
 }

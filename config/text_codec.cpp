@@ -43,7 +43,8 @@ void AppendUtf8(std::string& out, char32_t c) {
     }
 }
 
-// Reads one UTF-8 sequence at `pos`; returns false (consuming one byte) for a malformed one.
+// Reads one UTF-8 sequence at `pos`; returns false, consuming one byte, for a malformed one,
+// so that each byte of a bad sequence becomes one "?".
 bool NextCodePoint(std::string_view s, std::size_t& pos, char32_t& c) {
     const auto lead = static_cast<unsigned char>(s[pos]);
     std::size_t length = 0;
@@ -74,8 +75,12 @@ bool NextCodePoint(std::string_view s, std::size_t& pos, char32_t& c) {
         }
         c = (c << 6) | (next & 0x3F);
     }
+    if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+        ++pos; // overlong, surrogate or beyond Unicode: each byte stands alone
+        return false;
+    }
     pos += length;
-    return c >= min && c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF);
+    return true;
 }
 
 } // namespace

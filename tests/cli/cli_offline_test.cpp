@@ -1,0 +1,139 @@
+// vormelctl show and encode, run as a user runs them.
+
+#include "command_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace vormel {
+namespace {
+
+namespace fs = std::filesystem;
+using test::RunCommand;
+
+class VormelctlOffline : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "vormelctl-test-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        Dir_ = pattern;
+    }
+    void TearDown() override { fs::remove_all(Dir_); }
+
+    test::TCommandResult Run(const std::vector<std::string>& args) {
+        return RunCommand(VORMELCTL_PATH, args, Dir_.string());
+    }
+    std::string Read(const std::string& name) {
+        std::ifstream in(Dir_ / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    void Write(const std::string& name, const std::string& bytes) {
+        std::ofstream(Dir_ / name, std::ios::binary) << bytes;
+    }
+    fs::path Dir_;
+};
+
+const std::vector<std::string> Example = {
+    "encode",         "CallSign=n0call-7",    "Path=wide1-1",     "BeaconInterval=10",
+    "BeaconTextInterval=5", "LowSpeed=10",    "HighSpeed=100",    "SlowBeaconRate=30",
+    "FastBeaconRate=60",    "-o",             "x.qcf"};
+
+TEST_F(VormelctlOffline, EncodeWritesTheImageAndShowReadsItBack) {
+    const auto encoded = Run(Example);
+    ASSERT_EQ(encoded.ExitCode, 0) << encoded.Err;
+    const std::string bytes = Read("x.qcf");
+    ASSERT_EQ(bytes.size(), 128u);
+    EXPECT_EQ(bytes.substr(7, 7), "\x9C\x60\x86\x82\x98\x98\x6E");
+    EXPECT_EQ(bytes.substr(14, 7), "\xEE\xD2\xC8\xCA\x62\x40\x62");
+
+    const auto shown = Run({"show", "x.qcf"});
+    ASSERT_EQ(shown.ExitCode, 0) << shown.Err;
+    EXPECT_EQ(shown.Out, "CallSign=N0CALL-7\nPath=wide1-1\nSymbolTable=\nSymbolCode=\n"
+                         "BeaconText=\nBeaconInterval=10\nTxDelay=0\nPathingRate=3\n"
+                         "BeaconTextInterval=5\nLowSpeed=9\nHighSpeed=100\nSlowBeaconRate=30\n"
+                         "FastBeaconRate=60\nGpsConfig=\nCseSpd=no\nAltitude=no\n");
+}
+
+TEST_F(VormelctlOffline, ValuesKeepTheirBlanksAndTextsTravelAsUtf8) {
+    auto args = Example;
+    args.insert(args.end() - 2, {"BeaconText=a=b  \u00B0C \u20AC", "CseSpd=yes", "SymbolTable=\\"});
+    ASSERT_EQ(Run(args).ExitCode, 0);
+    EXPECT_EQ(Read("x.qcf").substr(32, 10), std::string("a=b  \xB0" "C \x80") + '\0');
+    const auto shown = Run({"show", "--json", "x.qcf"});
+    ASSERT_EQ(shown.ExitCode, 0) << shown.Err;
+    EXPECT_NE(shown.Out.find("\"BeaconText\": \"a=b  \u00B0C \u20AC\""), std::string::npos)
+        << shown.Out;
+    EXPECT_NE(shown.Out.find("\"SymbolTable\": \"\\\\\""), std::string::npos) << shown.Out;
+    EXPECT_NE(shown.Out.find("\"CseSpd\": true"), std::string::npos);
+    EXPECT_NE(shown.Out.find("\"Altitude\": false"), std::string::npos);
+}
+
+TEST_F(VormelctlOffline, ConversionErrorsLeaveNoFileBehind) {
+    const struct {
+        std::vector<std::string> Args;
+        const char* Message;
+    } cases[] = {
+        {{"encode", "-o", "x.qcf"}, "'' is not a valid integer value"},
+        {{"encode", "CallSign=AB-1X", "-o", "x.qcf"}, "'1X' is not a valid integer value"},
+    };
+    for (const auto& c : cases) {
+        const auto result = Run(c.Args);
+        EXPECT_EQ(result.ExitCode, 1);
+        EXPECT_NE(result.Err.find(c.Message), std::string::npos) << result.Err;
+        EXPECT_FALSE(fs::exists(Dir_ / "x.qcf"));
+    }
+    // A failed encode keeps an earlier file whole.
+    Write("x.qcf", "earlier");
+    EXPECT_EQ(Run({"encode", "-o", "x.qcf"}).ExitCode, 1);
+    EXPECT_EQ(Read("x.qcf"), "earlier");
+}
+
+TEST_F(VormelctlOffline, UsageErrors) {
+    const std::vector<std::string> cases[] = {
+        {"encode", "Colour=red", "-o", "x.qcf"},
+        {"encode", "CallSign=N0CALL"},
+        {"encode", "CseSpd=maybe", "-o", "x.qcf"},
+        {"encode", "CallSign", "-o", "x.qcf"},
+        {"show"},
+        {"frobnicate"},
+        {},
+    };
+    for (const auto& args : cases) {
+        const auto result = Run(args);
+        EXPECT_EQ(result.ExitCode, 2) << testing::PrintToString(args);
+        EXPECT_NE(result.Err.find("usage"), std::string::npos)
+            << testing::PrintToString(args) << ": " << result.Err;
+        EXPECT_FALSE(fs::exists(Dir_ / "x.qcf"));
+    }
+    const auto help = Run({"--help"});
+    EXPECT_EQ(help.ExitCode, 0);
+    EXPECT_NE(help.Out.find("encode"), std::string::npos);
+}
+
+TEST_F(VormelctlOffline, ShowReadsShortDumpsAndRefusesBadFiles) {
+    Write("empty.qcf", "");
+    const auto empty = Run({"show", "empty.qcf"});
+    EXPECT_EQ(empty.ExitCode, 0);
+    EXPECT_NE(empty.Out.find("CallSign=-208\n"), std::string::npos);
+
+    Write("short.qcf", std::string(7, '\0') + "\x9C\x60" + std::string(4, '\x40') + "\x40");
+    EXPECT_NE(Run({"show", "short.qcf"}).Out.find("CallSign=N0\nPath=-------\n"),
+              std::string::npos);
+
+    Write("big.qcf", std::string(129, 'x'));
+    fs::create_directory(Dir_ / "folder.qcf");
+    for (const char* name : {"big.qcf", "missing.qcf", "folder.qcf"}) {
+        const auto result = Run({"show", name});
+        EXPECT_EQ(result.ExitCode, 1) << name;
+        EXPECT_NE(result.Err.find(name), std::string::npos) << result.Err;
+        EXPECT_TRUE(result.Out.empty()) << name;
+    }
+    EXPECT_NE(Run({"show", "missing.qcf"}).Err.find("File not found"), std::string::npos);
+}
+
+} // namespace
+} // namespace vormel

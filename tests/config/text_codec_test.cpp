@@ -1,0 +1,59 @@
+#include "config/text_codec.h"
+
+#include <gtest/gtest.h>
+
+namespace vormel {
+namespace {
+
+TEST(TextCodec, EveryByteHasOneCharacterAndComesBack) {
+    std::string all;
+    for (int b = 0; b < 256; ++b)
+        all += static_cast<char>(b);
+    const std::string utf8 = Latin8ToUtf8(all);
+    EXPECT_EQ(Utf8ToLatin8(utf8), all);
+}
+
+TEST(TextCodec, UsesWindows1252WithItsGapsTakenAsTheSameCodePoint) {
+    const struct {
+        const char* Text8;
+        const char* Utf8;
+    } cases[] = {
+        {"N0CALL-7", "N0CALL-7"},
+        {"\x80", "\u20AC"},          // euro sign
+        {"\x9F", "\u0178"},          // Y with diaeresis
+        {"\x92", "\u2019"},          // right single quote
+        {"\xB0", "\u00B0"},          // degree sign
+        {"\xE9", "\u00E9"},          // e acute
+        {"\xFF", "\u00FF"},
+        {"\x81", "\xC2\x81"},        // the five undefined codes
+        {"\x8D", "\xC2\x8D"},
+        {"\x8F", "\xC2\x8F"},
+        {"\x90", "\xC2\x90"},
+        {"\x9D", "\xC2\x9D"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Latin8ToUtf8(c.Text8), c.Utf8) << c.Text8;
+        EXPECT_EQ(Utf8ToLatin8(c.Utf8), c.Text8) << c.Utf8;
+    }
+}
+
+TEST(TextCodec, CharactersOutsideTheCodePageBecomeQuestionMarks) {
+    const struct {
+        const char* Utf8;
+        const char* Text8;
+    } cases[] = {
+        {"\u0080", "?"},           // 0x80 is the euro sign, not U+0080
+        {"\u4E2D", "?"},           // CJK
+        {"\U0001F4E1", "?"},       // satellite antenna, four bytes
+        {"a\xFF" "b", "a?b"},      // malformed byte
+        {"\xC3", "?"},             // truncated sequence
+        {"\xC0\xAF", "??"},        // overlong encoding
+        {"\xED\xA0\x80", "???"},   // surrogate
+        {"\xE2\x82\xACx", "\x80x"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Utf8ToLatin8(c.Utf8), c.Text8) << c.Utf8;
+}
+
+} // namespace
+} // namespace vormel
