@@ -19,6 +19,9 @@ struct TVerb {
 constexpr TVerb Verbs[] = {
     {"show", RunShow, "show [--json] FILE         print the settings held in a dump file"},
     {"encode", RunEncode, "encode [Name=value ...] -o FILE   write a dump from the start values"},
+    {"check", RunCheck, "check FILE                 warn about settings unfit for the air"},
+    {"diff", RunDiff, "diff A.qcf B.qcf           the settings that differ between two dumps"},
+    {"backups", RunBackups, "backups                    list the kept backups, newest first"},
 };
 
 constexpr const char* UsageHint = "usage: vormelctl VERB [ARGS]; 'vormelctl --help' lists the verbs\n";

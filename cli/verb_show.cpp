@@ -1,11 +1,11 @@
 // vormelctl show [--json] FILE: the settings held in a dump file.
 
 #include "cli_output.h"
+#include "dump_image.h"
 #include "verbs.h"
 
 #include "config/config_image.h"
 #include "config/decode_image.h"
-#include "link/dump_file.h"
 
 #include <cstdio>
 
@@ -29,17 +29,13 @@ int RunShow(const TArgs& args) {
         return 2;
     }
 
-    std::vector<std::uint8_t> bytes;
+    TConfigImage image;
     try {
-        bytes = LoadDump(path);
+        image = LoadDumpImage(path);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "vormelctl: %s: %s\n", path.c_str(), error.what());
         return 1;
     }
-    // Addresses the dump does not hold read as 0, as after a short Read.
-    TConfigImage image;
-    for (std::size_t address = 0; address < bytes.size(); ++address)
-        image.Set(address, bytes[address]);
 
     const TConfigFields fields = DecodeImage(image);
     if (json)

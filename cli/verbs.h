@@ -11,5 +11,8 @@ using TArgs = std::vector<std::string>;
 
 int RunShow(const TArgs& args);
 int RunEncode(const TArgs& args);
+int RunCheck(const TArgs& args);
+int RunDiff(const TArgs& args);
+int RunBackups(const TArgs& args);
 
 } // namespace vormel::cli

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -133,6 +134,59 @@ TEST_F(VormelctlOffline, ShowReadsShortDumpsAndRefusesBadFiles) {
         EXPECT_TRUE(result.Out.empty()) << name;
     }
     EXPECT_NE(Run({"show", "missing.qcf"}).Err.find("File not found"), std::string::npos);
+}
+
+TEST_F(VormelctlOffline, CheckWarnsOneLineAWarningAndExitsOneWhenThereAreAny) {
+    ASSERT_EQ(Run({"encode", "CallSign=N0CALL-9", "Path=WIDE1-1", "SymbolTable=/", "SymbolCode=>",
+                   "BeaconInterval=10", "BeaconTextInterval=5", "LowSpeed=10", "HighSpeed=90",
+                   "SlowBeaconRate=30", "FastBeaconRate=60", "-o", "good.qcf"})
+                  .ExitCode,
+              0);
+    const auto good = Run({"check", "good.qcf"});
+    EXPECT_EQ(good.ExitCode, 0);
+    EXPECT_EQ(good.Out, "");
+
+    ASSERT_EQ(Run({"encode", "CallSign=N0CALL-16", "Path=WIDE1-1", "SymbolTable=/",
+                   "SymbolCode=>", "BeaconInterval=10", "BeaconTextInterval=5", "LowSpeed=10",
+                   "HighSpeed=90", "SlowBeaconRate=30", "FastBeaconRate=20", "-o", "bad.qcf"})
+                  .ExitCode,
+              0);
+    const auto bad = Run({"check", "bad.qcf"});
+    EXPECT_EQ(bad.ExitCode, 1);
+    EXPECT_EQ(bad.Out.find("CallSign 'N0CALL-16': "), 0u) << bad.Out;
+    EXPECT_NE(bad.Out.find("\nFastBeaconRate '20': "), std::string::npos) << bad.Out;
+    EXPECT_EQ(std::count(bad.Out.begin(), bad.Out.end(), '\n'), 2);
+    EXPECT_EQ(Run({"check", "missing.qcf"}).ExitCode, 1);
+}
+
+TEST_F(VormelctlOffline, DiffShowsChangedMembersAndHiddenBytes) {
+    auto args = Example;
+    ASSERT_EQ(Run(args).ExitCode, 0);
+    args[1] = "CallSign=N0CALL-9";
+    args.back() = "y.qcf";
+    ASSERT_EQ(Run(args).ExitCode, 0);
+    std::string y = Read("y.qcf");
+    y[0] = '\x84'; // the destination, which no member shows
+    Write("y.qcf", y);
+    const auto diff = Run({"diff", "x.qcf", "y.qcf"});
+    EXPECT_EQ(diff.ExitCode, 0);
+    EXPECT_EQ(diff.Out, "CallSign: N0CALL-7 -> N0CALL-9\naddress 0: 0x82 -> 0x84\n");
+    EXPECT_EQ(Run({"diff", "x.qcf", "x.qcf"}).Out, "");
+    EXPECT_EQ(Run({"diff", "x.qcf"}).ExitCode, 2);
+}
+
+TEST_F(VormelctlOffline, BackupsListsTheKeptDumpsNewestFirst) {
+    const fs::path folder = Dir_ / "data/vormel-config/backups";
+    ::setenv("XDG_DATA_HOME", (Dir_ / "data").c_str(), 1);
+    EXPECT_EQ(Run({"backups"}).Out, "");
+    fs::create_directories(folder);
+    Write("data/vormel-config/backups/20261222T105307Z-N0CALL-7.qcf", "a");
+    Write("data/vormel-config/backups/20261223T080000Z-N0CALL-7.qcf", "b");
+    const auto listed = Run({"backups"});
+    ::unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(listed.ExitCode, 0);
+    EXPECT_EQ(listed.Out, (folder / "20261223T080000Z-N0CALL-7.qcf").string() + "\n" +
+                              (folder / "20261222T105307Z-N0CALL-7.qcf").string() + "\n");
 }
 
 } // namespace

@@ -1,0 +1,15 @@
+#include "dump_image.h"
+
+#include "link/dump_file.h"
+
+namespace vormel::cli {
+
+TConfigImage LoadDumpImage(const std::string& path) {
+    const std::vector<std::uint8_t> bytes = LoadDump(path);
+    TConfigImage image;
+    for (std::size_t address = 0; address < bytes.size(); ++address)
+        image.Set(address, bytes[address]);
+    return image;
+}
+
+} // namespace vormel::cli

@@ -1,0 +1,150 @@
+#include "config_checks.h"
+
+#include "decode_image.h"
+#include "image_layout.h"
+#include "number_rules.h"
+
+namespace vormel {
+
+namespace {
+
+char ShiftedBack(const TConfigImage& image, std::size_t address) {
+    return static_cast<char>(image.At(address) >> 1);
+}
+
+bool IsUpperAlnum(char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+
+// The characters of an address area up to its padding, and whether only blanks follow them.
+struct TAddressName {
+    std::string Name;
+    bool Padded = true; // nothing but blanks after the name
+};
+
+TAddressName ReadAddressName(const TConfigImage& image, std::size_t first, std::size_t length) {
+    TAddressName result;
+    std::size_t i = 0;
+    for (; i < length && ShiftedBack(image, first + i) != ' '; ++i)
+        result.Name += ShiftedBack(image, first + i);
+    for (; i < length; ++i)
+        if (ShiftedBack(image, first + i) != ' ')
+            result.Padded = false;
+    return result;
+}
+
+bool AllUpperAlnum(const std::string& text) {
+    for (char c : text)
+        if (!IsUpperAlnum(c))
+            return false;
+    return true;
+}
+
+class TChecker {
+public:
+    explicit TChecker(const TConfigImage& image) : Image_(image), Fields_(DecodeImage(image)) {}
+
+    std::vector<TCheckWarning> Run() {
+        CheckCallSign();
+        CheckPath();
+        CheckSymbol();
+        CheckBeaconText();
+        CheckSmartBeaconing();
+        CheckPathingRate();
+        CheckFlags();
+        return std::move(Warnings_);
+    }
+
+private:
+    void Warn(std::string member, std::string value, std::string why) {
+        Warnings_.push_back({std::move(member), std::move(value), std::move(why)});
+    }
+
+    void CheckCallSign() {
+        const TAddressName call = ReadAddressName(Image_, layout::CallSign, layout::CallSignLength);
+        if (call.Name.empty() || !call.Padded || !AllUpperAlnum(call.Name))
+            Warn("CallSign", Fields_.CallSign,
+                 "a call sign is 1 to 6 upper-case letters and digits");
+        const std::uint8_t ssid = Image_.At(layout::Ssid);
+        const int number = (ssid >> 1) - layout::SsidBase / 2;
+        if ((ssid >> 1) != (layout::ShiftedBlank >> 1) && (number < 0 || number > 15))
+            Warn("CallSign", Fields_.CallSign,
+                 "the SSID is outside 0 to 15, the AX.25 range, so the frame's source address "
+                 "is not valid");
+    }
+
+    void CheckPath() {
+        const TAddressName name = ReadAddressName(Image_, layout::Path, layout::PathLength - 1);
+        const char digit = ShiftedBack(Image_, layout::Path + layout::PathLength - 1);
+        if (name.Name.empty() || name.Name.size() > 5 || !name.Padded ||
+            !AllUpperAlnum(name.Name) || digit < '0' || digit > '9')
+            Warn("Path", Fields_.Path,
+                 "a digipeater alias in AX.25 form is a name of up to five upper-case letters "
+                 "and digits, \"-\" and one digit, e.g. WIDE1-1");
+    }
+
+    void CheckSymbol() {
+        const std::uint8_t table = Image_.At(layout::SymbolTable);
+        if (!(table == '/' || table == '\\' || (table >= '0' && table <= '9') ||
+              (table >= 'A' && table <= 'Z')))
+            Warn("SymbolTable", Fields_.SymbolTable,
+                 "the symbol table is \"/\", \"\\\" or an overlay 0-9 or A-Z");
+        const std::uint8_t code = Image_.At(layout::SymbolCode);
+        if (code < '!' || code > '~')
+            Warn("SymbolCode", Fields_.SymbolCode, "the symbol code is a character from ! to ~");
+    }
+
+    void CheckBeaconText() {
+        int room = AprsCommentLength;
+        std::string extensions;
+        if (Fields_.CseSpd) {
+            room -= CourseSpeedLength;
+            extensions = " beside course/speed";
+        }
+        if (Fields_.Altitude) {
+            room -= AltitudeLength;
+            extensions += Fields_.CseSpd ? " and altitude" : " beside altitude";
+        }
+        const int length = static_cast<int>(Fields_.BeaconText.size());
+        if (length > room)
+            Warn("BeaconText", Fields_.BeaconText,
+                 "the text has " + ToDecimal(length) + " characters; an APRS comment" +
+                     extensions + " holds " + ToDecimal(room));
+    }
+
+    void CheckSmartBeaconing() {
+        const std::uint8_t low = Image_.At(layout::LowSpeed);
+        const std::uint8_t high = Image_.At(layout::HighSpeed);
+        if (low >= high)
+            Warn("LowSpeed", Fields_.LowSpeed,
+                 "the low speed is not below the high speed (" + Fields_.HighSpeed + " km/h)");
+        if (Image_.At(layout::SlowBeaconRate) == 0)
+            Warn("SlowBeaconRate", Fields_.SlowBeaconRate, "a beacon rate of 0 is no rate");
+        const std::uint8_t fast = Image_.At(layout::FastBeaconRate);
+        if (fast == 0)
+            Warn("FastBeaconRate", Fields_.FastBeaconRate, "a beacon rate of 0 is no rate");
+        else if (fast < SharedChannelFastRateFloor)
+            Warn("FastBeaconRate", Fields_.FastBeaconRate,
+                 "a beacon faster than every 60 s floods a shared VHF channel");
+    }
+
+    void CheckPathingRate() {
+        if (Image_.At(layout::PathingRate) > layout::PathingRateLimit)
+            Warn("PathingRate", Fields_.PathingRate, "the pathing rate is 0 to 5");
+    }
+
+    void CheckFlags() {
+        const std::uint8_t flags = Image_.At(layout::Flags);
+        if (flags != 0 && flags != 1 && flags != 4 && flags != 5)
+            Warn("Flags", ToDecimal(flags),
+                 "the report options byte is 0, 1, 4 or 5; the tracker may read other bits");
+    }
+
+    const TConfigImage& Image_;
+    const TConfigFields Fields_;
+    std::vector<TCheckWarning> Warnings_;
+};
+
+} // namespace
+
+std::vector<TCheckWarning> CheckImage(const TConfigImage& image) { return TChecker(image).Run(); }
+
+} // namespace vormel

@@ -1,0 +1,120 @@
+#include "backup_store.h"
+
+#include "dump_file.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <ctime>
+#include <dirent.h>
+#include <sys/stat.h>
+
+namespace vormel {
+
+namespace {
+
+[[noreturn]] void Fail(int code) { throw EFileError(FileErrorMessage(code), code); }
+
+bool Exists(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+// mkdir -p, each new folder private to the user.
+void MakeFolders(const std::string& folder) {
+    std::size_t pos = 0;
+    while (pos != std::string::npos) {
+        pos = folder.find('/', pos + 1);
+        const std::string prefix = folder.substr(0, pos);
+        if (prefix.empty())
+            continue;
+        if (::mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST)
+            Fail(errno);
+    }
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0)
+        Fail(errno);
+    if (!S_ISDIR(info.st_mode))
+        Fail(ENOTDIR);
+}
+
+} // namespace
+
+std::string BackupFolder() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    std::string base;
+    if (dataHome != nullptr && dataHome[0] == '/') {
+        base = dataHome;
+    } else {
+        const char* home = std::getenv("HOME");
+        if (home == nullptr || home[0] != '/')
+            throw EFileError("No folder for backups: neither XDG_DATA_HOME nor HOME is set",
+                             ENOENT);
+        base = std::string(home) + "/.local/share";
+    }
+    return base + "/vormel-config/backups";
+}
+
+std::string BackupFileName(std::chrono::system_clock::time_point when, const std::string& callSign) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
+    std::tm utc{};
+    ::gmtime_r(&seconds, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
+
+    std::string call;
+    for (char c : callSign) {
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                           (c >= '0' && c <= '9') || c == '-';
+        call += plain ? c : '_';
+    }
+    if (call.empty())
+        call = "nocall";
+    return std::string(stamp) + "-" + call + ".qcf";
+}
+
+std::string KeepBackup(const std::string& folder, std::span<const std::uint8_t> dump,
+                       const std::string& callSign, std::chrono::system_clock::time_point when) {
+    MakeFolders(folder);
+    const std::string name = BackupFileName(when, callSign);
+    const std::string stem = name.substr(0, name.size() - 4);
+    std::string path = folder + "/" + name;
+    for (int n = 2; Exists(path); ++n)
+        path = folder + "/" + stem + "-" + std::to_string(n) + ".qcf";
+    SaveDump(path, dump);
+    return path;
+}
+
+std::vector<TBackupEntry> ListBackups(const std::string& folder) {
+    std::vector<TBackupEntry> entries;
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) {
+        if (errno == ENOENT)
+            return entries;
+        Fail(errno);
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name.starts_with(".") || !name.ends_with(".qcf"))
+            continue;
+        const std::string path = folder + "/" + name;
+        struct stat info {};
+        if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+            continue;
+        const auto modified = std::int64_t(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
+        entries.push_back({path, name, static_cast<std::uint64_t>(info.st_size), modified});
+    }
+    ::closedir(dir);
+    // The names begin with the fixed-width UTC time of the Read; within one second the file
+    // written last is the newer.
+    std::sort(entries.begin(), entries.end(), [](const TBackupEntry& a, const TBackupEntry& b) {
+        const std::string_view stampA = std::string_view(a.Name).substr(0, 16);
+        const std::string_view stampB = std::string_view(b.Name).substr(0, 16);
+        if (stampA != stampB)
+            return stampA > stampB;
+        return a.ModifiedNs != b.ModifiedNs ? a.ModifiedNs > b.ModifiedNs : a.Name > b.Name;
+    });
+    return entries;
+}
+
+} // namespace vormel
