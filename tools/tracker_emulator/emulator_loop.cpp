@@ -1,0 +1,105 @@
+#include "tools/tracker_emulator/emulator_loop.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <poll.h>
+#include <system_error>
+
+namespace vormel {
+
+namespace {
+
+// How long the tool may take to read the last answers before the line goes.
+constexpr std::chrono::milliseconds LastAnswerGrace{1000};
+
+timespec ToTimespec(std::chrono::nanoseconds span) {
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(span);
+    return {static_cast<time_t>(seconds.count()), static_cast<long>((span - seconds).count())};
+}
+
+} // namespace
+
+TEmulatorLoop::TEmulatorLoop(TPseudoTerminal& line, TTrackerMachine& tracker, TLinePacer& pacer,
+                             TReceiveLog* log, int stopFd)
+    : Line_(line), Tracker_(tracker), Pacer_(pacer), Log_(log), StopFd_(stopFd) {}
+
+TEmulatorLoop::TEnd TEmulatorLoop::Run() {
+    for (;;) {
+        if (!Wait())
+            return TEnd::Stopped;
+        const auto now = TLineClock::now();
+        ActOnArrived(now);
+        SendDue(now);
+        if (LineEnding_ && Leaving_.empty()) {
+            Line_.WaitUntilTaken(LastAnswerGrace);
+            return TEnd::LineLost;
+        }
+    }
+}
+
+std::optional<TLineClock::time_point> TEmulatorLoop::NextDeadline() const {
+    std::optional<TLineClock::time_point> deadline;
+    if (!Arriving_.empty())
+        deadline = Arriving_.front().Due;
+    if (!Leaving_.empty())
+        deadline = std::min(deadline.value_or(Leaving_.front().Due), Leaving_.front().Due);
+    return deadline;
+}
+
+bool TEmulatorLoop::Wait() {
+    std::array<pollfd, 3> watched{pollfd{StopFd_, POLLIN, 0}, pollfd{Line_.Master(), POLLIN, 0},
+                                  pollfd{Line_.SessionWatch(), POLLIN, 0}};
+    const auto deadline = NextDeadline();
+    timespec timeout{};
+    if (deadline)
+        timeout = ToTimespec(std::max(std::chrono::nanoseconds(0), *deadline - TLineClock::now()));
+
+    const int ready =
+        ::ppoll(watched.data(), watched.size(), deadline ? &timeout : nullptr, nullptr);
+    if (ready < 0 && errno != EINTR)
+        throw std::system_error(errno, std::generic_category(), "cannot wait for the line");
+    if (watched[0].revents != 0)
+        return false;
+    if (watched[1].revents != 0)
+        TakeArrivals();
+    if (watched[2].revents != 0)
+        Line_.TakeSessionEvents();
+    // ppoll's timeout is relative; the deadline itself is met on the absolute clock.
+    if (ready == 0 && deadline)
+        SleepUntil(*deadline);
+    return true;
+}
+
+void TEmulatorLoop::TakeArrivals() {
+    std::array<std::uint8_t, 256> buffer;
+    std::size_t count;
+    while ((count = Line_.Receive(buffer)) > 0) {
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto readAt = TLineClock::now();
+            if (Log_)
+                Log_->Record(readAt, buffer[i]);
+            Arriving_.push_back({readAt, Pacer_.Received(readAt), buffer[i]});
+        }
+    }
+}
+
+void TEmulatorLoop::ActOnArrived(TLineClock::time_point now) {
+    while (!Arriving_.empty() && Arriving_.front().Due <= now) {
+        const TArrivingByte arrived = Arriving_.front();
+        Arriving_.pop_front();
+        const TTrackerAnswer answer = Tracker_.Receive(arrived.Byte, arrived.ReadAt);
+        for (const std::uint8_t byte : answer.Bytes)
+            Leaving_.push_back({Pacer_.Sent(arrived.Due + answer.Delay), byte});
+        LineEnding_ = LineEnding_ || answer.LineEnds;
+    }
+}
+
+void TEmulatorLoop::SendDue(TLineClock::time_point now) {
+    while (!Leaving_.empty() && Leaving_.front().Due <= now) {
+        Line_.Send(Leaving_.front().Byte);
+        Leaving_.pop_front();
+    }
+}
+
+} // namespace vormel

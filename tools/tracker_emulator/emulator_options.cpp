@@ -1,0 +1,143 @@
+#include "tools/tracker_emulator/emulator_options.h"
+
+#include <charconv>
+#include <limits>
+#include <string_view>
+
+namespace vormel {
+
+namespace {
+
+// A plain decimal number within [low, high]; nothing else is accepted.
+std::uint64_t ParseNumber(std::string_view text, std::uint64_t low, std::uint64_t high,
+                          const std::string& what) {
+    std::uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end || value < low || value > high)
+        throw EUsageError(what + " must be a number from " + std::to_string(low) + " to " +
+                          std::to_string(high) + ", not '" + std::string(text) + "'");
+    return value;
+}
+
+std::uint8_t ParseAddress(std::string_view text, const std::string& fault) {
+    return static_cast<std::uint8_t>(ParseNumber(text, 0, 255, "the address of " + fault));
+}
+
+void ParseFault(const std::string& spec, TTrackerFaults& faults) {
+    const std::size_t equals = spec.find('=');
+    const std::string name = spec.substr(0, equals);
+    const std::string value = equals == std::string::npos ? std::string() : spec.substr(equals + 1);
+    const bool hasValue = equals != std::string::npos;
+
+    if (!hasValue && name == "silent") {
+        faults.Silent = true;
+    } else if (!hasValue && name == "no-identity") {
+        faults.NoIdentity = true;
+    } else if (hasValue && name == "no-reply") {
+        faults.NoReply.insert(ParseAddress(value, name));
+    } else if (hasValue && name == "stray-byte") {
+        faults.StrayByte.insert(ParseAddress(value, name));
+    } else if (hasValue && name == "late-reply") {
+        const std::size_t colon = value.find(':');
+        if (colon == std::string::npos)
+            throw EUsageError("late-reply takes ADDRESS:MS, not '" + value + "'");
+        const std::uint8_t address = ParseAddress(value.substr(0, colon), name);
+        const auto ms = ParseNumber(value.substr(colon + 1), 0, 600'000, "the delay of late-reply");
+        faults.LateReply[address] = std::chrono::milliseconds(ms);
+    } else if (hasValue && name == "lose-line-after") {
+        if (faults.LoseLineAfter)
+            throw EUsageError("lose-line-after is given twice");
+        faults.LoseLineAfter = ParseNumber(value, 0, std::numeric_limits<std::uint32_t>::max(),
+                                           "the request count of lose-line-after");
+    } else if (hasValue && name == "ignore-store") {
+        if (value == "all")
+            faults.IgnoreEveryStore = true;
+        else
+            faults.IgnoreStore.insert(ParseAddress(value, name));
+    } else {
+        throw EUsageError("unknown fault '" + spec + "'");
+    }
+}
+
+} // namespace
+
+TEmulatorOptions ParseOptions(const std::vector<std::string>& arguments) {
+    TEmulatorOptions options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        const std::size_t equals = argument.find('=');
+        const std::string name = argument.substr(0, equals);
+        std::optional<std::string> inlineValue;
+        if (argument.starts_with("--") && equals != std::string::npos)
+            inlineValue = argument.substr(equals + 1);
+
+        const auto value = [&]() -> std::string {
+            if (inlineValue)
+                return *inlineValue;
+            if (i + 1 >= arguments.size())
+                throw EUsageError(name + " needs a value");
+            return arguments[++i];
+        };
+        const auto flag = [&] {
+            if (inlineValue)
+                throw EUsageError(name + " takes no value");
+        };
+
+        if (name == "--help" || name == "-h") {
+            flag();
+            options.Help = true;
+        } else if (name == "--no-pacing") {
+            flag();
+            options.Pacing = false;
+        } else if (name == "--memory") {
+            options.MemoryFile = value();
+        } else if (name == "--link") {
+            options.LinkPath = value();
+        } else if (name == "--log") {
+            options.LogFile = value();
+        } else if (name == "--hello") {
+            options.Tracker.Hello = value();
+        } else if (name == "--last-address") {
+            options.Tracker.LastAddress =
+                static_cast<std::uint8_t>(ParseNumber(value(), 0, 255, "--last-address"));
+        } else if (name == "--fault") {
+            ParseFault(value(), options.Tracker.Faults);
+        } else {
+            throw EUsageError("unknown option '" + argument + "'");
+        }
+    }
+    return options;
+}
+
+std::string UsageText() {
+    return R"(Usage: vormel-tracker-emulator [OPTION]...
+Plays an APRS position tracker on a pseudo-terminal. The first line of output is the
+device to open; the emulator runs until it is stopped (SIGTERM, SIGINT, SIGHUP) or its
+parent ends. A request left unfinished for a second is dropped.
+
+  --memory FILE       the 128-byte configuration memory, written through on every store;
+                      created with a sample configuration when absent (default: memory
+                      in RAM only, holding the sample)
+  --link PATH         also make PATH a symbolic link to the device (removed at exit)
+  --log FILE          record every received byte: "<monotonic seconds> <hex byte>"
+  --last-address N    the last address in the identity bytes, 0..255 (default 127)
+  --hello TEXT        answer "!" with TEXT instead of "AT" ("" answers nothing at all)
+  --no-pacing         send and receive at once instead of at 4800 bit/s
+  --fault FAULT       misbehave; may be given more than once:
+      silent              never answer anything
+      no-identity         the hello text without the three identity bytes
+      no-reply=N          no answer to "R" for address N
+      late-reply=N:MS     the answer to "R" for address N comes MS ms late
+      stray-byte=N        an extra byte 0xEE after the answer to "R" or "W" for address N
+      lose-line-after=N   serve N requests ("!", "R", "W", "$"), then close the line and
+                          exit 0
+      ignore-store=N|all  answer "W" for address N (or any) but do not store it
+  --help              show this text
+
+Exit status: 0 when stopped or after a lost line, 1 on a failure while running,
+2 for a bad command line or a memory file, log or link that cannot be used.
+)";
+}
+
+} // namespace vormel

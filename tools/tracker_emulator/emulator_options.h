@@ -1,0 +1,56 @@
+#pragma once
+// The emulator's command line: which tracker it plays, how it misbehaves, where it keeps
+// its memory and its receive log.
+
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace vormel {
+
+// A command line the emulator cannot run with; the text is one line for the user.
+class EUsageError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// Ways the emulated tracker departs from a healthy one. Addresses are request bytes, 0..255.
+struct TTrackerFaults {
+    bool Silent = false;            // never sends anything
+    bool NoIdentity = false;        // the hello text without the three identity bytes
+    std::set<std::uint8_t> NoReply; // "R" at these addresses
+    std::map<std::uint8_t, std::chrono::milliseconds> LateReply; // "R" answered this late
+    std::set<std::uint8_t> StrayByte;           // an unsolicited 0xEE follows the reply
+    std::optional<std::uint64_t> LoseLineAfter; // requests served before the line goes
+    bool IgnoreEveryStore = false;
+    std::set<std::uint8_t> IgnoreStore; // "W" answered but not stored
+};
+
+// How the emulated tracker answers.
+struct TTrackerProfile {
+    std::string Hello = "AT";
+    std::uint8_t LastAddress = 127;
+    TTrackerFaults Faults;
+};
+
+struct TEmulatorOptions {
+    bool Help = false;
+    std::optional<std::string> MemoryFile;
+    std::optional<std::string> LinkPath;
+    std::optional<std::string> LogFile;
+    bool Pacing = true;
+    TTrackerProfile Tracker;
+};
+
+// Throws EUsageError for an unknown option, a missing or malformed value.
+TEmulatorOptions ParseOptions(const std::vector<std::string>& arguments);
+
+// The text --help prints.
+std::string UsageText();
+
+} // namespace vormel

@@ -1,0 +1,118 @@
+#include "tools/tracker_emulator/tracker_machine.h"
+
+namespace vormel {
+
+namespace {
+
+constexpr std::uint8_t HelloRequest = '!';
+constexpr std::uint8_t ReadRequest = 'R';
+constexpr std::uint8_t StoreRequest = 'W';
+constexpr std::uint8_t EndRequest = '$';
+constexpr std::uint8_t StrayByte = 0xEE;
+constexpr std::uint8_t IdentityFirst = 1;
+constexpr std::uint8_t IdentitySecond = 2;
+
+} // namespace
+
+TTrackerMachine::TTrackerMachine(const TTrackerProfile& profile, TMemoryStore& memory)
+    : Profile_(profile), Memory_(memory) {}
+
+TTrackerAnswer TTrackerMachine::Receive(std::uint8_t byte, TLineClock::time_point at) {
+    if (State_ == TState::LineGone)
+        return {};
+    if (State_ != TState::Request && at - LastByteAt_ > OperandTimeout)
+        State_ = TState::Request;
+    LastByteAt_ = at;
+
+    TTrackerAnswer answer;
+    switch (State_) {
+    case TState::Request:
+        answer = TakeRequestByte(byte);
+        break;
+    case TState::ReadAddress:
+        State_ = TState::Request;
+        answer = Served(ReadReply(byte));
+        break;
+    case TState::StoreAddress:
+        Address_ = byte;
+        State_ = TState::StoreValue;
+        break;
+    case TState::StoreValue:
+        State_ = TState::Request;
+        answer = Served(StoreReply(Address_, byte));
+        break;
+    case TState::LineGone:
+        break;
+    }
+    if (Profile_.Faults.Silent)
+        answer.Bytes.clear();
+    return answer;
+}
+
+TTrackerAnswer TTrackerMachine::TakeRequestByte(std::uint8_t byte) {
+    switch (byte) {
+    case HelloRequest:
+        return Served(Hello());
+    case EndRequest:
+        return Served({});
+    case ReadRequest:
+        State_ = TState::ReadAddress;
+        return {};
+    case StoreRequest:
+        State_ = TState::StoreAddress;
+        return {};
+    default:
+        return {};
+    }
+}
+
+TTrackerAnswer TTrackerMachine::Hello() const {
+    TTrackerAnswer answer;
+    // An empty hello text stands for a tracker that says nothing at all.
+    if (Profile_.Hello.empty())
+        return answer;
+    answer.Bytes.assign(Profile_.Hello.begin(), Profile_.Hello.end());
+    if (!Profile_.Faults.NoIdentity)
+        answer.Bytes.insert(answer.Bytes.end(),
+                            {IdentityFirst, IdentitySecond, Profile_.LastAddress});
+    return answer;
+}
+
+TTrackerAnswer TTrackerMachine::ReadReply(std::uint8_t address) const {
+    const TTrackerFaults& faults = Profile_.Faults;
+    TTrackerAnswer answer;
+    if (faults.NoReply.contains(address))
+        return answer;
+    answer.Bytes.push_back(Memory_.Read(address));
+    if (const auto late = faults.LateReply.find(address); late != faults.LateReply.end())
+        answer.Delay = late->second;
+    if (faults.StrayByte.contains(address))
+        answer.Bytes.push_back(StrayByte);
+    return answer;
+}
+
+TTrackerAnswer TTrackerMachine::StoreReply(std::uint8_t address, std::uint8_t value) {
+    const TTrackerFaults& faults = Profile_.Faults;
+    TTrackerAnswer answer;
+    if (faults.IgnoreEveryStore || faults.IgnoreStore.contains(address)) {
+        answer.Bytes.push_back(value); // claims to have stored it
+    } else {
+        Memory_.Store(address, value);
+        answer.Bytes.push_back(Memory_.Read(address));
+    }
+    if (faults.StrayByte.contains(address))
+        answer.Bytes.push_back(StrayByte);
+    return answer;
+}
+
+TTrackerAnswer TTrackerMachine::Served(TTrackerAnswer answer) {
+    ++Requests_;
+    const auto& limit = Profile_.Faults.LoseLineAfter;
+    if (limit && Requests_ >= *limit) {
+        answer.LineEnds = true;
+        State_ = TState::LineGone;
+    }
+    return answer;
+}
+
+} // namespace vormel

@@ -1,0 +1,57 @@
+#pragma once
+// The tracker's side of the protocol, one received byte at a time:
+//   "!"        -> the hello text and the identity bytes 1, 2 and the last address
+//   "R" a      -> the memory byte at a
+//   "W" a v    -> stores v at a, answers the byte now held there
+//   "$"        -> end of the exchange; the next "!" may come at any time
+// Any other byte in the place of a request is ignored. A "!" in that place always starts
+// afresh, with or without "$" before it. A request whose next byte is more than
+// OperandTimeout late is dropped, so a tool that gave up half-way cannot make the next
+// session's hello be taken as an address or a value.
+
+#include "tools/tracker_emulator/emulator_options.h"
+#include "tools/tracker_emulator/line_pacer.h"
+#include "tools/tracker_emulator/memory_store.h"
+
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+namespace vormel {
+
+// What the tracker sends for one received byte.
+struct TTrackerAnswer {
+    std::vector<std::uint8_t> Bytes;
+    std::chrono::milliseconds Delay{0}; // before the first byte
+    bool LineEnds = false;              // the last request served; the line goes after it
+};
+
+class TTrackerMachine {
+  public:
+    static constexpr std::chrono::seconds OperandTimeout{1};
+
+    TTrackerMachine(const TTrackerProfile& profile, TMemoryStore& memory);
+
+    // `at` is when the byte was received. Throws std::system_error when a store cannot be
+    // written through.
+    TTrackerAnswer Receive(std::uint8_t byte, TLineClock::time_point at);
+
+  private:
+    enum class TState { Request, ReadAddress, StoreAddress, StoreValue, LineGone };
+
+    TTrackerAnswer Hello() const;
+    TTrackerAnswer ReadReply(std::uint8_t address) const;
+    TTrackerAnswer StoreReply(std::uint8_t address, std::uint8_t value);
+    TTrackerAnswer TakeRequestByte(std::uint8_t byte);
+    // Counts a whole request; the line goes after the last one allowed.
+    TTrackerAnswer Served(TTrackerAnswer answer);
+
+    const TTrackerProfile& Profile_;
+    TMemoryStore& Memory_;
+    TState State_ = TState::Request;
+    std::uint8_t Address_ = 0;
+    TLineClock::time_point LastByteAt_{};
+    std::uint64_t Requests_ = 0;
+};
+
+} // namespace vormel
