@@ -24,10 +24,10 @@ std::uint8_t ParseAddress(std::string_view text, const std::string& fault) {
     return static_cast<std::uint8_t>(ParseNumber(text, 0, 255, "the address of " + fault));
 }
 
-void ParseFault(const std::string& spec, TTrackerFaults& faults) {
-    const std::size_t equals = spec.find('=');
-    const std::string name = spec.substr(0, equals);
-    const std::string value = equals == std::string::npos ? std::string() : spec.substr(equals + 1);
+void ParseFault(const std::string& faultText, TTrackerFaults& faults) {
+    const std::size_t equals = faultText.find('=');
+    const std::string name = faultText.substr(0, equals);
+    const std::string value = equals == std::string::npos ? std::string() : faultText.substr(equals + 1);
     const bool hasValue = equals != std::string::npos;
 
     if (!hasValue && name == "silent") {
@@ -56,7 +56,7 @@ void ParseFault(const std::string& spec, TTrackerFaults& faults) {
         else
             faults.IgnoreStore.insert(ParseAddress(value, name));
     } else {
-        throw EUsageError("unknown fault '" + spec + "'");
+        throw EUsageError("unknown fault '" + faultText + "'");
     }
 }
 
