@@ -1,0 +1,15 @@
+#include "app/application_title.h"
+
+#include <QFileInfo>
+
+namespace vormel {
+
+QString ApplicationTitle(const QString& programFile) {
+    QString name = QFileInfo(programFile).fileName();
+    const qsizetype dot = name.indexOf(u'.');
+    if (dot >= 0)
+        name.truncate(dot);
+    return name.left(1) + name.mid(1).toLower();
+}
+
+} // namespace vormel

@@ -1,0 +1,29 @@
+#pragma once
+// What the window asks of a message box: its kind, title and text. The window builds the
+// request; an IMessageBoxes shows it.
+
+#include <QString>
+
+namespace vormel {
+
+enum class EBoxKind {
+    Message, // the simple message box: no icon, the text unchanged
+    Error,   // the error box: the error icon, the message with its final full stop
+};
+
+struct TBoxRequest {
+    EBoxKind Kind = EBoxKind::Message;
+    QString Title;
+    QString Text;
+
+    friend bool operator==(const TBoxRequest&, const TBoxRequest&) = default;
+};
+
+// The message of an error as the error box shows it: a "." is appended when the message is
+// not empty and its last character has a code above that of "." itself.
+QString WithFinalFullStop(const QString& message);
+
+TBoxRequest MessageBoxRequest(const QString& title, const QString& message);
+TBoxRequest ErrorBoxRequest(const QString& title, const QString& message);
+
+} // namespace vormel

@@ -1,0 +1,75 @@
+#include "app/command_thread.h"
+
+#include "app/error_text.h"
+#include "link/link_clock.h"
+#include "link/vacomm.h"
+
+#include <QMetaObject>
+
+#include <exception>
+
+namespace vormel {
+
+namespace {
+
+// The exchanges close the port on every path; this only makes sure of it after an error.
+void ReleasePort(TTrackerLink& link) noexcept {
+    try {
+        link.Close();
+    } catch (...) {
+    }
+}
+
+} // namespace
+
+TCommandThread::TCommandThread(QObject* window) : Window_(window) {}
+
+TCommandThread::~TCommandThread() {
+    {
+        const std::lock_guard guard(Mutex_);
+        Stopping_ = true;
+        Jobs_.clear();
+    }
+    Wake_.notify_all();
+    wait();
+}
+
+void TCommandThread::Post(TExchange exchange, TDone done) {
+    {
+        const std::lock_guard guard(Mutex_);
+        Jobs_.push_back({std::move(exchange), std::move(done)});
+    }
+    Wake_.notify_all();
+}
+
+void TCommandThread::run() {
+    TVaComm VaComm1;
+    TSystemClock clock;
+    TTrackerLink link(VaComm1, clock);
+    for (;;) {
+        TJob job;
+        {
+            std::unique_lock lock(Mutex_);
+            Wake_.wait(lock, [this] { return Stopping_ || !Jobs_.empty(); });
+            if (Stopping_)
+                return;
+            job = std::move(Jobs_.front());
+            Jobs_.pop_front();
+        }
+        TCommandOutcome outcome;
+        try {
+            outcome = job.Exchange(link);
+        } catch (const std::exception& error) {
+            ReleasePort(link);
+            outcome = {ECommandEnd::Failed, {}, ErrorText(error)};
+        } catch (...) {
+            ReleasePort(link);
+            outcome = {ECommandEnd::Failed, {}, QStringLiteral("Unexpected error")};
+        }
+        QMetaObject::invokeMethod(
+            Window_, [done = std::move(job.Done), outcome] { done(outcome); },
+            Qt::QueuedConnection);
+    }
+}
+
+} // namespace vormel

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/box_request.h"
+
+namespace vormel {
+
+// Shows the window's two standard boxes. Show returns once the user has closed the box.
+class IMessageBoxes {
+public:
+    virtual ~IMessageBoxes() = default;
+    virtual void Show(const TBoxRequest& request) = 0;
+};
+
+} // namespace vormel

@@ -1,0 +1,395 @@
+// The Read and Write buttons clicked for real, against the tracker emulator on a
+// pseudo-terminal, each test in a fresh working directory.
+
+#include "app/Vormel_config.h"
+#include "config/config_fields.h"
+#include "config/decode_image.h"
+#include "config/encode_image.h"
+#include "link/tracker_link.h"
+#include "link/vacomm.h"
+#include "tests/app/recording_boxes.h"
+#include "tests/support/emulator_log.h"
+#include "tests/support/emulator_process.h"
+#include "tests/support/temp_dir.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sys/stat.h>
+
+using namespace vormel;
+using namespace vormel::test;
+
+namespace {
+
+constexpr int CommandLimitMs = 20000;
+
+QByteArray ReadBytes(const std::filesystem::path& path) {
+    QFile file(QString::fromStdString(path.string()));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void WriteBytes(const std::filesystem::path& path, const QByteArray& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.constData(), bytes.size());
+}
+
+QByteArray ImageBytes(const TConfigImage& image, int count = TConfigImage::Size) {
+    return QByteArray(reinterpret_cast<const char*>(image.Bytes().data()), count);
+}
+
+// A tracker configuration that touches every part of the memory.
+TConfigFields TrackerFields() {
+    TConfigFields fields;
+    fields.CallSign = "DL1ABC-9";
+    fields.Path = "WIDE2-2";
+    fields.SymbolTable = "/";
+    fields.SymbolCode = ">";
+    fields.BeaconText = "Vormel on the road";
+    fields.BeaconInterval = "10";
+    fields.TxDelay = "300";
+    fields.PathingRate = "2";
+    fields.BeaconTextInterval = "5";
+    fields.LowSpeed = "9";
+    fields.HighSpeed = "93";
+    fields.SlowBeaconRate = "30";
+    fields.FastBeaconRate = "60";
+    fields.GpsConfig = "$PSRF103,04,00,00,01*20";
+    fields.CseSpd = true;
+    fields.Altitude = false;
+    return fields;
+}
+
+// Values the window holds before a command, unlike anything a tracker here reports.
+TConfigFields WindowFields() {
+    TConfigFields fields = StartFields();
+    fields.CallSign = "n0call-7";
+    fields.Path = "RELAY";
+    fields.BeaconText = "typed in the window";
+    fields.BeaconInterval = "3";
+    fields.LowSpeed = "20";
+    fields.HighSpeed = "100";
+    fields.SlowBeaconRate = "15";
+    fields.FastBeaconRate = "90";
+    fields.BeaconTextInterval = "2";
+    fields.Altitude = true;
+    return fields;
+}
+
+} // namespace
+
+class TWindowCommandsTest : public QObject {
+    Q_OBJECT
+
+private:
+    QString StartDir;
+    std::unique_ptr<TTempDir> Dir;
+    TRecordingBoxes Boxes;
+    std::unique_ptr<TForm1> Form;
+
+    template <class T> T* Control(const char* name) {
+        T* control = Form->findChild<T*>(name);
+        if (!control)
+            qFatal("no control %s", name);
+        return control;
+    }
+
+    std::filesystem::path Dump() const { return *Dir / "config.qcf"; }
+
+    std::unique_ptr<TEmulatorProcess> StartEmulator(std::vector<std::string> arguments) {
+        auto emulator = std::make_unique<TEmulatorProcess>(arguments);
+        Form->SetPortName(QString::fromStdString(emulator->DevicePath()));
+        return emulator;
+    }
+
+    // Clicks the button and waits for the command to end.
+    bool Click(const char* button) {
+        QSignalSpy ended(Form.get(), &TForm1::CommandEnded);
+        QTest::mouseClick(Control<QPushButton>(button), Qt::LeftButton);
+        return !ended.isEmpty() || ended.wait(CommandLimitMs);
+    }
+
+    // Whether another program could take the port now.
+    static bool PortIsFree(const std::string& device) {
+        TVaComm other;
+        try {
+            other.Open(device);
+        } catch (const std::exception&) {
+            return false;
+        }
+        other.Close();
+        return true;
+    }
+
+private slots:
+    void init() {
+        StartDir = QDir::currentPath();
+        Dir = std::make_unique<TTempDir>();
+        QVERIFY(QDir::setCurrent(QString::fromStdString(Dir->Path().string())));
+        QCoreApplication::setApplicationName("Trackcfg");
+        Boxes.Shown.clear();
+        Boxes.WhileShown = nullptr;
+        Form = std::make_unique<TForm1>(Boxes);
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+    }
+
+    void cleanup() {
+        Form.reset();
+        QDir::setCurrent(StartDir);
+        Dir.reset();
+    }
+
+    void ReadFillsFieldsAndWritesDump_data() {
+        QTest::addColumn<int>("lastAddress");
+        QTest::newRow("whole memory") << 127;
+        QTest::newRow("last address 31") << 31;
+    }
+    void ReadFillsFieldsAndWritesDump() {
+        QFETCH(int, lastAddress);
+        const TConfigImage memory = EncodeImage(TrackerFields());
+        WriteBytes(*Dir / "memory.bin", ImageBytes(memory));
+        // An earlier, longer dump is replaced as a whole.
+        WriteBytes(Dump(), QByteArray(128, '\x55'));
+        Form->ShowFields(WindowFields());
+        auto emulator = StartEmulator({"--memory", (*Dir / "memory.bin").string(), "--last-address",
+                                       std::to_string(lastAddress), "--no-pacing"});
+
+        QVERIFY(Click("Button2"));
+
+        QCOMPARE(Boxes.Shown, QList<TBoxRequest>{});
+        QCOMPARE(ReadBytes(Dump()), ImageBytes(memory, lastAddress + 1));
+        TConfigImage expected;
+        for (int address = 0; address <= lastAddress; ++address)
+            expected.Set(address, memory.At(address));
+        QCOMPARE(Form->GatherFields(), DecodeImage(expected));
+        if (lastAddress < 32) {
+            QCOMPARE(Control<QLineEdit>("Edit5")->text(), QString());
+            QCOMPARE(Control<QLineEdit>("Edit15")->text(), QString());
+        } else {
+            QCOMPARE(Control<QLineEdit>("Edit5")->text(), QString("Vormel on the road"));
+        }
+        QCOMPARE(Control<QProgressBar>("ProgressBar1")->value(), 100);
+        QVERIFY(PortIsFree(emulator->DevicePath()));
+    }
+
+    void WriteStoresWindowValues() {
+        const QByteArray before = ImageBytes(EncodeImage(TrackerFields()));
+        WriteBytes(*Dir / "memory.bin", before);
+        const std::filesystem::path log = *Dir / "received.log";
+        TConfigFields typed = WindowFields();
+        typed.CallSign = "dl1xyz-12";
+        Form->ShowFields(typed);
+        auto emulator = StartEmulator({"--memory", (*Dir / "memory.bin").string(), "--last-address",
+                                       "31", "--log", log.string(), "--no-pacing"});
+        // Full from an earlier command, so that the first report, 0, moves it too.
+        Control<QProgressBar>("ProgressBar1")->setValue(100);
+        QSignalSpy progress(Control<QProgressBar>("ProgressBar1"), &QProgressBar::valueChanged);
+
+        QVERIFY(Click("Button1"));
+
+        QCOMPARE(Boxes.Shown, QList<TBoxRequest>{});
+        QCOMPARE(Control<QLineEdit>("Edit1")->text(), QString("DL1XYZ-12"));
+        typed.CallSign = "DL1XYZ-12";
+        QCOMPARE(Form->GatherFields(), typed);
+        // Addresses 0..31 hold the window's values; the rest was not sent.
+        const QByteArray stored = ReadBytes(*Dir / "memory.bin");
+        const QByteArray encoded = ImageBytes(EncodeImage(typed));
+        QCOMPARE(stored.left(32), encoded.left(32));
+        QCOMPARE(stored.mid(32), before.mid(32));
+        QVERIFY(stored.left(32) != before.left(32));
+        // The bar followed every store request and ended full.
+        QList<int> expected;
+        for (int address = 0; address <= 31; ++address)
+            if (expected.isEmpty() || expected.back() != ProgressValue(address, 31))
+                expected << ProgressValue(address, 31);
+        QList<int> seen;
+        for (const QList<QVariant>& call : progress)
+            seen << call.at(0).toInt();
+        QCOMPARE(seen, expected);
+        const std::vector<std::uint8_t> bytes = LoggedBytes(ReadEmulatorLog(log));
+        QCOMPARE(std::count(bytes.begin(), bytes.end(), std::uint8_t('W')), 32);
+        QCOMPARE(bytes.back(), std::uint8_t('$'));
+        QVERIFY(!std::filesystem::exists(Dump()));
+    }
+
+    void BadNumberEndsWriteBeforeThePort() {
+        const std::filesystem::path log = *Dir / "received.log";
+        auto emulator = StartEmulator({"--log", log.string(), "--no-pacing"});
+        TConfigFields typed = WindowFields();
+        typed.CallSign = "dl1abc";
+        typed.BeaconInterval = "12x";
+        Form->ShowFields(typed);
+        Control<QProgressBar>("ProgressBar1")->setValue(37);
+
+        QVERIFY(Click("Button1"));
+
+        QCOMPARE(Boxes.Shown.size(), 1);
+        QCOMPARE(Boxes.Shown[0],
+                 (TBoxRequest{EBoxKind::Error, "Trackcfg", "'12x' is not a valid integer value."}));
+        QCOMPARE(Control<QLineEdit>("Edit1")->text(), QString("DL1ABC"));
+        QCOMPARE(Control<QProgressBar>("ProgressBar1")->value(), 37);
+        QVERIFY(!Form->IsBusy());
+        // The port was never opened: it is free, and after a while nothing has arrived.
+        QVERIFY(PortIsFree(emulator->DevicePath()));
+        QTest::qWait(200);
+        QVERIFY(LoggedBytes(ReadEmulatorLog(log)).empty());
+    }
+
+    void NoAnswerShowsMessageAndReleasesPort_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Read") << "Button2";
+        QTest::newRow("Write") << "Button1";
+    }
+    void NoAnswerShowsMessageAndReleasesPort() {
+        QFETCH(QString, button);
+        auto emulator = StartEmulator({"--fault", "silent", "--no-pacing"});
+        Form->ShowFields(WindowFields());
+        const TConfigFields before = Form->GatherFields();
+        std::optional<bool> freeWhileShown;
+        Boxes.WhileShown = [&](const TBoxRequest&) {
+            QVERIFY(Form->IsBusy());
+            freeWhileShown = PortIsFree(emulator->DevicePath());
+        };
+
+        QVERIFY(Click(qPrintable(button)));
+
+        QCOMPARE(Boxes.Shown.size(), 1);
+        QCOMPARE(Boxes.Shown[0],
+                 (TBoxRequest{EBoxKind::Message, "Trackcfg", "device not connected ?!?"}));
+        // The port stays open while the message is on screen and is released after it.
+        QCOMPARE(freeWhileShown, std::optional<bool>(false));
+        QVERIFY(PortIsFree(emulator->DevicePath()));
+        TConfigFields expected = before;
+        if (button == "Button1")
+            expected.CallSign = UpperCaseCallSign(expected.CallSign);
+        QCOMPARE(Form->GatherFields(), expected);
+        QCOMPARE(Control<QProgressBar>("ProgressBar1")->value(), 0);
+        QVERIFY(!std::filesystem::exists(Dump()));
+    }
+
+    void LostLineLeavesFieldsAndFreesThePort() {
+        const std::string link = (*Dir / "tracker").string();
+        WriteBytes(Dump(), "earlier dump");
+        Form->ShowFields(WindowFields());
+        const TConfigFields before = Form->GatherFields();
+        {
+            auto emulator = StartEmulator({"--link", link, "--last-address", "31", "--fault",
+                                           "lose-line-after=10", "--no-pacing"});
+            Form->SetPortName(QString::fromStdString(link));
+
+            QVERIFY(Click("Button2"));
+
+            QCOMPARE(Boxes.Shown.size(), 1);
+            QCOMPARE(Boxes.Shown[0].Kind, EBoxKind::Error);
+            QCOMPARE(Boxes.Shown[0].Title, QString("Trackcfg"));
+            QVERIFY(!Boxes.Shown[0].Text.isEmpty());
+            QCOMPARE(Form->GatherFields(), before);
+            QCOMPARE(ReadBytes(Dump()), QByteArray("earlier dump"));
+            const int progress = Control<QProgressBar>("ProgressBar1")->value();
+            QVERIFY(progress > 0 && progress < 100);
+        }
+        // A tracker back on the same name: the next command opens the port and succeeds.
+        auto emulator = StartEmulator({"--link", link, "--last-address", "31", "--no-pacing"});
+        Form->SetPortName(QString::fromStdString(link));
+        Boxes.Shown.clear();
+
+        QVERIFY(Click("Button2"));
+
+        QCOMPARE(Boxes.Shown, QList<TBoxRequest>{});
+        QCOMPARE(ReadBytes(Dump()).size(), 32);
+        QCOMPARE(Control<QProgressBar>("ProgressBar1")->value(), 100);
+    }
+
+    void ReadOnlyDumpIsAccessDenied() {
+        WriteBytes(Dump(), "earlier dump");
+        QCOMPARE(::chmod(Dump().c_str(), 0444), 0);
+        Form->ShowFields(WindowFields());
+        const TConfigFields before = Form->GatherFields();
+        auto emulator = StartEmulator({"--last-address", "15", "--no-pacing"});
+
+        QVERIFY(Click("Button2"));
+
+        QCOMPARE(Boxes.Shown.size(), 1);
+        QCOMPARE(Boxes.Shown[0], (TBoxRequest{EBoxKind::Error, "Trackcfg", "File access denied."}));
+        QCOMPARE(Form->GatherFields(), before);
+        QCOMPARE(ReadBytes(Dump()), QByteArray("earlier dump"));
+        QCOMPARE(Control<QProgressBar>("ProgressBar1")->value(), 100);
+        // Nothing but the dump is left in the folder.
+        QCOMPARE(QDir(QString::fromStdString(Dir->Path().string()))
+                     .entryList(QDir::Files | QDir::Hidden)
+                     .size(),
+                 1);
+        QVERIFY(PortIsFree(emulator->DevicePath()));
+    }
+
+    void BusyWindowTakesNoInputAndHoldsClose() {
+        const std::filesystem::path log = *Dir / "received.log";
+        // Paced, so that the command lasts long enough to be busy for a while.
+        auto emulator = StartEmulator({"--last-address", "15", "--log", log.string()});
+        Form->ShowFields(WindowFields());
+        QSignalSpy ended(Form.get(), &TForm1::CommandEnded);
+        auto* path = Control<QLineEdit>("Edit2");
+        path->setFocus();
+
+        QTest::mouseClick(Control<QPushButton>("Button1"), Qt::LeftButton);
+
+        QVERIFY(Form->IsBusy());
+        for (const char* name : {"Edit1", "Edit2", "Edit7", "Edit8", "Edit15", "ComboBox1",
+                                 "ComboBox2", "CheckBox1", "CheckBox2", "Button1", "Button2"})
+            QVERIFY2(!Control<QWidget>(name)->isEnabled(), name);
+        QVERIFY(Control<QProgressBar>("ProgressBar1")->isEnabled());
+        QTest::keyClicks(Form.get(), "zzz");
+        QTest::keyClicks(path, "zzz");
+        QTest::mouseClick(Control<QPushButton>("Button2"), Qt::LeftButton);
+        QTest::mouseClick(Control<QCheckBox>("CheckBox1"), Qt::LeftButton);
+        QVERIFY(!Form->close());
+        QVERIFY(Form->isVisible());
+
+        QVERIFY(ended.wait(CommandLimitMs));
+        QCOMPARE(ended.size(), 1);
+        QCOMPARE(Boxes.Shown, QList<TBoxRequest>{});
+        // The window closed once the command had ended; nothing typed meanwhile arrived.
+        QTRY_VERIFY(!Form->isVisible());
+        QCOMPARE(path->text(), QString("RELAY"));
+        QVERIFY(!Control<QCheckBox>("CheckBox1")->isChecked());
+        QCOMPARE(Control<QProgressBar>("ProgressBar1")->value(), 100);
+        QTest::qWait(100);
+        const std::vector<std::uint8_t> bytes = LoggedBytes(ReadEmulatorLog(log));
+        // One hello, sixteen store requests of three bytes, one end byte: one command.
+        QCOMPARE(bytes.size(), std::size_t(1 + 16 * 3 + 1));
+        QCOMPARE(bytes.front(), std::uint8_t('!'));
+    }
+
+    void PortNameThatIsNoPort() {
+        Form->SetPortName("/dev/vormel-no-such-port");
+        Form->ShowFields(WindowFields());
+        const TConfigFields before = Form->GatherFields();
+
+        QVERIFY(Click("Button2"));
+
+        QCOMPARE(Boxes.Shown.size(), 1);
+        QCOMPARE(Boxes.Shown[0].Kind, EBoxKind::Error);
+        QVERIFY2(Boxes.Shown[0].Text.contains("/dev/vormel-no-such-port"),
+                 qPrintable(Boxes.Shown[0].Text));
+        QCOMPARE(Form->GatherFields(), before);
+        QVERIFY(!Form->IsBusy());
+        QVERIFY(Control<QPushButton>("Button2")->isEnabled());
+    }
+};
+
+QTEST_MAIN(TWindowCommandsTest)
+#include "window_commands_test.moc"

@@ -1,0 +1,527 @@
+// The window as designed: start values, places and sizes, font, focus cycle, port box,
+// completion, hints, and the way ShowFields and GatherFields carry values in and out.
+
+#include "app/Vormel_config.h"
+#include "app/qt_message_boxes.h"
+#include "config/config_fields.h"
+#include "tests/app/recording_boxes.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSerialPortInfo>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(vormel::TConfigFields)
+Q_DECLARE_METATYPE(vormel::TBoxRequest)
+
+using namespace vormel;
+using vormel::test::TRecordingBoxes;
+
+namespace {
+
+// The sixteen field controls and the text of each at start.
+const QList<QPair<QString, QString>> StartTexts = {
+    {"Edit1", ""}, {"Edit2", "WIDE1-1"}, {"ComboBox2", "3"}, {"Edit3", ""},  {"Edit4", ""},
+    {"Edit5", ""}, {"Edit6", ""},        {"Edit12", ""},     {"Edit7", "0"}, {"Edit8", ""},
+    {"Edit9", ""}, {"Edit10", ""},       {"Edit11", ""},     {"Edit15", ""},
+};
+
+const QStringList FocusCycle = {"Edit1",     "Edit2",     "Edit3",     "Edit4",     "Edit5",
+                                "Edit6",     "Edit7",     "Button1",   "ComboBox1", "Button2",
+                                "ComboBox2", "CheckBox1", "CheckBox2", "Edit15",    "Edit8",
+                                "Edit9",     "Edit10",    "Edit11",    "Edit12"};
+
+QString TextOf(QWidget* control) {
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        return edit->text();
+    if (auto* box = qobject_cast<QComboBox*>(control))
+        return box->currentText();
+    return {};
+}
+
+} // namespace
+
+class TWindowDesignTest : public QObject {
+    Q_OBJECT
+
+private:
+    TRecordingBoxes Boxes;
+    std::unique_ptr<TForm1> Form;
+
+    template <class T> T* Control(const QString& name) {
+        T* control = Form->findChild<T*>(name);
+        if (!control)
+            qFatal("no control %s", qPrintable(name));
+        return control;
+    }
+
+    // The designed control that has the focus (a drop-down list's edit part counts as the
+    // list).
+    QString FocusedControl() {
+        for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+            if (FocusCycle.contains(w->objectName()))
+                return w->objectName();
+        return "(none)";
+    }
+
+    // Every field control's text and every check box's state, to compare before and after.
+    QStringList Snapshot() {
+        QStringList values;
+        for (const auto& [name, text] : StartTexts)
+            values << TextOf(Control<QWidget>(name));
+        values << QString::number(Control<QCheckBox>("CheckBox1")->isChecked())
+               << QString::number(Control<QCheckBox>("CheckBox2")->isChecked());
+        return values;
+    }
+
+private slots:
+    void init() {
+        Boxes.Shown.clear();
+        Form = std::make_unique<TForm1>(Boxes);
+    }
+    void cleanup() { Form.reset(); }
+
+    void WindowProperties() {
+        QCOMPARE(Form->windowTitle(), QString("Vormel Config -  Halvrick"));
+        QCOMPARE(Form->size(), QSize(251, 461));
+        QCOMPARE(Form->minimumSize(), QSize(251, 461));
+        QCOMPARE(Form->maximumSize(), QSize(251, 461));
+        QCOMPARE(Form->pos(), QPoint(342, 108));
+        const Qt::WindowFlags flags = Form->windowFlags();
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(flags & Qt::WindowSystemMenuHint);
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowContextHelpButtonHint));
+        QVERIFY(!Form->windowIcon().isNull());
+        QCOMPARE(Form->windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+    }
+
+    void IconIs32By32In16Colours() {
+        const QImage icon(":/MAINICON");
+        QCOMPARE(icon.size(), QSize(32, 32));
+        QSet<QRgb> colours;
+        for (int y = 0; y < icon.height(); ++y)
+            for (int x = 0; x < icon.width(); ++x)
+                colours.insert(icon.pixel(x, y));
+        QVERIFY2(colours.size() <= 16, qPrintable(QString::number(colours.size())));
+    }
+
+    void StartValues() {
+        for (const auto& [name, text] : StartTexts)
+            QVERIFY2(TextOf(Control<QWidget>(name)) == text, qPrintable(name));
+        QVERIFY(!Control<QCheckBox>("CheckBox1")->isChecked());
+        QVERIFY(!Control<QCheckBox>("CheckBox2")->isChecked());
+        QCOMPARE(Control<QComboBox>("ComboBox1")->currentText(), QString("COM1"));
+        QCOMPARE(Control<QProgressBar>("ProgressBar1")->value(), 0);
+        QCOMPARE(Control<QProgressBar>("ProgressBar1")->minimum(), 0);
+        QCOMPARE(Control<QProgressBar>("ProgressBar1")->maximum(), 100);
+        QVERIFY(Control<QStatusBar>("StatusBar1")->currentMessage().isEmpty());
+        QVERIFY(!Control<QStatusBar>("StatusBar1")->isSizeGripEnabled());
+
+        const QStringList pathingRates = {"1", "2", "3", "4"};
+        auto* rate = Control<QComboBox>("ComboBox2");
+        QCOMPARE(rate->count(), 4);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(rate->itemText(i), pathingRates[i]);
+
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+        QCOMPARE(FocusedControl(), QString("Edit1"));
+        QVERIFY(Boxes.Shown.isEmpty());
+    }
+
+    void GatherFieldsAtStart() {
+        TConfigFields expected;
+        expected.Path = "WIDE1-1";
+        expected.PathingRate = "3";
+        expected.TxDelay = "0";
+        QCOMPARE(Form->GatherFields(), expected);
+        QCOMPARE(Form->GatherFields(), StartFields());
+    }
+
+    void Geometry_data() {
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("rect");
+        QTest::addColumn<QString>("text");
+        const struct {
+            const char* Name;
+            const char* Parent;
+            QRect Rect;
+            const char* Text;
+        } rows[] = {
+            {"Label1", "TForm1", {16, 24, 41, 13}, "Call Sign"},
+            {"Edit1", "TForm1", {64, 16, 65, 21}, ""},
+            {"Label2", "TForm1", {136, 24, 22, 13}, "Path"},
+            {"Edit2", "TForm1", {168, 16, 57, 21}, "WIDE1-1"},
+            {"Label24", "TForm1", {16, 48, 115, 13}, "Proportional pathing rate"},
+            {"ComboBox2", "TForm1", {136, 40, 41, 21}, "3"},
+            {"Label3", "TForm1", {16, 72, 64, 13}, "Symbol Table"},
+            {"Edit3", "TForm1", {88, 64, 17, 21}, ""},
+            {"Label4", "TForm1", {112, 72, 62, 13}, "Symbol Code"},
+            {"Edit4", "TForm1", {176, 64, 17, 21}, ""},
+            {"Label7", "TForm1", {16, 104, 21, 13}, "Text"},
+            {"Edit5", "TForm1", {48, 96, 121, 21}, ""},
+            {"Label5", "TForm1", {16, 128, 74, 13}, "Beacon interval"},
+            {"Edit6", "TForm1", {96, 120, 25, 21}, ""},
+            {"Label12", "TForm1", {120, 128, 16, 13}, "min"},
+            {"Label11", "TForm1", {16, 152, 94, 13}, "Beacon text interval"},
+            {"Edit12", "TForm1", {120, 144, 25, 21}, ""},
+            {"Label9", "TForm1", {152, 152, 26, 13}, "frame"},
+            {"CheckBox1", "TForm1", {160, 168, 73, 17}, "CSE/SPD"},
+            {"Label6", "TForm1", {16, 192, 40, 13}, "Tx delay"},
+            {"Edit7", "TForm1", {72, 184, 33, 21}, "0"},
+            {"Label13", "TForm1", {112, 192, 13, 13}, "ms"},
+            {"CheckBox2", "TForm1", {160, 192, 57, 17}, "altitude"},
+            {"GroupBox1", "TForm1", {16, 216, 217, 129}, "Smart Beaconing"},
+            {"Label14", "GroupBox1", {16, 24, 52, 13}, "Low speed"},
+            {"Edit8", "GroupBox1", {120, 16, 41, 21}, ""},
+            {"Label17", "GroupBox1", {168, 24, 25, 13}, "km/h"},
+            {"Label15", "GroupBox1", {16, 48, 56, 13}, "High Speed"},
+            {"Edit9", "GroupBox1", {120, 40, 41, 21}, ""},
+            {"Label18", "GroupBox1", {168, 48, 25, 13}, "km/h"},
+            {"Label8", "GroupBox1", {16, 72, 83, 13}, "Slow beacon rate"},
+            {"Edit10", "GroupBox1", {120, 64, 41, 21}, ""},
+            {"Label19", "GroupBox1", {168, 72, 16, 13}, "min"},
+            {"Label10", "GroupBox1", {16, 96, 80, 13}, "Fast beacon rate"},
+            {"Edit11", "GroupBox1", {120, 88, 41, 21}, ""},
+            {"Label20", "GroupBox1", {168, 96, 5, 13}, "s"},
+            {"Label25", "TForm1", {16, 360, 85, 13}, "GPS config. string"},
+            {"Edit15", "TForm1", {112, 352, 121, 21}, ""},
+            {"Button2", "TForm1", {16, 384, 75, 25}, "Read"},
+            {"Button1", "TForm1", {96, 384, 75, 25}, "Write"},
+            {"ComboBox1", "TForm1", {176, 384, 57, 21}, "COM1"},
+            {"ProgressBar1", "TForm1", {0, 425, 251, 17}, ""},
+            {"StatusBar1", "TForm1", {0, 442, 251, 19}, ""},
+        };
+        for (const auto& row : rows)
+            QTest::newRow(row.Name) << row.Parent << row.Rect << row.Text;
+    }
+    void Geometry() {
+        QFETCH(QString, parent);
+        QFETCH(QRect, rect);
+        QFETCH(QString, text);
+        auto* control = Control<QWidget>(QTest::currentDataTag());
+        QCOMPARE(control->parentWidget()->objectName(), parent);
+        if (qobject_cast<QLabel*>(control)) {
+            // A label sizes itself to its caption from its designed left and top.
+            QCOMPARE(control->pos(), rect.topLeft());
+            QCOMPARE(control->height(), rect.height());
+        } else {
+            QCOMPARE(control->geometry(), rect);
+        }
+        QString shown = TextOf(control);
+        if (auto* label = qobject_cast<QLabel*>(control))
+            shown = label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(control))
+            shown = button->text();
+        else if (auto* group = qobject_cast<QGroupBox*>(control))
+            shown = group->title();
+        QCOMPARE(shown, text);
+    }
+
+    void EveryControlIsDesigned() {
+        // 43 widgets and the serial port object make the 44 components.
+        QCOMPARE(Form->findChildren<QLabel*>().size(), 21);
+        QCOMPARE(Form->findChildren<QPushButton*>().size(), 2);
+        QCOMPARE(Form->findChildren<QCheckBox*>().size(), 2);
+        QCOMPARE(Form->findChildren<QGroupBox*>().size(), 1);
+        QCOMPARE(Form->findChildren<QProgressBar*>().size(), 1);
+        QCOMPARE(Form->findChildren<QStatusBar*>().size(), 1);
+        QCOMPARE(Form->findChildren<QComboBox*>().size(), 2);
+        // Thirteen edit boxes and the edit parts of the two drop-down lists.
+        QCOMPARE(Form->findChildren<QLineEdit*>().size(), 15);
+    }
+
+    void FontAndLabelsFit() {
+        // Every control but the status bar uses Liberation Sans at 11 pixels, and each
+        // label's text fits its place without running into another control.
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+        const auto controls = Form->findChildren<QWidget*>();
+        for (QWidget* control : controls) {
+            if (control->objectName().isEmpty() || control->objectName().startsWith("qt_"))
+                continue;
+            if (control->objectName() == "StatusBar1") {
+                QVERIFY(control->font() != Form->font());
+                continue;
+            }
+            const QFontInfo info(control->font());
+            QVERIFY2(info.family() == "Liberation Sans", qPrintable(control->objectName()));
+            QVERIFY2(info.pixelSize() == 11, qPrintable(control->objectName()));
+        }
+        for (QLabel* label : Form->findChildren<QLabel*>()) {
+            const int textWidth = label->fontMetrics().horizontalAdvance(label->text());
+            QVERIFY2(textWidth <= label->width(), qPrintable(label->objectName()));
+            QVERIFY(label->fontMetrics().height() <= label->height());
+            // No control to the right of a label, on its line, begins before the text ends.
+            const QRect text(label->pos(), QSize(textWidth, label->height()));
+            for (QWidget* sibling :
+                 label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                const QRect place = sibling->geometry();
+                if (sibling == label || place.left() <= text.left() ||
+                    place.bottom() < text.top() || place.top() > text.bottom())
+                    continue;
+                QVERIFY2(text.right() < place.left(),
+                         qPrintable(label->objectName() + " runs into " + sibling->objectName()));
+            }
+        }
+        // The check boxes show their whole caption beside the box.
+        for (const char* name : {"CheckBox1", "CheckBox2"}) {
+            auto* box = Control<QCheckBox>(name);
+            QStyleOptionButton option;
+            option.initFrom(box);
+            option.text = box->text();
+            const QRect caption =
+                box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+            QVERIFY2(box->fontMetrics().horizontalAdvance(box->text()) <= caption.width(), name);
+        }
+    }
+
+    void FocusCycleForwardsAndBackwards() {
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+        QCOMPARE(FocusedControl(), FocusCycle.front());
+        for (int i = 1; i <= FocusCycle.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(FocusedControl(), FocusCycle[i % FocusCycle.size()]);
+        }
+        for (int i = FocusCycle.size() - 1; i >= 0; --i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(FocusedControl(), FocusCycle[i]);
+        }
+        // Entering a box with the keyboard selects its whole text.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(FocusedControl(), QString("Edit2"));
+        QCOMPARE(Control<QLineEdit>("Edit2")->selectedText(), QString("WIDE1-1"));
+    }
+
+    void EnterAndEscapeStartNoCommand() {
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+        QSignalSpy ended(Form.get(), &TForm1::CommandEnded);
+        for (const char* name : {"Edit1", "Edit7", "Edit15"}) {
+            auto* edit = Control<QLineEdit>(name);
+            edit->setFocus();
+            QTest::keyClick(edit, Qt::Key_Return);
+            QTest::keyClick(edit, Qt::Key_Escape);
+        }
+        QVERIFY(!Form->IsBusy());
+        QVERIFY(!Control<QPushButton>("Button1")->isDefault());
+        QVERIFY(!Control<QPushButton>("Button2")->isDefault());
+        QVERIFY(!Control<QPushButton>("Button1")->autoDefault());
+        QVERIFY(!Control<QPushButton>("Button2")->autoDefault());
+        QCOMPARE(ended.count(), 0);
+        QVERIFY(Boxes.Shown.isEmpty());
+    }
+
+    void PortBoxItems() {
+        auto* port = Control<QComboBox>("ComboBox1");
+        QVERIFY(port->isEditable());
+        QCOMPARE(port->maxVisibleItems(), 8);
+        QCOMPARE(port->insertPolicy(), QComboBox::NoInsert);
+        QStringList items;
+        for (int i = 0; i < port->count(); ++i)
+            items << port->itemText(i);
+        QVERIFY(items.size() >= 9);
+        for (int i = 0; i < 9; ++i)
+            QCOMPARE(items[i], QString("COM%1").arg(i + 1));
+        QStringList system;
+        for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
+            system << info.systemLocation();
+        for (int i = 9; i < items.size(); ++i)
+            QVERIFY2(system.contains(items[i]), qPrintable(items[i]));
+        for (const QString& location : system)
+            QVERIFY2(items.contains(location), qPrintable(location));
+        QCOMPARE(QSet<QString>(items.begin(), items.end()).size(), items.size());
+    }
+
+    void Completion_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("selected");
+        // clang-format off
+        QTest::newRow("capital C") << "ComboBox1" << "C" << "COM1" << "OM1";
+        QTest::newRow("small c keeps its case") << "ComboBox1" << "c" << "cOM1" << "OM1";
+        QTest::newRow("two letters") << "ComboBox1" << "cO" << "cOM1" << "M1";
+        QTest::newRow("a whole item") << "ComboBox1" << "COM1" << "COM1" << "";
+        QTest::newRow("past every item") << "ComboBox1" << "COM12" << "COM12" << "";
+        QTest::newRow("first of several") << "ComboBox1" << "com" << "com1" << "1";
+        QTest::newRow("begins no item") << "ComboBox1" << "/dev/nothing" << "/dev/nothing" << "";
+        QTest::newRow("backspace completes nothing") << "ComboBox1" << "c\b" << "c" << "";
+        QTest::newRow("pathing rate 7 stays") << "ComboBox2" << "7" << "7" << "";
+        QTest::newRow("pathing rate item") << "ComboBox2" << "2" << "2" << "";
+        // clang-format on
+    }
+    void Completion() {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, text);
+        QFETCH(QString, selected);
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+        auto* combo = Control<QComboBox>(box);
+        const int items = combo->count();
+        combo->setFocus();
+        combo->lineEdit()->selectAll();
+        QTest::keyClicks(combo->lineEdit(), typed);
+        QCOMPARE(combo->currentText(), text);
+        QCOMPARE(combo->lineEdit()->selectedText(), selected);
+        // Leaving the box, or Enter in it, keeps the text as typed and adds no item.
+        QTest::keyClick(combo->lineEdit(), Qt::Key_End);
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Tab);
+        QVERIFY(!combo->hasFocus());
+        QCOMPARE(combo->currentText(), text);
+        QCOMPARE(combo->count(), items);
+    }
+
+    void Hints() {
+        auto* path = Control<QLineEdit>("Edit2");
+        auto* gps = Control<QLineEdit>("Edit15");
+        QCOMPARE(path->toolTip(), QString("First digipeater fields only i.e. WIDE1-1"));
+        // Backslashes as typed: the hint holds no line break.
+        QCOMPARE(gps->toolTip(), QString("Sony: @NC10000100\\r\\n  SIRF: $PSRF103,04,00,00,01*20"
+                                         "\\r\\n $PSRF103,05,00,01,01*20\\r\\n"));
+        QVERIFY(!gps->toolTip().contains('\n'));
+        QCOMPARE(path->toolTipDuration(), 2500);
+        QCOMPARE(gps->toolTipDuration(), 2500);
+        for (QWidget* control : Form->findChildren<QWidget*>())
+            if (control != path && control != gps)
+                QVERIFY2(control->toolTip().isEmpty(), qPrintable(control->objectName()));
+        QVERIFY(Form->toolTip().isEmpty());
+    }
+
+    void ShowThenGatherKeepsControls_data() {
+        QTest::addColumn<TConfigFields>("fields");
+        QTest::newRow("start values") << StartFields();
+        TConfigFields full;
+        full.CallSign = "DL1ABC-9";
+        full.Path = "WIDE2-2";
+        full.SymbolTable = "/";
+        full.SymbolCode = ">";
+        full.BeaconText = "Caf\xE9 \x80 5\xB0 \x81 end";
+        full.BeaconInterval = "10";
+        full.TxDelay = "300";
+        full.PathingRate = "200";
+        full.BeaconTextInterval = "5";
+        full.LowSpeed = "5";
+        full.HighSpeed = "90";
+        full.SlowBeaconRate = "30";
+        full.FastBeaconRate = "60";
+        full.GpsConfig = "$PSRF103,04,00,00,01*20";
+        full.CseSpd = false;
+        full.Altitude = true;
+        QTest::newRow("every member, 8-bit text, rate off the list") << full;
+        TConfigFields blanks = full;
+        blanks.CallSign = " lower case ";
+        blanks.TxDelay = " 0 ";
+        blanks.CseSpd = true;
+        blanks.Altitude = false;
+        QTest::newRow("blanks and case kept") << blanks;
+    }
+    void ShowThenGatherKeepsControls() {
+        QFETCH(TConfigFields, fields);
+        Form->ShowFields(fields);
+        QCOMPARE(Form->GatherFields(), fields);
+        const QStringList shown = Snapshot();
+        Form->ShowFields(Form->GatherFields());
+        QCOMPARE(Snapshot(), shown);
+        QCOMPARE(Control<QComboBox>("ComboBox2")->count(), 4);
+    }
+
+    void ShowFieldsEndsTextAtCodeZero() {
+        TConfigFields fields = StartFields();
+        fields.BeaconText = std::string("AB\0CD", 5);
+        fields.SymbolTable = std::string("\0X", 2);
+        fields.GpsConfig = std::string("\xE9\0\xE9", 3);
+        Form->ShowFields(fields);
+        QCOMPARE(Control<QLineEdit>("Edit5")->text(), QString("AB"));
+        QCOMPARE(Control<QLineEdit>("Edit3")->text(), QString(""));
+        QCOMPARE(Control<QLineEdit>("Edit15")->text(), QString("é"));
+    }
+
+    void ShowFieldsTouchesOnlyTheFields() {
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+        auto* port = Control<QComboBox>("ComboBox1");
+        port->setEditText("/dev/ttyUSB7");
+        Control<QProgressBar>("ProgressBar1")->setValue(40);
+        Control<QLineEdit>("Edit9")->setFocus();
+        TConfigFields fields = StartFields();
+        fields.CallSign = "N0CALL";
+        fields.CseSpd = true;
+        Form->ShowFields(fields);
+        QCOMPARE(Control<QLineEdit>("Edit1")->text(), QString("N0CALL"));
+        QVERIFY(Control<QCheckBox>("CheckBox1")->isChecked());
+        QCOMPARE(port->currentText(), QString("/dev/ttyUSB7"));
+        QCOMPARE(Control<QProgressBar>("ProgressBar1")->value(), 40);
+        QCOMPARE(FocusedControl(), QString("Edit9"));
+    }
+
+    void StandardBoxes_data() {
+        QTest::addColumn<TBoxRequest>("request");
+        QTest::addColumn<int>("icon");
+        QTest::newRow("message") << MessageBoxRequest("Trackcfg", NoTrackerMessage)
+                                 << int(QMessageBox::NoIcon);
+        QTest::newRow("error, markup shown as typed")
+            << ErrorBoxRequest("Trackcfg", "'<b>1</b>' is not a valid integer value")
+            << int(QMessageBox::Critical);
+    }
+    void StandardBoxes() {
+        // The real boxes show what the window asks for: modal, titled, one "OK" button.
+        QFETCH(TBoxRequest, request);
+        QFETCH(int, icon);
+        struct {
+            bool Seen = false;
+            bool Modal = false;
+            QString Title, Text;
+            int Icon = -1;
+            Qt::TextFormat Format = Qt::AutoText;
+            QMessageBox::StandardButtons Buttons;
+        } shown;
+        QTimer poll;
+        poll.setInterval(10);
+        connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            shown = {true,        box->isModal(),    box->windowTitle(),    box->text(),
+                     box->icon(), box->textFormat(), box->standardButtons()};
+            box->accept();
+        });
+        poll.start();
+        TQtMessageBoxes().Show(request);
+        QVERIFY(shown.Seen);
+        QVERIFY(shown.Modal);
+        QCOMPARE(shown.Title, request.Title);
+        QCOMPARE(shown.Text, request.Text);
+        QCOMPARE(shown.Icon, icon);
+        QCOMPARE(shown.Format, Qt::PlainText);
+        QCOMPARE(shown.Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+
+    void PortNamePreset() {
+        Form->SetPortName("/dev/ttyUSB0");
+        QCOMPARE(Control<QComboBox>("ComboBox1")->currentText(), QString("/dev/ttyUSB0"));
+        QCOMPARE(Control<QComboBox>("ComboBox1")->itemText(0), QString("COM1"));
+    }
+};
+
+QTEST_MAIN(TWindowDesignTest)
+#include "window_design_test.moc"
