@@ -1,7 +1,10 @@
 #include "app/tracker_commands.h"
 
 #include "config/decode_image.h"
+#include "link/backup_store.h"
 #include "link/dump_file.h"
+
+#include <cstdio>
 
 namespace vormel {
 
@@ -11,8 +14,13 @@ TCommandOutcome ReadCommand(TTrackerLink& link, const std::string& portName,
     if (ReadTracker(link, portName, image, hooks) == ESessionResult::NoTracker)
         return {ECommandEnd::NoTracker, {}, {}};
     const std::size_t length = std::size_t(link.LastAddress()) + 1;
-    SaveDump(DumpFileName, image.Bytes().first(length));
-    return {ECommandEnd::Done, DecodeImage(image), {}};
+    const std::span<const std::uint8_t> dump = image.Bytes().first(length);
+    SaveDump(DumpFileName, dump);
+    TConfigFields fields = DecodeImage(image);
+    const TBackupResult backup = KeepReadBackup(dump, fields.CallSign);
+    if (!backup.Kept)
+        std::fprintf(stderr, "vormel-config: no backup of the Read kept: %s\n", backup.Error.c_str());
+    return {ECommandEnd::Done, std::move(fields), {}};
 }
 
 TCommandOutcome WriteCommand(TTrackerLink& link, const std::string& portName,

@@ -85,6 +85,18 @@ std::string KeepBackup(const std::string& folder, std::span<const std::uint8_t> 
     return path;
 }
 
+TBackupResult KeepReadBackup(std::span<const std::uint8_t> dump, const std::string& callSign) noexcept {
+    std::string folder;
+    try {
+        folder = BackupFolder();
+        return {true, KeepBackup(folder, dump, callSign), {}};
+    } catch (const std::exception& error) {
+        return {false, {}, folder.empty() ? error.what() : folder + ": " + error.what()};
+    } catch (...) {
+        return {false, {}, "backup failed"};
+    }
+}
+
 std::vector<TBackupEntry> ListBackups(const std::string& folder) {
     std::vector<TBackupEntry> entries;
     DIR* dir = ::opendir(folder.c_str());

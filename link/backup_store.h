@@ -25,6 +25,16 @@ std::string KeepBackup(const std::string& folder, std::span<const std::uint8_t> 
                        const std::string& callSign,
                        std::chrono::system_clock::time_point when = std::chrono::system_clock::now());
 
+struct TBackupResult {
+    bool Kept = false;
+    std::string Path;  // when kept
+    std::string Error; // when not: why, e.g. "/home/op/.local/share/...: File access denied"
+};
+
+// Keeps the dump of a successful Read in BackupFolder(). Never throws: a backup that cannot be
+// kept must not fail the Read, so the caller only reports the result.
+TBackupResult KeepReadBackup(std::span<const std::uint8_t> dump, const std::string& callSign) noexcept;
+
 struct TBackupEntry {
     std::string Path;
     std::string Name;

@@ -139,6 +139,8 @@ private slots:
         StartDir = QDir::currentPath();
         Dir = std::make_unique<TTempDir>();
         QVERIFY(QDir::setCurrent(QString::fromStdString(Dir->Path().string())));
+        // Backups of the Reads go to the test's folder, not to the user's.
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString((*Dir / "data").string()));
         QCoreApplication::setApplicationName("Trackcfg");
         Boxes.Shown.clear();
         Boxes.WhileShown = nullptr;
@@ -184,6 +186,27 @@ private slots:
         }
         QCOMPARE(Control<QProgressBar>("ProgressBar1")->value(), 100);
         QVERIFY(PortIsFree(emulator->DevicePath()));
+        // A backup of the dump, named by the call sign, beside the user's other data.
+        std::vector<std::filesystem::path> backups;
+        for (const auto& entry :
+             std::filesystem::directory_iterator(*Dir / "data/vormel-config/backups"))
+            backups.push_back(entry.path());
+        QCOMPARE(backups.size(), std::size_t(1));
+        QVERIFY(backups[0].filename().string().ends_with("-DL1ABC-9.qcf"));
+        QCOMPARE(ReadBytes(backups[0]), ImageBytes(memory, lastAddress + 1));
+    }
+
+    void ReadSucceedsWhenNoBackupCanBeKept() {
+        const TConfigImage memory = EncodeImage(TrackerFields());
+        WriteBytes(*Dir / "memory.bin", ImageBytes(memory));
+        WriteBytes(*Dir / "data", "a file where the backup folder would go");
+        auto emulator = StartEmulator({"--memory", (*Dir / "memory.bin").string(), "--no-pacing"});
+
+        QVERIFY(Click("Button2"));
+
+        QCOMPARE(Boxes.Shown, QList<TBoxRequest>{});
+        QCOMPARE(ReadBytes(Dump()), ImageBytes(memory));
+        QCOMPARE(Form->GatherFields(), DecodeImage(memory));
     }
 
     void WriteStoresWindowValues() {
