@@ -22,6 +22,8 @@ constexpr TVerb Verbs[] = {
     {"check", RunCheck, "check FILE                 warn about settings unfit for the air"},
     {"diff", RunDiff, "diff A.qcf B.qcf           the settings that differ between two dumps"},
     {"backups", RunBackups, "backups                    list the kept backups, newest first"},
+    {"read", RunRead, "read PORT [-o FILE]        read the tracker's memory into FILE and print it"},
+    {"write", RunWrite, "write PORT FILE            store a dump file into the tracker"},
 };
 
 constexpr const char* UsageHint = "usage: vormelctl VERB [ARGS]; 'vormelctl --help' lists the verbs\n";

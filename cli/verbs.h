@@ -14,5 +14,7 @@ int RunEncode(const TArgs& args);
 int RunCheck(const TArgs& args);
 int RunDiff(const TArgs& args);
 int RunBackups(const TArgs& args);
+int RunRead(const TArgs& args);
+int RunWrite(const TArgs& args);
 
 } // namespace vormel::cli

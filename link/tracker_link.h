@@ -6,6 +6,7 @@
 #include "link_clock.h"
 #include "serial_port.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -16,6 +17,9 @@ namespace vormel {
 // lastAddress, halves to even, exact. A transfer of one address (lastAddress 0) reports 100.
 int ProgressValue(int address, int lastAddress);
 
+// The texts of the link's own errors (EVaCommError), beside the serial component's.
+inline constexpr const char* IncompleteIdentityMessage = "Incomplete identity from the tracker";
+
 class TTrackerLink {
 public:
     using TProgress = std::function<void(int)>;
@@ -24,17 +28,22 @@ public:
     TTrackerLink(ISerialPort& port, ILinkClock& clock);
 
     void Open(const std::string& portName);
-    // Writes "!", pauses 300 ms, takes two bytes; true exactly when they are "AT".
+    // Writes "!", pauses 300 ms, takes two bytes; true exactly when they are "AT". A reply
+    // not complete after the pause is a wrong one. Does not touch LastAddress.
     bool SendHello();
     // Takes the three identity bytes (bounded wait); the third, bound to 127, becomes
-    // LastAddress. Throws EVaCommError when they do not all arrive.
+    // LastAddress. Throws EVaCommError (IncompleteIdentityMessage) when they do not all
+    // arrive; LastAddress then keeps its value.
     void ReadIdentity();
-    // "R", a, 50 ms, progress, reply for a = 0..LastAddress. A reply that has not arrived
-    // after the pause is waited for at most 1000 ms more, then EVaCommError names the address.
+    // "R", a, 50 ms, progress, reply for a = 0..LastAddress. Bytes left unread are dropped
+    // before each request. A reply that has not arrived after the pause is waited for at most
+    // 1000 ms more, then EVaCommError (NoReplyMessage) names the address.
     // With `fast` the request after a reply goes out at once and the 50 ms are the longest
-    // wait before the extra 1000 ms.
+    // wait before the extra 1000 ms; progress is then reported once the reply is in.
+    // Writes only the addresses it transfers; the caller clears the image.
     void ReadMemory(TConfigImage& image, const TProgress& progress, bool fast = false);
-    // "W", 5 ms, a, 5 ms, value, 50 ms, progress, one reply taken and discarded.
+    // "W", 5 ms, a, 5 ms, value, 50 ms, progress, one reply taken (if there) and discarded,
+    // for a = 0..LastAddress.
     void WriteMemory(const TConfigImage& image, const TProgress& progress);
     // Writes "$" and closes the port.
     void Finish();
@@ -42,9 +51,17 @@ public:
     void Close();
 
     bool IsOpen() const;
+    // 0 until the first identity is read; then what the tracker reported, at most 127.
     std::uint8_t LastAddress() const { return LastAddress_; }
 
+    // "No reply from the tracker at address 17"
+    static std::string NoReplyMessage(int address);
+
 private:
+    bool TakeByte(std::uint8_t& byte, std::chrono::milliseconds limit);
+    void DiscardUnread();
+    void Report(const TProgress& progress, int address) const;
+
     ISerialPort& Port_;
     ILinkClock& Clock_;
     std::uint8_t LastAddress_ = 0;

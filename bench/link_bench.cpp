@@ -1,0 +1,94 @@
+// vormel-link-bench: a full Read and a full Write of 128 addresses through the real serial
+// port against the tracker emulator, paced at 4800 bit/s, each measured against the floor
+// that the protocol's fixed pauses set (300 ms + 128 x 50 ms for a Read, 300 ms + 128 x 60 ms
+// for a Write), and the fast read's time beside them.
+//
+//   vormel-link-bench [--runs N]     each exchange N times (default 1); the best run counts
+
+#include "link/link_clock.h"
+#include "link/tracker_session.h"
+#include "link/vacomm.h"
+#include "tests/support/emulator_process.h"
+#include "tests/support/temp_dir.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+
+namespace {
+
+using namespace std::chrono_literals;
+using TSeconds = std::chrono::duration<double>;
+
+constexpr double Target = 1.02;
+constexpr auto ReadFloor = 300ms + 128 * 50ms;
+constexpr auto WriteFloor = 300ms + 128 * 60ms;
+
+// The best of `runs` timings of `exchange`, from the port's opening to its closing.
+TSeconds Best(int runs, const std::function<void()>& exchange) {
+    TSeconds best = TSeconds::max();
+    for (int run = 0; run < runs; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        exchange();
+        best = std::min(best, TSeconds(std::chrono::steady_clock::now() - start));
+    }
+    return best;
+}
+
+void Report(const char* what, TSeconds measured, TSeconds floor) {
+    const double ratio = measured / floor;
+    std::printf("%-22s %7.3f s   floor %6.3f s   measured / floor %.4f  %s\n", what,
+                measured.count(), floor.count(), ratio,
+                ratio <= Target ? "(within 1.02)" : "(OVER the target of 1.02)");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    int runs = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) {
+            runs = std::max(1, std::atoi(argv[++i]));
+        } else {
+            std::fprintf(stderr, "usage: vormel-link-bench [--runs N]\n");
+            return 2;
+        }
+    }
+    QCoreApplication app(argc, argv);
+    try {
+        vormel::test::TTempDir folder;
+        vormel::test::TEmulatorProcess emulator(
+            {"--memory", (folder / "memory.bin").string(), "--last-address", "127"});
+        vormel::TVaComm port;
+        vormel::TSystemClock clock;
+        vormel::TTrackerLink link(port, clock);
+        vormel::TConfigImage image;
+        const auto read = [&](bool fast) {
+            if (vormel::ReadTracker(link, emulator.DevicePath(), image, {}, fast) !=
+                vormel::ESessionResult::Done)
+                throw std::runtime_error("the emulator did not answer the hello");
+        };
+        const TSeconds readTime = Best(runs, [&] { read(false); });
+        const TSeconds writeTime = Best(runs, [&] {
+            if (vormel::WriteTracker(link, emulator.DevicePath(), image, {}) !=
+                vormel::ESessionResult::Done)
+                throw std::runtime_error("the emulator did not answer the hello");
+        });
+        const TSeconds fastTime = Best(runs, [&] { read(true); });
+
+        std::printf("128 addresses at 4800 bit/s, best of %d run%s:\n", runs, runs == 1 ? "" : "s");
+        Report("Read", readTime, ReadFloor);
+        Report("Write", writeTime, WriteFloor);
+        std::printf("%-22s %7.3f s   %.2f of the Read's floor\n", "Fast read", fastTime.count(),
+                    fastTime / TSeconds(ReadFloor));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "vormel-link-bench: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// What the tracker verbs talk through: the real serial port (TVaComm), the system clock and
+// the link over them, plus the Qt core application that the serial port's notifiers need.
+// One connection a process.
+
+#include "link/link_clock.h"
+#include "link/tracker_link.h"
+#include "link/vacomm.h"
+
+#include <memory>
+
+class QCoreApplication;
+
+namespace vormel::cli {
+
+class TTrackerConnection {
+public:
+    TTrackerConnection();
+    ~TTrackerConnection();
+    TTrackerConnection(const TTrackerConnection&) = delete;
+    TTrackerConnection& operator=(const TTrackerConnection&) = delete;
+
+    TTrackerLink& Link() { return Link_; }
+
+private:
+    int Argc_ = 1;
+    char Name_[10] = "vormelctl";
+    char* Argv_[2] = {Name_, nullptr};
+    std::unique_ptr<QCoreApplication> App_;
+    TVaComm Port_;
+    TSystemClock Clock_;
+    TTrackerLink Link_{Port_, Clock_};
+};
+
+} // namespace vormel::cli

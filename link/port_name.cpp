@@ -1,0 +1,43 @@
+#include "port_name.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace vormel {
+
+namespace {
+
+constexpr std::size_t MaxDigits = 6;
+
+bool IsComPrefix(const std::string& name) {
+    return name.size() > 3 && std::toupper(static_cast<unsigned char>(name[0])) == 'C' &&
+           std::toupper(static_cast<unsigned char>(name[1])) == 'O' &&
+           std::toupper(static_cast<unsigned char>(name[2])) == 'M';
+}
+
+// The n of "COMn", or 0 when the name is no such name.
+unsigned ComNumber(const std::string& name) {
+    if (!IsComPrefix(name) || name.size() - 3 > MaxDigits)
+        return 0;
+    const auto digits = name.substr(3);
+    if (!std::all_of(digits.begin(), digits.end(),
+                     [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }))
+        return 0;
+    return static_cast<unsigned>(std::stoul(digits));
+}
+
+} // namespace
+
+TPortName ResolvePortName(const std::string& name) {
+    const unsigned number = ComNumber(name);
+    if (number == 0)
+        return {name, name};
+    const std::string shown = "COM" + std::to_string(number);
+#ifdef _WIN32
+    return {shown, shown};
+#else
+    return {"/dev/ttyS" + std::to_string(number - 1), shown};
+#endif
+}
+
+} // namespace vormel

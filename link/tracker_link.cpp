@@ -1,0 +1,129 @@
+#include "tracker_link.h"
+
+#include "vacomm_error.h"
+
+#include <algorithm>
+#include <string>
+
+namespace vormel {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::uint8_t HelloByte = '!';
+constexpr std::uint8_t ReadByteRequest = 'R';
+constexpr std::uint8_t StoreRequest = 'W';
+constexpr std::uint8_t EndByte = '$';
+
+constexpr auto HelloPause = 300ms;
+constexpr auto ReplyPause = 50ms;
+constexpr auto StorePause = 5ms;
+constexpr auto StoreValuePause = 50ms;
+// How long a reply that is not in after its fixed pause is still waited for, and how often
+// the port is looked at meanwhile.
+constexpr auto ReplyWait = 1000ms;
+constexpr auto PollInterval = 1ms;
+constexpr int DiscardLimit = 4096;
+
+} // namespace
+
+TTrackerLink::TTrackerLink(ISerialPort& port, ILinkClock& clock) : Port_(port), Clock_(clock) {}
+
+void TTrackerLink::Open(const std::string& portName) { Port_.Open(portName); }
+
+bool TTrackerLink::SendHello() {
+    Port_.WriteByte(HelloByte);
+    Clock_.Pause(HelloPause);
+    // A reply that is not complete after the pause counts as a wrong one.
+    std::uint8_t first = 0;
+    std::uint8_t second = 0;
+    const bool gotFirst = Port_.ReadByte(first);
+    const bool gotSecond = gotFirst && Port_.ReadByte(second);
+    return gotSecond && first == 'A' && second == 'T';
+}
+
+void TTrackerLink::ReadIdentity() {
+    std::uint8_t identity[3] = {};
+    for (std::uint8_t& byte : identity)
+        if (!TakeByte(byte, ReplyWait))
+            throw EVaCommError(IncompleteIdentityMessage);
+    // The image holds addresses 0..127; a larger report is bound to its last address.
+    LastAddress_ = std::min(identity[2], TConfigImage::LastAddress);
+}
+
+void TTrackerLink::ReadMemory(TConfigImage& image, const TProgress& progress, bool fast) {
+    for (int address = 0; address <= LastAddress_; ++address) {
+        DiscardUnread();
+        Port_.WriteByte(ReadByteRequest);
+        Port_.WriteByte(static_cast<std::uint8_t>(address));
+        std::uint8_t reply = 0;
+        bool arrived = false;
+        if (fast) {
+            arrived = TakeByte(reply, ReplyPause + ReplyWait);
+            Report(progress, address);
+        } else {
+            Clock_.Pause(ReplyPause);
+            Report(progress, address);
+            arrived = TakeByte(reply, ReplyWait);
+        }
+        if (!arrived)
+            throw EVaCommError(NoReplyMessage(address));
+        image.Set(static_cast<std::size_t>(address), reply);
+    }
+}
+
+void TTrackerLink::WriteMemory(const TConfigImage& image, const TProgress& progress) {
+    for (int address = 0; address <= LastAddress_; ++address) {
+        Port_.WriteByte(StoreRequest);
+        Clock_.Pause(StorePause);
+        Port_.WriteByte(static_cast<std::uint8_t>(address));
+        Clock_.Pause(StorePause);
+        Port_.WriteByte(image.At(static_cast<std::size_t>(address)));
+        Clock_.Pause(StoreValuePause);
+        Report(progress, address);
+        // The tracker's answer to a store request is taken if it is there, never examined.
+        std::uint8_t answer = 0;
+        Port_.ReadByte(answer);
+    }
+}
+
+void TTrackerLink::Finish() {
+    Port_.WriteByte(EndByte);
+    Port_.Close();
+}
+
+void TTrackerLink::Close() { Port_.Close(); }
+
+bool TTrackerLink::IsOpen() const { return Port_.IsOpen(); }
+
+std::string TTrackerLink::NoReplyMessage(int address) {
+    return "No reply from the tracker at address " + std::to_string(address);
+}
+
+bool TTrackerLink::TakeByte(std::uint8_t& byte, std::chrono::milliseconds limit) {
+    if (Port_.ReadByte(byte))
+        return true;
+    const ILinkClock::TTimePoint deadline = Clock_.Now() + limit;
+    while (Clock_.Now() < deadline) {
+        Clock_.Pause(PollInterval);
+        if (Port_.ReadByte(byte))
+            return true;
+    }
+    return false;
+}
+
+void TTrackerLink::DiscardUnread() {
+    // Bounded by the driver's receive queue, so that a line that never stops talking cannot
+    // hold the transfer here.
+    std::uint8_t stale = 0;
+    for (int count = 0; count < DiscardLimit && Port_.ReadByte(stale); ++count) {
+    }
+}
+
+void TTrackerLink::Report(const TProgress& progress, int address) const {
+    if (progress)
+        progress(ProgressValue(address, LastAddress_));
+}
+
+} // namespace vormel

@@ -1,0 +1,139 @@
+#include "vacomm.h"
+
+#include "port_name.h"
+#include "vacomm_error.h"
+#include "vacomm_messages.h"
+
+#include <QFileInfo>
+#include <QSerialPort>
+
+#include <cerrno>
+#include <sys/ioctl.h>
+#include <termios.h>
+
+namespace vormel {
+
+namespace {
+
+constexpr int WriteTimeoutMs = 1000;
+
+// QSerialPort keeps no error code of its own; errno is what its failing call left. A call that
+// failed without one (a read that found the line hung up returns no byte and no errno) is an
+// input/output error.
+int CodeOrIo(int errnoCode) { return errnoCode != 0 ? errnoCode : EIO; }
+
+bool IsFailure(QSerialPort::SerialPortError error) {
+    return error != QSerialPort::NoError && error != QSerialPort::TimeoutError;
+}
+
+} // namespace
+
+TVaComm::TVaComm() = default;
+
+TVaComm::~TVaComm() { Close(); }
+
+void TVaComm::Open(const std::string& name) {
+    if (IsOpen())
+        throw EVaCommError(PortOpenMessage);
+    DeviceName_ = name;
+    const TPortName port = ResolvePortName(name);
+    const QFileInfo device(QString::fromLocal8Bit(port.DevicePath.c_str()));
+    if (port.DevicePath.empty() || !device.exists())
+        throw EVaCommError(InvalidPortMessage(port.Shown));
+
+    auto serial = std::make_unique<QSerialPort>();
+    // The real device, so that a link to it and the device itself share one lock file.
+    serial->setPortName(device.canonicalFilePath());
+    serial->setBaudRate(QSerialPort::Baud4800);
+    serial->setDataBits(QSerialPort::Data8);
+    serial->setParity(QSerialPort::NoParity);
+    serial->setStopBits(QSerialPort::OneStop);
+    serial->setFlowControl(QSerialPort::NoFlowControl);
+    errno = 0;
+    if (!serial->open(QIODevice::ReadWrite)) {
+        // QSerialPort has closed the device again whatever failed.
+        const int code = errno;
+        switch (serial->error()) {
+        case QSerialPort::DeviceNotFoundError:
+            throw EVaCommError(InvalidPortMessage(port.Shown));
+        case QSerialPort::UnsupportedOperationError: // the line settings were refused
+            throw EVaCommError(DcbMessage(code != 0 ? code : EINVAL));
+        default: // held by another program (lock file or exclusive line), or no access
+            throw EVaCommError(CantOpenMessage(port.Shown));
+        }
+    }
+    Port_ = std::move(serial);
+    ApplyLineControl();
+}
+
+void TVaComm::ApplyLineControl() {
+    const int fd = Port_->handle();
+    if (::ioctl(fd, TIOCEXCL) != 0)
+        FailOpenedPort(errno);
+    int lines = TIOCM_DTR | TIOCM_RTS;
+    if (::ioctl(fd, TIOCMBIS, &lines) != 0 && errno != ENOTTY && errno != EINVAL)
+        FailOpenedPort(errno);
+    // Nothing that arrived before this open, or was left unread at the last close, is read.
+    errno = 0;
+    if (!Port_->clear(QSerialPort::Input))
+        FailOpenedPort(CodeOrIo(errno));
+}
+
+void TVaComm::FailOpenedPort(int errnoCode) {
+    Port_->close();
+    Port_.reset();
+    throw EVaCommError(DcbMessage(errnoCode));
+}
+
+bool TVaComm::WriteByte(std::uint8_t byte) {
+    if (!IsOpen())
+        throw EVaCommError(WriteErrorMessage(EBADF));
+    const char data = static_cast<char>(byte);
+    errno = 0;
+    if (Port_->write(&data, 1) != 1)
+        throw EVaCommError(WriteErrorMessage(CodeOrIo(errno)));
+    errno = 0;
+    if (Port_->waitForBytesWritten(WriteTimeoutMs))
+        return true;
+    const int code = errno;
+    if (IsFailure(Port_->error()))
+        throw EVaCommError(WriteErrorMessage(CodeOrIo(code)));
+    // Not taken within the time: no error; the byte stays queued.
+    Port_->clearError();
+    return false;
+}
+
+bool TVaComm::ReadByte(std::uint8_t& byte) {
+    if (!IsOpen())
+        throw EVaCommError(ReadErrorMessage(EBADF));
+    if (Port_->bytesAvailable() == 0) {
+        errno = 0;
+        const bool arrived = Port_->waitForReadyRead(0);
+        const int code = errno;
+        if (IsFailure(Port_->error()))
+            throw EVaCommError(ReadErrorMessage(CodeOrIo(code)));
+        Port_->clearError();
+        if (!arrived)
+            return false;
+    }
+    char data = 0;
+    if (!Port_->getChar(&data))
+        return false;
+    byte = static_cast<std::uint8_t>(data);
+    return true;
+}
+
+void TVaComm::Close() {
+    if (!Port_)
+        return;
+    if (Port_->isOpen()) {
+        // A byte already handed to the driver leaves the line before the device is let go.
+        ::tcdrain(Port_->handle());
+        Port_->close();
+    }
+    Port_.reset();
+}
+
+bool TVaComm::IsOpen() const { return Port_ && Port_->isOpen(); }
+
+} // namespace vormel

@@ -1,0 +1,50 @@
+#include "emulated_tracker.h"
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <thread>
+
+namespace vormel::test {
+
+TEmulatedTracker::TEmulatedTracker(const std::vector<std::string>& options,
+                                   const TConfigImage& memory)
+    : MemoryFile_(Dir_ / "memory.bin"), LogFile_(Dir_ / "received.log") {
+    {
+        std::ofstream file(MemoryFile_, std::ios::binary);
+        file.write(reinterpret_cast<const char*>(memory.Bytes().data()), TConfigImage::Size);
+    }
+    std::vector<std::string> arguments{"--memory", MemoryFile_.string(), "--log", LogFile_.string()};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    Process_ = std::make_unique<TEmulatorProcess>(arguments);
+}
+
+TConfigImage TEmulatedTracker::Memory() const {
+    std::ifstream file(MemoryFile_, std::ios::binary);
+    const std::vector<char> bytes{std::istreambuf_iterator<char>(file), {}};
+    if (bytes.size() != TConfigImage::Size)
+        throw std::runtime_error("the emulator's memory file is not 128 bytes");
+    TConfigImage image;
+    for (std::size_t a = 0; a < TConfigImage::Size; ++a)
+        image.Set(a, static_cast<std::uint8_t>(bytes[a]));
+    return image;
+}
+
+std::vector<TLogRecord> TEmulatedTracker::Log(std::size_t count,
+                                              std::chrono::milliseconds limit) const {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        std::vector<TLogRecord> records =
+            std::filesystem::exists(LogFile_) ? ReadEmulatorLog(LogFile_) : std::vector<TLogRecord>{};
+        if (records.size() >= count || std::chrono::steady_clock::now() >= end)
+            return records;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+std::vector<TLogRecord> TEmulatedTracker::SettledLog() const {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    return Log(0);
+}
+
+} // namespace vormel::test

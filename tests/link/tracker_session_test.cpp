@@ -1,0 +1,277 @@
+// ReadTracker and WriteTracker: the command sequences, and the port closed on every path out.
+
+#include "link/tracker_session.h"
+#include "link/vacomm_error.h"
+
+#include "fake_serial_port.h"
+#include "tracker_script.h"
+#include "virtual_clock.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace vormel::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class TrackerSessionTest : public ::testing::Test {
+protected:
+    TVirtualClock Clock;
+    TFakeSerialPort Port{Clock};
+    TTrackerLink Link{Port, Clock};
+    const TConfigImage Memory = SampleImage();
+    std::vector<int> Progress;
+    std::vector<bool> OpenDuringNoTracker;
+    TSessionHooks Hooks{[this](int value) { Progress.push_back(value); },
+                        [this] { OpenDuringNoTracker.push_back(Link.IsOpen()); },
+                        {}};
+
+    TBytes StoreStream(int lastAddress, const TConfigImage& image) const {
+        TBytes bytes{'!'};
+        for (int a = 0; a <= lastAddress; ++a)
+            bytes.insert(bytes.end(), {'W', std::uint8_t(a), image.At(std::size_t(a))});
+        bytes.push_back('$');
+        return bytes;
+    }
+};
+
+TEST_F(TrackerSessionTest, ReadClearsTheImageAndReadsTheReportedRange) {
+    ExpectHello(Port, HelloAnswer(8));
+    ExpectReads(Port, Memory, 8);
+    ExpectEnd(Port);
+    TConfigImage image = Memory; // left over from an earlier command
+
+    EXPECT_EQ(ReadTracker(Link, "COM3", image, Hooks), ESessionResult::Done);
+
+    EXPECT_THAT(Port.Problems(), IsEmpty());
+    EXPECT_EQ(Port.OpenedName(), "COM3");
+    EXPECT_EQ(Port.WrittenBytes(), ReadStream(8));
+    for (std::size_t a = 0; a < TConfigImage::Size; ++a)
+        ASSERT_EQ(image.At(a), a <= 8 ? Memory.At(a) : 0) << "address " << a;
+    EXPECT_THAT(Progress, ElementsAre(0, 12, 25, 38, 50, 62, 75, 88, 100));
+    EXPECT_THAT(OpenDuringNoTracker, IsEmpty());
+    EXPECT_FALSE(Link.IsOpen());
+}
+
+TEST_F(TrackerSessionTest, WriteTakesTheIdentityAndStoresTheTrackersWholeRange) {
+    // No Read came first: the Write still learns the range from the hello's identity.
+    ExpectHello(Port, HelloAnswer(127));
+    ExpectStores(Port, Memory, 127);
+    ExpectEnd(Port);
+
+    EXPECT_EQ(WriteTracker(Link, "COM3", Memory, Hooks), ESessionResult::Done);
+
+    EXPECT_THAT(Port.Problems(), IsEmpty());
+    EXPECT_EQ(Port.WrittenBytes(), StoreStream(127, Memory));
+    EXPECT_EQ(Link.LastAddress(), 127);
+    EXPECT_EQ(Progress.size(), 128u);
+    EXPECT_FALSE(Link.IsOpen());
+}
+
+// Each command as the window or vormelctl runs it.
+struct TCommand {
+    const char* Name;
+    ESessionResult (*Run)(TTrackerLink&, TConfigImage&, const TSessionHooks&);
+};
+
+const TCommand Commands[] = {
+    {"read",
+     [](TTrackerLink& link, TConfigImage& image, const TSessionHooks& hooks) {
+         return ReadTracker(link, "COM1", image, hooks);
+     }},
+    {"write",
+     [](TTrackerLink& link, TConfigImage& image, const TSessionHooks& hooks) {
+         return WriteTracker(link, "COM1", image, hooks);
+     }},
+};
+
+TEST_F(TrackerSessionTest, NoTrackerIsToldWhileOpenThenThePortClosesWithoutEndByte) {
+    for (const TCommand& command : Commands) {
+        SCOPED_TRACE(command.Name);
+        TVirtualClock clock;
+        TFakeSerialPort port(clock);
+        TTrackerLink link(port, clock);
+        // An earlier Read learnt last address 8.
+        ExpectHello(port, HelloAnswer(8));
+        ExpectReads(port, Memory, 8);
+        ExpectEnd(port);
+        TConfigImage image;
+        ASSERT_EQ(ReadTracker(link, "COM1", image, {}), ESessionResult::Done);
+        const std::size_t before = port.Written().size();
+
+        port.Expect(Bytes("!")).Answer(Bytes("at"), TrackerDelay);
+        std::vector<bool> openWhenTold;
+        const TSessionHooks hooks{{}, [&] { openWhenTold.push_back(link.IsOpen()); }, {}};
+        EXPECT_EQ(command.Run(link, image, hooks), ESessionResult::NoTracker);
+
+        EXPECT_THAT(openWhenTold, ElementsAre(true));
+        EXPECT_FALSE(link.IsOpen());
+        EXPECT_EQ(link.LastAddress(), 8);
+        const TBytes all = port.WrittenBytes();
+        EXPECT_EQ(TBytes(all.begin() + std::ptrdiff_t(before), all.end()), Bytes("!"));
+        EXPECT_THAT(port.Problems(), IsEmpty());
+    }
+}
+
+// Where an exchange fails, and with what; each case scripts the tracker up to that point.
+struct TFailureCase {
+    const char* Name;
+    void (*Script)(TFakeSerialPort&, const TConfigImage&);
+    const char* Message;
+    std::uint8_t LastAddressAfter; // the link starts from 0
+};
+
+const TFailureCase ReadFailures[] = {
+    {"HelloWrite",
+     [](TFakeSerialPort& port, const TConfigImage&) {
+         port.Expect(Bytes("!")).FailWrite("Write error (5), Input/output error");
+     },
+     "Write error (5), Input/output error", 0},
+    {"IdentityRead",
+     [](TFakeSerialPort& port, const TConfigImage&) {
+         port.Expect(Bytes("!")).Answer(Bytes("AT")).FailRead("Read error (5), Input/output error");
+     },
+     "Read error (5), Input/output error", 0},
+    {"IncompleteIdentity",
+     [](TFakeSerialPort& port, const TConfigImage&) {
+         port.Expect(Bytes("!")).Answer(Bytes("AT"));
+     },
+     IncompleteIdentityMessage, 0},
+    {"ReplyMissing",
+     [](TFakeSerialPort& port, const TConfigImage& memory) {
+         ExpectHello(port, HelloAnswer(8));
+         ExpectReads(port, memory, 2);
+         port.Expect({'R', 3});
+     },
+     "No reply from the tracker at address 3", 8},
+    {"TransferRead",
+     [](TFakeSerialPort& port, const TConfigImage& memory) {
+         ExpectHello(port, HelloAnswer(8));
+         ExpectReads(port, memory, 2);
+         port.Expect({'R', 3}).FailRead("Read error (5), Input/output error");
+     },
+     "Read error (5), Input/output error", 8},
+    {"EndByte",
+     [](TFakeSerialPort& port, const TConfigImage& memory) {
+         ExpectHello(port, HelloAnswer(8));
+         ExpectReads(port, memory, 8);
+         port.Expect(Bytes("$")).FailWrite("Write error (5), Input/output error");
+     },
+     "Write error (5), Input/output error", 8},
+};
+
+const TFailureCase WriteFailures[] = {
+    {"IdentityRead",
+     [](TFakeSerialPort& port, const TConfigImage&) {
+         port.Expect(Bytes("!")).Answer(Bytes("AT")).FailRead("Read error (5), Input/output error");
+     },
+     "Read error (5), Input/output error", 0},
+    {"TransferWrite",
+     [](TFakeSerialPort& port, const TConfigImage& image) {
+         ExpectHello(port, HelloAnswer(8));
+         ExpectStores(port, image, 2);
+         port.Expect({'W', 3, image.At(3)}).FailWrite("Write error (5), Input/output error");
+     },
+     "Write error (5), Input/output error", 8},
+};
+
+class SessionFailureTest : public ::testing::TestWithParam<std::pair<const TCommand*, const TFailureCase*>> {};
+
+TEST_P(SessionFailureTest, ClosesThePortAndPassesTheErrorOn) {
+    const auto& [command, failure] = GetParam();
+    TVirtualClock clock;
+    TFakeSerialPort port(clock);
+    TTrackerLink link(port, clock);
+    const TConfigImage memory = SampleImage();
+    failure->Script(port, memory);
+    TConfigImage image = memory;
+    try {
+        command->Run(link, image, {});
+        FAIL() << "the failure was not passed on";
+    } catch (const EVaCommError& error) {
+        EXPECT_STREQ(error.what(), failure->Message);
+    }
+    EXPECT_FALSE(link.IsOpen());
+    EXPECT_EQ(port.Closes(), 1);
+    EXPECT_EQ(link.LastAddress(), failure->LastAddressAfter);
+    if (std::string_view(failure->Name) != "EndByte") { // there the end byte itself failed
+        EXPECT_NE(port.WrittenBytes().back(), '$');
+    }
+    EXPECT_THAT(port.Problems(), IsEmpty());
+}
+
+std::vector<std::pair<const TCommand*, const TFailureCase*>> AllFailures() {
+    std::vector<std::pair<const TCommand*, const TFailureCase*>> cases;
+    for (const TFailureCase& failure : ReadFailures)
+        cases.emplace_back(&Commands[0], &failure);
+    for (const TFailureCase& failure : WriteFailures)
+        cases.emplace_back(&Commands[1], &failure);
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, SessionFailureTest, ::testing::ValuesIn(AllFailures()),
+                         [](const auto& info) {
+                             return std::string(info.param.first->Name) + "_" +
+                                    info.param.second->Name;
+                         });
+
+TEST_F(TrackerSessionTest, NoTrackerHookThatThrowsStillClosesThePort) {
+    Port.Expect(Bytes("!"));
+    const TSessionHooks hooks{{}, [] { throw std::runtime_error("box failed"); }, {}};
+    TConfigImage image;
+    EXPECT_THROW(ReadTracker(Link, "COM1", image, hooks), std::runtime_error);
+    EXPECT_FALSE(Link.IsOpen());
+    EXPECT_EQ(Port.WrittenBytes(), Bytes("!"));
+}
+
+TEST_F(TrackerSessionTest, FailedOpenIsPassedOnAndSendsNothing) {
+    for (const TCommand& command : Commands) {
+        SCOPED_TRACE(command.Name);
+        Port.FailOpen("Invalid port number (COM7)");
+        TConfigImage image;
+        try {
+            command.Run(Link, image, Hooks);
+            FAIL() << "the failed open was not passed on";
+        } catch (const EVaCommError& error) {
+            EXPECT_STREQ(error.what(), "Invalid port number (COM7)");
+        }
+        EXPECT_FALSE(Link.IsOpen());
+    }
+    EXPECT_THAT(Port.WrittenBytes(), IsEmpty());
+    EXPECT_THAT(OpenDuringNoTracker, IsEmpty());
+}
+
+TEST_F(TrackerSessionTest, WriteRefusedBeforeTheStoresSendsOnlyHelloAndEndByte) {
+    ExpectHello(Port, HelloAnswer(127));
+    ExpectEnd(Port);
+    std::vector<int> toldRange;
+    TSessionHooks hooks = Hooks;
+    hooks.BeforeStore = [&](std::uint8_t last) {
+        toldRange.push_back(last);
+        throw std::length_error("too short");
+    };
+    EXPECT_THROW(WriteTracker(Link, "COM1", Memory, hooks), std::length_error);
+    EXPECT_THAT(toldRange, ElementsAre(127));
+    EXPECT_EQ(Port.WrittenBytes(), Bytes("!$"));
+    EXPECT_FALSE(Link.IsOpen());
+    EXPECT_THAT(Progress, IsEmpty());
+    EXPECT_THAT(Port.Problems(), IsEmpty());
+}
+
+TEST_F(TrackerSessionTest, WriteAcceptedBeforeTheStoresGoesOn) {
+    ExpectHello(Port, HelloAnswer(8));
+    ExpectStores(Port, Memory, 8);
+    ExpectEnd(Port);
+    TSessionHooks hooks = Hooks;
+    hooks.BeforeStore = [](std::uint8_t) {};
+    EXPECT_EQ(WriteTracker(Link, "COM1", Memory, hooks), ESessionResult::Done);
+    EXPECT_EQ(Port.WrittenBytes(), StoreStream(8, Memory));
+    EXPECT_THAT(Port.Problems(), IsEmpty());
+}
+
+} // namespace
+} // namespace vormel::test

@@ -1,0 +1,243 @@
+// TVaComm, the real serial port, on a bare pseudo-terminal: line settings, the receive queue
+// at open, byte transfer, a hung-up line, exclusive access and the open failures.
+
+#include "link/vacomm.h"
+#include "link/vacomm_error.h"
+#include "link/vacomm_messages.h"
+
+#include "port_holder_process.h"
+#include "raw_pty.h"
+#include "tests/support/temp_dir.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace vormel::test {
+namespace {
+
+using namespace std::chrono_literals;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+std::string OpenFailure(TVaComm& port, const std::string& name) {
+    try {
+        port.Open(name);
+    } catch (const EVaCommError& error) {
+        return error.what();
+    }
+    return "(opened)";
+}
+
+// Takes one byte, looking for at most a second; the port itself never waits.
+std::optional<std::uint8_t> TakeWithin(TVaComm& port, std::chrono::milliseconds limit = 1000ms) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    do {
+        std::uint8_t byte = 0;
+        if (port.ReadByte(byte))
+            return byte;
+        std::this_thread::sleep_for(1ms);
+    } while (std::chrono::steady_clock::now() < end);
+    return std::nullopt;
+}
+
+// The lock files QSerialPort may keep for `device`, wherever its lock folder is.
+std::vector<std::filesystem::path> LockFilesOf(const std::string& device) {
+    std::string name = device.starts_with("/dev/") ? device.substr(5) : device;
+    for (char& c : name)
+        if (c == '/')
+            c = '_';
+    std::vector<std::filesystem::path> found;
+    for (const char* folder : {"/var/lock", "/run/lock", "/tmp", "/var/tmp", "/var/spool/locks",
+                               "/var/spool/uucp", "/etc/locks", "/var/lock/lockdev"}) {
+        const std::filesystem::path lock = std::filesystem::path(folder) / ("LCK.." + name);
+        std::error_code ignored;
+        if (std::filesystem::exists(lock, ignored))
+            found.push_back(lock);
+    }
+    return found;
+}
+
+class VaCommTest : public ::testing::Test {
+protected:
+    TRawPty Pty;
+    TVaComm Port;
+};
+
+TEST_F(VaCommTest, OpensWithTheTrackersLineSettings) {
+    Port.Open(Pty.DevicePath());
+    ASSERT_TRUE(Port.IsOpen());
+    EXPECT_EQ(Port.DeviceName(), Pty.DevicePath());
+    const termios line = Pty.LineSettings();
+    EXPECT_EQ(cfgetospeed(&line), speed_t(B4800));
+    EXPECT_EQ(cfgetispeed(&line), speed_t(B4800));
+    EXPECT_EQ(line.c_cflag & CSIZE, tcflag_t(CS8));
+    EXPECT_EQ(line.c_cflag & (PARENB | CSTOPB | CRTSCTS), 0u) << "parity, 2 stop bits or RTS/CTS";
+    EXPECT_EQ(line.c_iflag & (IXON | IXOFF), 0u) << "XON/XOFF handshake";
+    EXPECT_NE(line.c_cflag & CREAD, 0u);
+    EXPECT_EQ(line.c_lflag & (ICANON | ECHO), 0u) << "not a raw line";
+}
+
+TEST_F(VaCommTest, WritesEachByteAndReadsWhatHasArrivedInOrder) {
+    Port.Open(Pty.DevicePath());
+    EXPECT_TRUE(Port.WriteByte('!'));
+    EXPECT_TRUE(Port.WriteByte(0x00));
+    EXPECT_TRUE(Port.WriteByte(0xFF));
+    EXPECT_THAT(Pty.Received(), ElementsAre('!', 0x00, 0xFF));
+
+    Pty.Send({'A', 'T', 0x00, 0x80});
+    EXPECT_EQ(TakeWithin(Port), 'A');
+    EXPECT_EQ(TakeWithin(Port), 'T');
+    EXPECT_EQ(TakeWithin(Port), 0x00);
+    EXPECT_EQ(TakeWithin(Port), 0x80);
+    std::uint8_t untouched = 0x55;
+    EXPECT_FALSE(Port.ReadByte(untouched));
+    EXPECT_EQ(untouched, 0x55) << "a read that finds nothing leaves its destination alone";
+}
+
+TEST_F(VaCommTest, FreshlyOpenedPortHoldsNoEarlierBytes) {
+    Pty.Send({1, 2, 3}); // arrived before the open
+    Port.Open(Pty.DevicePath());
+    std::this_thread::sleep_for(20ms);
+    std::uint8_t byte = 0;
+    EXPECT_FALSE(Port.ReadByte(byte)) << "received before the open: " << int(byte);
+
+    Pty.Send({4, 5, 6}); // left unread at the close
+    std::this_thread::sleep_for(20ms);
+    Port.Close();
+    Port.Open(Pty.DevicePath());
+    std::this_thread::sleep_for(20ms);
+    EXPECT_FALSE(Port.ReadByte(byte)) << "left from the last open: " << int(byte);
+}
+
+TEST_F(VaCommTest, HungUpLineFailsReadsAndWritesWithTheSystemText) {
+    Port.Open(Pty.DevicePath());
+    Pty.HangUp();
+    std::uint8_t byte = 0;
+    try {
+        Port.ReadByte(byte);
+        FAIL() << "a read on a hung-up line succeeded";
+    } catch (const EVaCommError& error) {
+        EXPECT_STREQ(error.what(), "Read error (5), Input/output error");
+    }
+    try {
+        Port.WriteByte('R');
+        FAIL() << "a write on a hung-up line succeeded";
+    } catch (const EVaCommError& error) {
+        EXPECT_STREQ(error.what(), "Write error (5), Input/output error");
+    }
+    Port.Close();
+    EXPECT_FALSE(Port.IsOpen());
+}
+
+TEST_F(VaCommTest, OpenWhileOpenFailsAndLeavesThePortAsItWas) {
+    Port.Open(Pty.DevicePath());
+    TRawPty other;
+    EXPECT_EQ(OpenFailure(Port, other.DevicePath()), PortOpenMessage);
+    ASSERT_TRUE(Port.IsOpen());
+    EXPECT_TRUE(Port.WriteByte('$'));
+    EXPECT_THAT(Pty.Received(), ElementsAre('$')) << "the open port is still the first device";
+    EXPECT_THAT(other.Received(50ms), IsEmpty());
+}
+
+TEST_F(VaCommTest, CloseOnAClosedPortSendsNothing) {
+    Port.Close();
+    Port.Open(Pty.DevicePath());
+    Port.Close();
+    Port.Close();
+    EXPECT_FALSE(Port.IsOpen());
+    EXPECT_THAT(Pty.Received(100ms), IsEmpty());
+}
+
+TEST_F(VaCommTest, ByteWrittenJustBeforeCloseStillLeaves) {
+    Port.Open(Pty.DevicePath());
+    Port.WriteByte('$');
+    Port.Close();
+    EXPECT_THAT(Pty.Received(), ElementsAre('$'));
+}
+
+TEST_F(VaCommTest, MissingDeviceIsAnInvalidPortNumber) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/dev/vormel-no-such-device", "Invalid port number (/dev/vormel-no-such-device)"},
+        {"COM200", "Invalid port number (COM200)"},
+        {"com201", "Invalid port number (COM201)"},
+        {"no-such-port-here", "Invalid port number (no-such-port-here)"},
+    };
+    for (const auto& [name, message] : cases) {
+        EXPECT_EQ(OpenFailure(Port, name), message);
+        EXPECT_FALSE(Port.IsOpen());
+    }
+}
+
+TEST_F(VaCommTest, DeviceThatIsNoSerialLineRefusesItsSettingsAndIsClosedAgain) {
+    TTempDir dir;
+    std::ofstream(dir / "plain-file") << "not a line";
+    for (const std::string& device : {std::string("/dev/null"), (dir / "plain-file").string()}) {
+        SCOPED_TRACE(device);
+        EXPECT_EQ(OpenFailure(Port, device), DcbMessage(ENOTTY));
+        EXPECT_FALSE(Port.IsOpen());
+        EXPECT_THAT(LockFilesOf(device), IsEmpty());
+    }
+    Port.Open(Pty.DevicePath()); // the failures left nothing open
+    EXPECT_TRUE(Port.IsOpen());
+}
+
+TEST_F(VaCommTest, PortHeldByAnotherProgramCannotBeOpened) {
+    TTempDir dir;
+    const std::filesystem::path link = dir / "tracker";
+    std::filesystem::create_symlink(Pty.DevicePath(), link);
+    {
+        TPortHolderProcess holder(Pty.DevicePath());
+        EXPECT_EQ(OpenFailure(Port, Pty.DevicePath()), CantOpenMessage(Pty.DevicePath()));
+        // The same device under another name is held all the same.
+        EXPECT_EQ(OpenFailure(Port, link.string()), CantOpenMessage(link.string()));
+        EXPECT_FALSE(Port.IsOpen());
+    }
+    Port.Open(link.string()); // free again once the other program has let go
+    EXPECT_TRUE(Port.IsOpen());
+}
+
+TEST_F(VaCommTest, OpenPortTurnsAwayUnprivilegedOpenersAndCloseLetsThemIn) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root: the test lets a child running as nobody try the device";
+    ASSERT_EQ(::chmod(Pty.DevicePath().c_str(), 0666), 0);
+    // The errno of an open(2) by uid 65534 in a child process, 0 when it succeeded.
+    const auto openAsNobody = [&] {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+                ::_exit(255);
+            const int fd = ::open(Pty.DevicePath().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+            ::_exit(fd >= 0 ? 0 : errno);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    Port.Open(Pty.DevicePath());
+    EXPECT_EQ(openAsNobody(), EBUSY);
+    Port.Close();
+    EXPECT_EQ(openAsNobody(), 0);
+}
+
+TEST_F(VaCommTest, CloseLeavesNoLockFile) {
+    Port.Open(Pty.DevicePath());
+    Port.Close();
+    EXPECT_THAT(LockFilesOf(Pty.DevicePath()), IsEmpty());
+    {
+        TVaComm dropped;
+        dropped.Open(Pty.DevicePath());
+    } // closed by its destructor
+    EXPECT_THAT(LockFilesOf(Pty.DevicePath()), IsEmpty());
+}
+
+} // namespace
+} // namespace vormel::test

@@ -1,0 +1,293 @@
+// vormelctl read and write as a user runs them, against the tracker emulator: exit codes,
+// messages, the dump file and the tracker's memory, byte for byte.
+
+#include "emulated_tracker.h"
+#include "raw_pty.h"
+#include "tracker_script.h"
+
+#include "tests/cli/command_runner.h"
+#include "tests/support/temp_dir.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+
+namespace vormel::test {
+namespace {
+
+using ::testing::ElementsAreArray;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+TBytes FileBytes(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return TBytes(std::istreambuf_iterator<char>(file), {});
+}
+
+void WriteFile(const std::filesystem::path& path, const TBytes& bytes) {
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+TBytes Prefix(const TConfigImage& image, std::size_t size) {
+    return TBytes(image.Bytes().begin(), image.Bytes().begin() + std::ptrdiff_t(size));
+}
+
+TConfigImage OtherImage() {
+    TConfigImage image;
+    for (std::size_t a = 0; a < TConfigImage::Size; ++a)
+        image.Set(a, static_cast<std::uint8_t>(a ^ 0x5A));
+    return image;
+}
+
+// The files of a folder other than the ones named: a failed write must leave no stray file.
+std::vector<std::string> OtherFiles(const std::filesystem::path& folder,
+                                    const std::vector<std::string>& expected) {
+    std::vector<std::string> others;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (std::find(expected.begin(), expected.end(), name) == expected.end())
+            others.push_back(name);
+    }
+    return others;
+}
+
+class VormelctlTrackerTest : public ::testing::Test {
+protected:
+    TTempDir Work; // the user's working folder
+    TCommandResult Run(const std::vector<std::string>& args) {
+        return RunCommand(VORMELCTL_PATH, args, Work.Path().string());
+    }
+};
+
+TEST_F(VormelctlTrackerTest, ReadDumpsTheTrackersMemoryAndPrintsItAsShowDoes) {
+    TEmulatedTracker tracker({}, SampleImage());
+    const TCommandResult read = Run({"read", tracker.Device()});
+    ASSERT_EQ(read.ExitCode, 0) << read.Err;
+    EXPECT_EQ(FileBytes(Work / "config.qcf"), Prefix(SampleImage(), 128));
+    EXPECT_THAT(read.Err, IsEmpty()) << "no progress when standard error is no terminal";
+
+    const TCommandResult show = Run({"show", "config.qcf"});
+    ASSERT_EQ(show.ExitCode, 0) << show.Err;
+    EXPECT_EQ(read.Out, show.Out);
+    EXPECT_THAT(read.Out, HasSubstr("CallSign="));
+}
+
+// Runs vormelctl with its standard error on a terminal; what the terminal showed.
+std::string TerminalErrorOutput(const std::vector<std::string>& args, int& exitCode) {
+    TRawPty terminal;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, terminal.DevicePath().c_str(), O_RDWR | O_NOCTTY, 0);
+    std::vector<std::string> words{VORMELCTL_PATH};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    const int spawned = ::posix_spawn(&pid, VORMELCTL_PATH, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        throw std::runtime_error("cannot start vormelctl");
+    std::string shown;
+    int status = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (::waitpid(pid, &status, WNOHANG) == 0) {
+        const TBytes bytes = terminal.Received(std::chrono::milliseconds(50));
+        shown.append(bytes.begin(), bytes.end());
+        if (std::chrono::steady_clock::now() > end) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+        }
+    }
+    const TBytes rest = terminal.Received(std::chrono::milliseconds(50));
+    shown.append(rest.begin(), rest.end());
+    exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return shown;
+}
+
+TEST_F(VormelctlTrackerTest, ProgressGoesToStandardErrorWhenItIsATerminal) {
+    TEmulatedTracker tracker({"--last-address", "8", "--no-pacing"}, SampleImage());
+    int exitCode = -1;
+    const std::string shown =
+        TerminalErrorOutput({"read", tracker.Device(), "-o", (Work / "x.qcf").string()}, exitCode);
+    EXPECT_EQ(exitCode, 0) << shown;
+    EXPECT_THAT(shown, HasSubstr("Reading  12%"));
+    EXPECT_THAT(shown, HasSubstr("Reading 100%"));
+    EXPECT_EQ(shown.back(), '\n') << "the progress line is ended";
+}
+
+TEST_F(VormelctlTrackerTest, WriteThenReadRoundTripsTheMemoryByteForByte) {
+    TEmulatedTracker tracker({}, SampleImage());
+    const TBytes wanted = Prefix(OtherImage(), 128);
+    WriteFile(Work / "wanted.qcf", wanted);
+
+    const TCommandResult write = Run({"write", tracker.Device(), "wanted.qcf"});
+    ASSERT_EQ(write.ExitCode, 0) << write.Err;
+    EXPECT_THAT(write.Err, IsEmpty());
+    EXPECT_EQ(Prefix(tracker.Memory(), 128), wanted);
+
+    const TCommandResult read = Run({"read", tracker.Device(), "-o", "back.qcf"});
+    ASSERT_EQ(read.ExitCode, 0) << read.Err;
+    EXPECT_EQ(FileBytes(Work / "back.qcf"), wanted);
+}
+
+TEST_F(VormelctlTrackerTest, ReadOfAShortRangeDumpsThatRangeOnly) {
+    TEmulatedTracker tracker({"--last-address", "31", "--no-pacing"}, SampleImage());
+    WriteFile(Work / "config.qcf", Prefix(OtherImage(), 128)); // a longer earlier dump
+    const TCommandResult read = Run({"read", tracker.Device()});
+    ASSERT_EQ(read.ExitCode, 0) << read.Err;
+    EXPECT_EQ(FileBytes(Work / "config.qcf"), Prefix(SampleImage(), 32));
+}
+
+TEST_F(VormelctlTrackerTest, WriteOfALongerFileStoresTheTrackersRangeOnly) {
+    TEmulatedTracker tracker({"--last-address", "31", "--no-pacing"}, SampleImage());
+    WriteFile(Work / "wanted.qcf", Prefix(OtherImage(), 128));
+    const TCommandResult write = Run({"write", tracker.Device(), "wanted.qcf"});
+    ASSERT_EQ(write.ExitCode, 0) << write.Err;
+    const TConfigImage memory = tracker.Memory();
+    for (std::size_t a = 0; a < TConfigImage::Size; ++a)
+        ASSERT_EQ(memory.At(a), a < 32 ? OtherImage().At(a) : SampleImage().At(a)) << a;
+}
+
+TEST_F(VormelctlTrackerTest, WriteOfAShortFileIsRefusedAfterTheHelloBeforeAnyStore) {
+    TEmulatedTracker tracker({"--no-pacing"}, SampleImage());
+    WriteFile(Work / "short.qcf", Prefix(OtherImage(), 100));
+    const TCommandResult write = Run({"write", tracker.Device(), "short.qcf"});
+    EXPECT_EQ(write.ExitCode, 1);
+    EXPECT_THAT(write.Err, HasSubstr("short.qcf holds 100 bytes"));
+    EXPECT_THAT(LoggedBytes(tracker.SettledLog()), ElementsAreArray({'!', '$'}));
+    EXPECT_EQ(tracker.Memory(), SampleImage());
+}
+
+TEST_F(VormelctlTrackerTest, WriteOfAFileOver128BytesIsRefusedBeforeThePortOpens) {
+    TEmulatedTracker tracker({"--no-pacing"}, SampleImage());
+    WriteFile(Work / "long.qcf", TBytes(129, 0x41));
+    const TCommandResult write = Run({"write", tracker.Device(), "long.qcf"});
+    EXPECT_EQ(write.ExitCode, 1);
+    EXPECT_THAT(write.Err, HasSubstr("long.qcf"));
+    EXPECT_THAT(tracker.SettledLog(), IsEmpty());
+}
+
+TEST_F(VormelctlTrackerTest, NoTrackerAnsweringExitsWithThreeAndKeepsTheEarlierDump) {
+    TEmulatedTracker tracker({"--fault", "silent"}, SampleImage());
+    const TBytes earlier = Prefix(OtherImage(), 128);
+    WriteFile(Work / "config.qcf", earlier);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"read", tracker.Device()},
+          std::vector<std::string>{"write", tracker.Device(), "config.qcf"}}) {
+        SCOPED_TRACE(args[0]);
+        const TCommandResult run = Run(args);
+        EXPECT_EQ(run.ExitCode, 3);
+        EXPECT_EQ(run.Err, "device not connected ?!?\n");
+        EXPECT_THAT(run.Out, IsEmpty());
+    }
+    EXPECT_EQ(FileBytes(Work / "config.qcf"), earlier);
+    EXPECT_EQ(tracker.Memory(), SampleImage());
+    EXPECT_THAT(OtherFiles(Work.Path(), {"config.qcf"}), IsEmpty());
+}
+
+struct TReadFault {
+    const char* Name;
+    std::vector<std::string> Options;
+    const char* Error; // a pattern of standard error; none: the read succeeds
+};
+
+class ReadFaultTest : public VormelctlTrackerTest,
+                      public ::testing::WithParamInterface<TReadFault> {};
+
+TEST_P(ReadFaultTest, EndsInItsClearErrorOrReadsTrueAndLosesNothing) {
+    std::vector<std::string> options{"--last-address", "31"};
+    options.insert(options.end(), GetParam().Options.begin(), GetParam().Options.end());
+    TEmulatedTracker tracker(options, SampleImage());
+    const TBytes earlier = Prefix(OtherImage(), 128);
+    WriteFile(Work / "config.qcf", earlier);
+
+    const TCommandResult read = Run({"read", tracker.Device()});
+    if (GetParam().Error == nullptr) {
+        ASSERT_EQ(read.ExitCode, 0) << read.Err;
+        EXPECT_EQ(FileBytes(Work / "config.qcf"), Prefix(SampleImage(), 32))
+            << "a reply was shifted or repeated";
+    } else {
+        EXPECT_EQ(read.ExitCode, 1);
+        EXPECT_TRUE(std::regex_match(read.Err, std::regex(GetParam().Error))) << read.Err;
+        EXPECT_EQ(FileBytes(Work / "config.qcf"), earlier) << "the earlier dump was touched";
+        EXPECT_THAT(read.Out, IsEmpty());
+    }
+    EXPECT_THAT(OtherFiles(Work.Path(), {"config.qcf"}), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ReadFaultTest,
+    ::testing::Values(
+        TReadFault{"NoIdentity", {"--fault", "no-identity"},
+                   "vormelctl: Incomplete identity from the tracker\n"},
+        TReadFault{"NoReply", {"--fault", "no-reply=17"},
+                   "vormelctl: No reply from the tracker at address 17\n"},
+        TReadFault{"ReplyTooLate", {"--fault", "late-reply=17:1500"},
+                   "vormelctl: No reply from the tracker at address 17\n"},
+        TReadFault{"ReplyLateWithinTheWait", {"--fault", "late-reply=17:300"}, nullptr},
+        TReadFault{"StrayByte", {"--fault", "stray-byte=5"}, nullptr},
+        TReadFault{"LineLost", {"--fault", "lose-line-after=20"},
+                   "vormelctl: (Read|Write) error \\(5\\), Input/output error\n"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(VormelctlTrackerTest, LineLostDuringWriteKeepsWhatWasStoredBeforeIt) {
+    TEmulatedTracker tracker({"--fault", "lose-line-after=40"}, SampleImage());
+    WriteFile(Work / "wanted.qcf", Prefix(OtherImage(), 128));
+    const TCommandResult write = Run({"write", tracker.Device(), "wanted.qcf"});
+    EXPECT_EQ(write.ExitCode, 1);
+    EXPECT_TRUE(std::regex_match(write.Err,
+                                 std::regex("vormelctl: (Read|Write) error \\(5\\), Input/output error\n")))
+        << write.Err;
+    // The hello and 39 stores reached the tracker; each store before the loss is kept whole
+    // and nothing after it changed.
+    const TConfigImage memory = tracker.Memory();
+    std::size_t stored = 0;
+    while (stored < TConfigImage::Size && memory.At(stored) == OtherImage().At(stored))
+        ++stored;
+    EXPECT_GE(stored, 38u);
+    EXPECT_LE(stored, 39u);
+    for (std::size_t a = stored; a < TConfigImage::Size; ++a)
+        ASSERT_EQ(memory.At(a), SampleImage().At(a)) << "address " << a;
+}
+
+TEST_F(VormelctlTrackerTest, PortErrorsAndUsageErrorsHaveTheirExitCodes) {
+    struct TCase {
+        std::vector<std::string> Args;
+        int ExitCode;
+        const char* Err; // a part of standard error
+    };
+    const TCase cases[] = {
+        {{"read", "COM200"}, 1, "vormelctl: Invalid port number (COM200)\n"},
+        {{"write", "/dev/vormel-no-such-port", "x.qcf"}, 1, "x.qcf: File not found"},
+        {{"read"}, 2, "missing PORT"},
+        {{"read", "COM1", "-o"}, 2, "-o needs a file name"},
+        {{"write", "COM1"}, 2, "missing PORT or FILE"},
+        {{"write", "COM1", "a.qcf", "b.qcf"}, 2, "too many arguments"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Args[0] + " with " + std::to_string(c.Args.size()) + " arguments");
+        const TCommandResult run = Run(c.Args);
+        EXPECT_EQ(run.ExitCode, c.ExitCode);
+        EXPECT_THAT(run.Err, HasSubstr(c.Err));
+    }
+    WriteFile(Work / "ok.qcf", Prefix(SampleImage(), 128));
+    const TCommandResult missing = Run({"write", "/dev/vormel-no-such-port", "ok.qcf"});
+    EXPECT_EQ(missing.ExitCode, 1);
+    EXPECT_EQ(missing.Err, "vormelctl: Invalid port number (/dev/vormel-no-such-port)\n");
+}
+
+} // namespace
+} // namespace vormel::test
