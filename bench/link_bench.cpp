@@ -1,7 +1,8 @@
 // vormel-link-bench: a full Read and a full Write of 128 addresses through the real serial
 // port against the tracker emulator, paced at 4800 bit/s, each measured against the floor
 // that the protocol's fixed pauses set (300 ms + 128 x 50 ms for a Read, 300 ms + 128 x 60 ms
-// for a Write), and the fast read's time beside them.
+// for a Write), and the fast read against the line itself: 128 x 3 bytes of 10 bits at
+// 4800 bit/s, 0.8 s (target: at most 1.0 s).
 //
 //   vormel-link-bench [--runs N]     each exchange N times (default 1); the best run counts
 
@@ -28,6 +29,9 @@ using TSeconds = std::chrono::duration<double>;
 constexpr double Target = 1.02;
 constexpr auto ReadFloor = 300ms + 128 * 50ms;
 constexpr auto WriteFloor = 300ms + 128 * 60ms;
+// "R", the address and the reply for each of 128 addresses, 10 bits a byte at 4800 bit/s.
+constexpr TSeconds LineFloor{128 * 3 * 10 / 4800.0};
+constexpr TSeconds FastTarget{1.0};
 
 // The best of `runs` timings of `exchange`, from the port's opening to its closing.
 TSeconds Best(int runs, const std::function<void()>& exchange) {
@@ -84,8 +88,9 @@ int main(int argc, char** argv) {
         std::printf("128 addresses at 4800 bit/s, best of %d run%s:\n", runs, runs == 1 ? "" : "s");
         Report("Read", readTime, ReadFloor);
         Report("Write", writeTime, WriteFloor);
-        std::printf("%-22s %7.3f s   %.2f of the Read's floor\n", "Fast read", fastTime.count(),
-                    fastTime / TSeconds(ReadFloor));
+        std::printf("%-22s %7.3f s   line   %6.3f s   measured / line  %.4f  %s\n", "Fast read",
+                    fastTime.count(), LineFloor.count(), fastTime / LineFloor,
+                    fastTime <= FastTarget ? "(within 1.0 s)" : "(OVER the target of 1.0 s)");
     } catch (const std::exception& error) {
         std::fprintf(stderr, "vormel-link-bench: %s\n", error.what());
         return 1;

@@ -4,8 +4,10 @@
 
 namespace vormel::cli {
 
-TConfigImage LoadDumpImage(const std::string& path) {
+TConfigImage LoadDumpImage(const std::string& path, std::size_t* size) {
     const std::vector<std::uint8_t> bytes = LoadDump(path);
+    if (size != nullptr)
+        *size = bytes.size();
     TConfigImage image;
     for (std::size_t address = 0; address < bytes.size(); ++address)
         image.Set(address, bytes[address]);

@@ -7,7 +7,8 @@
 
 namespace vormel::cli {
 
-// Throws EFileError or std::length_error (a file over 128 bytes).
-TConfigImage LoadDumpImage(const std::string& path);
+// Throws EFileError or std::length_error (a file over 128 bytes). `size`, when given, receives
+// the number of bytes the file holds.
+TConfigImage LoadDumpImage(const std::string& path, std::size_t* size = nullptr);
 
 } // namespace vormel::cli

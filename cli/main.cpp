@@ -19,11 +19,12 @@ struct TVerb {
 constexpr TVerb Verbs[] = {
     {"show", RunShow, "show [--json] FILE         print the settings held in a dump file"},
     {"encode", RunEncode, "encode [Name=value ...] -o FILE   write a dump from the start values"},
-    {"check", RunCheck, "check FILE                 warn about settings unfit for the air"},
+    {"check", RunCheck, "check FILE | --port PORT   warn about settings unfit for the air"},
     {"diff", RunDiff, "diff A.qcf B.qcf           the settings that differ between two dumps"},
     {"backups", RunBackups, "backups                    list the kept backups, newest first"},
-    {"read", RunRead, "read PORT [-o FILE]        read the tracker's memory into FILE and print it"},
-    {"write", RunWrite, "write PORT FILE            store a dump file into the tracker"},
+    {"read", RunRead, "read [--fast] PORT [-o FILE]   read the tracker into FILE and print it"},
+    {"write", RunWrite, "write [--verify] PORT FILE  store a dump file into the tracker"},
+    {"set", RunSet, "set PORT Name=value ...    read, change the named settings, write, verify"},
 };
 
 constexpr const char* UsageHint = "usage: vormelctl VERB [ARGS]; 'vormelctl --help' lists the verbs\n";

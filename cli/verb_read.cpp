@@ -1,24 +1,23 @@
-// vormelctl read PORT [-o FILE]: the Read exchange with the tracker on PORT; the dump goes to
-// FILE ("config.qcf" unless told), and the settings are printed as `vormelctl show` prints them.
+// vormelctl read [--fast] PORT [-o FILE]: the Read exchange with the tracker on PORT; the dump
+// goes to FILE ("config.qcf" unless told) with a backup beside the user's data, and the
+// settings are printed as `vormelctl show` prints them.
 
 #include "cli_output.h"
-#include "terminal_progress.h"
-#include "tracker_connection.h"
+#include "tracker_transfers.h"
 #include "verbs.h"
 
 #include "config/decode_image.h"
 #include "link/dump_file.h"
-#include "link/tracker_session.h"
 
 #include <cstdio>
 
 namespace vormel::cli {
 
 namespace {
-constexpr const char* ReadUsage = "usage: vormelctl read PORT [-o FILE]\n";
+constexpr const char* ReadUsage = "usage: vormelctl read [--fast] PORT [-o FILE]\n";
 
-int UsageError(const char* why) {
-    std::fprintf(stderr, "vormelctl: %s\n%s", why, ReadUsage);
+int UsageError(const std::string& why) {
+    std::fprintf(stderr, "vormelctl: %s\n%s", why.c_str(), ReadUsage);
     return 2;
 }
 } // namespace
@@ -26,18 +25,21 @@ int UsageError(const char* why) {
 int RunRead(const TArgs& args) {
     std::string port;
     std::string output = DumpFileName;
+    bool fast = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "-o" || args[i] == "--output") {
             if (i + 1 == args.size())
                 return UsageError("-o needs a file name");
             output = args[++i];
+        } else if (args[i] == "--fast") {
+            fast = true;
         } else if (args[i] == "--help") {
             std::fputs(ReadUsage, stdout);
             return 0;
         } else if (port.empty() && !args[i].starts_with("-")) {
             port = args[i];
         } else {
-            return UsageError(("unexpected argument '" + args[i] + "'").c_str());
+            return UsageError("unexpected argument '" + args[i] + "'");
         }
     }
     if (port.empty())
@@ -45,22 +47,10 @@ int RunRead(const TArgs& args) {
 
     TTrackerConnection tracker;
     TConfigImage image;
-    TTerminalProgress progress("Reading");
-    TSessionHooks hooks;
-    hooks.Progress = progress.Callback();
-    if (ReadTracker(tracker.Link(), port, image, hooks) == ESessionResult::NoTracker) {
-        std::fputs("device not connected ?!?\n", stderr);
-        return 3;
-    }
-    progress.End();
-
-    const std::size_t size = std::size_t(tracker.Link().LastAddress()) + 1;
-    try {
-        SaveDump(output, image.Bytes().first(size));
-    } catch (const EFileError& fileError) {
-        std::fprintf(stderr, "vormelctl: %s: %s\n", output.c_str(), fileError.what());
-        return 1;
-    }
+    if (const int code = ReadImage(tracker, port, image, fast); code != 0)
+        return code;
+    if (const int code = KeepDump(output, image, tracker.Link().LastAddress()); code != 0)
+        return code;
     PrintFields(stdout, DecodeImage(image));
     return 0;
 }

@@ -1,14 +1,12 @@
-// vormelctl write PORT FILE: stores a dump file into the tracker on PORT, over the range the
-// tracker reports. A file over 128 bytes is refused before the port is opened; one shorter
-// than the tracker's range is refused after the hello, so that the tracker receives nothing
-// but the hello and the end byte; a longer one stores its first bytes.
+// vormelctl write [--verify] PORT FILE: stores a dump file into the tracker on PORT, over the
+// range the tracker reports. A file over 128 bytes is refused before the port is opened; one
+// shorter than the tracker's range is refused after the hello, so that the tracker receives
+// nothing but the hello and the end byte; a longer one stores its first bytes. With --verify
+// the range is read back and every address that differs is listed.
 
-#include "terminal_progress.h"
-#include "tracker_connection.h"
+#include "dump_image.h"
+#include "tracker_transfers.h"
 #include "verbs.h"
-
-#include "link/dump_file.h"
-#include "link/tracker_session.h"
 
 #include <cstdio>
 #include <stdexcept>
@@ -16,10 +14,10 @@
 namespace vormel::cli {
 
 namespace {
-constexpr const char* WriteUsage = "usage: vormelctl write PORT FILE\n";
+constexpr const char* WriteUsage = "usage: vormelctl write [--verify] PORT FILE\n";
 
-int UsageError(const char* why) {
-    std::fprintf(stderr, "vormelctl: %s\n%s", why, WriteUsage);
+int UsageError(const std::string& why) {
+    std::fprintf(stderr, "vormelctl: %s\n%s", why.c_str(), WriteUsage);
     return 2;
 }
 
@@ -32,13 +30,18 @@ std::string ShortDumpMessage(const std::string& path, std::size_t size, int last
 
 int RunWrite(const TArgs& args) {
     std::vector<std::string> operands;
+    bool verify = false;
     for (const std::string& arg : args) {
         if (arg == "--help") {
             std::fputs(WriteUsage, stdout);
             return 0;
         }
+        if (arg == "--verify") {
+            verify = true;
+            continue;
+        }
         if (arg.starts_with("-") && arg != "-")
-            return UsageError(("unknown option '" + arg + "'").c_str());
+            return UsageError("unknown option '" + arg + "'");
         operands.push_back(arg);
     }
     if (operands.size() != 2)
@@ -46,30 +49,23 @@ int RunWrite(const TArgs& args) {
     const std::string& port = operands[0];
     const std::string& path = operands[1];
 
-    std::vector<std::uint8_t> bytes;
+    std::size_t size = 0;
+    TConfigImage image;
     try {
-        bytes = LoadDump(path);
+        image = LoadDumpImage(path, &size);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "vormelctl: %s: %s\n", path.c_str(), error.what());
         return 1;
     }
-    TConfigImage image;
-    for (std::size_t address = 0; address < bytes.size(); ++address)
-        image.Set(address, bytes[address]);
 
     TTrackerConnection tracker;
-    TTerminalProgress progress("Writing");
-    TSessionHooks hooks;
-    hooks.Progress = progress.Callback();
-    hooks.BeforeStore = [&](std::uint8_t lastAddress) {
-        if (bytes.size() < std::size_t(lastAddress) + 1)
-            throw std::length_error(ShortDumpMessage(path, bytes.size(), lastAddress));
+    const auto refuseShortDump = [&](std::uint8_t lastAddress) {
+        if (size < std::size_t(lastAddress) + 1)
+            throw std::length_error(ShortDumpMessage(path, size, lastAddress));
     };
-    if (WriteTracker(tracker.Link(), port, image, hooks) == ESessionResult::NoTracker) {
-        std::fputs("device not connected ?!?\n", stderr);
-        return 3;
-    }
-    return 0;
+    if (const int code = WriteImage(tracker, port, image, refuseShortDump); code != 0)
+        return code;
+    return verify ? VerifyImage(tracker, port, image) : 0;
 }
 
 } // namespace vormel::cli

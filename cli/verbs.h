@@ -16,5 +16,6 @@ int RunDiff(const TArgs& args);
 int RunBackups(const TArgs& args);
 int RunRead(const TArgs& args);
 int RunWrite(const TArgs& args);
+int RunSet(const TArgs& args);
 
 } // namespace vormel::cli

@@ -34,4 +34,13 @@ TImageDiff DiffImages(const TConfigImage& before, const TConfigImage& after) {
     return diff;
 }
 
+std::vector<TByteChange> DifferingBytes(const TConfigImage& expected, const TConfigImage& actual,
+                                        std::size_t lastAddress) {
+    std::vector<TByteChange> changes;
+    for (std::size_t address = 0; address <= lastAddress && address < TConfigImage::Size; ++address)
+        if (expected.At(address) != actual.At(address))
+            changes.push_back({address, expected.At(address), actual.At(address)});
+    return changes;
+}
+
 } // namespace vormel

@@ -28,4 +28,9 @@ struct TImageDiff {
 
 TImageDiff DiffImages(const TConfigImage& before, const TConfigImage& after);
 
+// Every address from 0 to lastAddress whose byte differs, e.g. what was stored against what
+// was read back.
+std::vector<TByteChange> DifferingBytes(const TConfigImage& expected, const TConfigImage& actual,
+                                        std::size_t lastAddress);
+
 } // namespace vormel

@@ -32,15 +32,23 @@ TTrackerLink::TTrackerLink(ISerialPort& port, ILinkClock& clock) : Port_(port), 
 
 void TTrackerLink::Open(const std::string& portName) { Port_.Open(portName); }
 
-bool TTrackerLink::SendHello() {
+bool TTrackerLink::SendHello(bool fast) {
     Port_.WriteByte(HelloByte);
-    Clock_.Pause(HelloPause);
     // A reply that is not complete after the pause counts as a wrong one.
     std::uint8_t first = 0;
     std::uint8_t second = 0;
-    const bool gotFirst = Port_.ReadByte(first);
-    const bool gotSecond = gotFirst && Port_.ReadByte(second);
-    return gotSecond && first == 'A' && second == 'T';
+    bool complete = false;
+    if (fast) {
+        const ILinkClock::TTimePoint deadline = Clock_.Now() + HelloPause;
+        const auto left = [&] {
+            return std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock_.Now());
+        };
+        complete = TakeByte(first, HelloPause) && TakeByte(second, std::max(left(), 0ms));
+    } else {
+        Clock_.Pause(HelloPause);
+        complete = Port_.ReadByte(first) && Port_.ReadByte(second);
+    }
+    return complete && first == 'A' && second == 'T';
 }
 
 void TTrackerLink::ReadIdentity() {

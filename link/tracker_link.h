@@ -30,7 +30,8 @@ public:
     void Open(const std::string& portName);
     // Writes "!", pauses 300 ms, takes two bytes; true exactly when they are "AT". A reply
     // not complete after the pause is a wrong one. Does not touch LastAddress.
-    bool SendHello();
+    // With `fast` the two bytes are taken as soon as they are in, 300 ms being the longest wait.
+    bool SendHello(bool fast = false);
     // Takes the three identity bytes (bounded wait); the third, bound to 127, becomes
     // LastAddress. Throws EVaCommError (IncompleteIdentityMessage) when they do not all
     // arrive; LastAddress then keeps its value.

@@ -15,8 +15,8 @@ template <typename TExchange> ESessionResult OnOpenPort(TTrackerLink& link, TExc
 }
 
 // The hello; on no answer the caller's hook runs while the port is open, then it is closed.
-bool Greeted(TTrackerLink& link, const TSessionHooks& hooks) {
-    if (link.SendHello())
+bool Greeted(TTrackerLink& link, const TSessionHooks& hooks, bool fast = false) {
+    if (link.SendHello(fast))
         return true;
     if (hooks.NoTracker)
         hooks.NoTracker();
@@ -31,7 +31,7 @@ ESessionResult ReadTracker(TTrackerLink& link, const std::string& portName, TCon
     image.Reset();
     link.Open(portName);
     return OnOpenPort(link, [&] {
-        if (!Greeted(link, hooks))
+        if (!Greeted(link, hooks, fast))
             return ESessionResult::NoTracker;
         link.ReadIdentity();
         link.ReadMemory(image, hooks.Progress, fast);

@@ -32,7 +32,8 @@ struct TSessionHooks {
     std::function<void(std::uint8_t lastAddress)> BeforeStore;
 };
 
-// Open, hello, identity, read of 0..LastAddress into a cleared `image`, end byte.
+// Open, hello, identity, read of 0..LastAddress into a cleared `image`, end byte. With `fast`
+// the hello reply and each reply to a read request are taken as soon as they are in.
 ESessionResult ReadTracker(TTrackerLink& link, const std::string& portName, TConfigImage& image,
                            const TSessionHooks& hooks, bool fast = false);
 

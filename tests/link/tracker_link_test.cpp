@@ -398,6 +398,25 @@ TEST_F(TrackerLinkTest, FastReadWaitsFiftyMillisecondsAndOneSecondMore) {
     }
 }
 
+TEST_F(TrackerLinkTest, FastHelloTakesTheReplyOnceItIsInAndWaitsNoLongerThanThePause) {
+    const struct {
+        TMs After;
+        bool Greeted;
+    } cases[] = {{4ms, true}, {300ms, true}, {301ms, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.After.count());
+        TVirtualClock clock;
+        TFakeSerialPort port(clock);
+        TTrackerLink link(port, clock);
+        port.Expect(Bytes("!")).Answer(HelloAnswer(9), c.After);
+        link.Open("COM1");
+        EXPECT_EQ(link.SendHello(true), c.Greeted);
+        EXPECT_EQ(clock.Elapsed(), c.Greeted ? c.After : 300ms);
+        EXPECT_EQ(link.LastAddress(), 0); // the hello alone learns nothing
+        link.Close();
+    }
+}
+
 // --- Opening and closing ---------------------------------------------------------------------
 
 TEST_F(TrackerLinkTest, OpenWhileOpenFailsAndKeepsTheOpenPort) {

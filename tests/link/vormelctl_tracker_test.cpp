@@ -1,7 +1,7 @@
 // vormelctl read and write as a user runs them, against the tracker emulator: exit codes,
 // messages, the dump file and the tracker's memory, byte for byte.
 
-#include "emulated_tracker.h"
+#include "vormelctl_fixture.h"
 #include "raw_pty.h"
 #include "tracker_script.h"
 
@@ -26,47 +26,6 @@ namespace {
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-
-TBytes FileBytes(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return TBytes(std::istreambuf_iterator<char>(file), {});
-}
-
-void WriteFile(const std::filesystem::path& path, const TBytes& bytes) {
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
-
-TBytes Prefix(const TConfigImage& image, std::size_t size) {
-    return TBytes(image.Bytes().begin(), image.Bytes().begin() + std::ptrdiff_t(size));
-}
-
-TConfigImage OtherImage() {
-    TConfigImage image;
-    for (std::size_t a = 0; a < TConfigImage::Size; ++a)
-        image.Set(a, static_cast<std::uint8_t>(a ^ 0x5A));
-    return image;
-}
-
-// The files of a folder other than the ones named: a failed write must leave no stray file.
-std::vector<std::string> OtherFiles(const std::filesystem::path& folder,
-                                    const std::vector<std::string>& expected) {
-    std::vector<std::string> others;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        const std::string name = entry.path().filename().string();
-        if (std::find(expected.begin(), expected.end(), name) == expected.end())
-            others.push_back(name);
-    }
-    return others;
-}
-
-class VormelctlTrackerTest : public ::testing::Test {
-protected:
-    TTempDir Work; // the user's working folder
-    TCommandResult Run(const std::vector<std::string>& args) {
-        return RunCommand(VORMELCTL_PATH, args, Work.Path().string());
-    }
-};
 
 TEST_F(VormelctlTrackerTest, ReadDumpsTheTrackersMemoryAndPrintsItAsShowDoes) {
     TEmulatedTracker tracker({}, SampleImage());

@@ -1,0 +1,77 @@
+#include "tracker_transfers.h"
+
+#include "terminal_progress.h"
+
+#include "config/decode_image.h"
+#include "config/image_diff.h"
+#include "link/backup_store.h"
+#include "link/dump_file.h"
+#include "link/tracker_session.h"
+
+#include <cstdio>
+
+namespace vormel::cli {
+
+namespace {
+int NoTracker() {
+    std::fputs("device not connected ?!?\n", stderr);
+    return NoTrackerExit;
+}
+} // namespace
+
+int ReadImage(TTrackerConnection& tracker, const std::string& port, TConfigImage& image,
+              bool fast, const char* label) {
+    TTerminalProgress progress(label);
+    TSessionHooks hooks;
+    hooks.Progress = progress.Callback();
+    if (ReadTracker(tracker.Link(), port, image, hooks, fast) == ESessionResult::NoTracker)
+        return NoTracker();
+    return 0;
+}
+
+int WriteImage(TTrackerConnection& tracker, const std::string& port, const TConfigImage& image,
+               const std::function<void(std::uint8_t)>& beforeStore) {
+    TTerminalProgress progress("Writing");
+    TSessionHooks hooks;
+    hooks.Progress = progress.Callback();
+    hooks.BeforeStore = beforeStore;
+    if (WriteTracker(tracker.Link(), port, image, hooks) == ESessionResult::NoTracker)
+        return NoTracker();
+    return 0;
+}
+
+void KeepBackupOf(const TConfigImage& image, std::uint8_t lastAddress) {
+    const std::span<const std::uint8_t> dump = image.Bytes().first(std::size_t(lastAddress) + 1);
+    const TBackupResult backup = KeepReadBackup(dump, DecodeImage(image).CallSign);
+    if (!backup.Kept)
+        std::fprintf(stderr, "vormelctl: no backup of the Read kept: %s\n", backup.Error.c_str());
+}
+
+int KeepDump(const std::string& path, const TConfigImage& image, std::uint8_t lastAddress) {
+    try {
+        SaveDump(path, image.Bytes().first(std::size_t(lastAddress) + 1));
+    } catch (const EFileError& fileError) {
+        std::fprintf(stderr, "vormelctl: %s: %s\n", path.c_str(), fileError.what());
+        return 1;
+    }
+    KeepBackupOf(image, lastAddress);
+    return 0;
+}
+
+int VerifyImage(TTrackerConnection& tracker, const std::string& port, const TConfigImage& sent) {
+    TConfigImage read;
+    if (const int code = ReadImage(tracker, port, read, true, "Verifying"); code != 0)
+        return code;
+    const auto differences = DifferingBytes(sent, read, tracker.Link().LastAddress());
+    for (const TByteChange& change : differences)
+        std::fprintf(stderr, "address %zu: sent 0x%02X, read 0x%02X\n", change.Address, change.Old,
+                     change.New);
+    if (!differences.empty()) {
+        std::fprintf(stderr, "vormelctl: %zu address%s of the tracker differ from what was sent\n",
+                     differences.size(), differences.size() == 1 ? "" : "es");
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace vormel::cli

@@ -1,0 +1,160 @@
+// vormelctl set, write --verify, check --port, read --fast and the backups of a Read, as a user
+// runs them against the tracker emulator.
+
+#include "vormelctl_fixture.h"
+
+#include "config/decode_image.h"
+#include "config/encode_image.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace vormel::test {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+// A tracker's memory as found in the field: bytes the window's encoder would never write
+// (bit 0 set in the call sign, a Tx-delay step whole milliseconds cannot hold, flags 7, text
+// after the beacon text's end, a pathing rate of 9), so that a change of one member that
+// re-encoded everything would show.
+TConfigImage FieldMemory() {
+    TConfigFields fields;
+    fields.CallSign = "DL1ABC-9";
+    fields.Path = "WIDE1-1";
+    fields.SymbolTable = "/";
+    fields.SymbolCode = ">";
+    fields.BeaconText = "on the road";
+    fields.BeaconInterval = "10";
+    fields.TxDelay = "100";
+    fields.PathingRate = "3";
+    fields.BeaconTextInterval = "5";
+    fields.LowSpeed = "9";
+    fields.HighSpeed = "93";
+    fields.SlowBeaconRate = "30";
+    fields.FastBeaconRate = "90";
+    TConfigImage image = EncodeImage(fields);
+    image.Set(8, image.At(8) | 1);
+    image.Set(29, 3);
+    image.Set(27, 7);
+    image.Set(21, 9);
+    image.Set(50, 'z');
+    return image;
+}
+
+TEST_F(VormelctlTrackerTest, SetChangesExactlyTheNamedMembersAndVerifies) {
+    const TConfigImage before = FieldMemory();
+    TEmulatedTracker tracker({"--no-pacing"}, before);
+    const TCommandResult set = Run({"set", tracker.Device(), "BeaconInterval=20",
+                                    "BeaconText=QRV 145.500", "Path=WIDE2-2"});
+    ASSERT_EQ(set.ExitCode, 0) << set.Err;
+    EXPECT_EQ(set.Out, "Path: WIDE1-1 -> WIDE2-2\nBeaconText: on the road -> QRV 145.500\n"
+                       "BeaconInterval: 10 -> 20\n");
+
+    const TConfigImage after = tracker.Memory();
+    const TConfigImage encoded = [&] {
+        TConfigFields f = DecodeImage(before);
+        f.BeaconInterval = "20";
+        f.BeaconText = "QRV 145.500";
+        f.Path = "WIDE2-2";
+        return EncodeImage(f);
+    }();
+    for (std::size_t a = 0; a < TConfigImage::Size; ++a) {
+        const bool named = a == 28 || (a >= 32 && a < 72) || (a >= 14 && a <= 20);
+        ASSERT_EQ(after.At(a), named ? encoded.At(a) : before.At(a)) << "address " << a;
+    }
+    // The Read before the change left its dump and a backup, as a plain read does.
+    EXPECT_EQ(FileBytes(Work / "config.qcf"), Prefix(before, 128));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Backups()), {}), 1);
+}
+
+TEST_F(VormelctlTrackerTest, SetRefusesABadValueBeforeThePortIsOpened) {
+    TEmulatedTracker tracker({"--no-pacing"}, FieldMemory());
+    const struct {
+        std::vector<std::string> Args;
+        int ExitCode;
+        const char* Message;
+    } cases[] = {
+        {{"set", tracker.Device(), "LowSpeed=fast"}, 1, "'fast' is not a valid integer value"},
+        {{"set", tracker.Device(), "CallSign=DL1ABC-1X"}, 1, "'1X' is not a valid integer value"},
+        {{"set", tracker.Device(), "Colour=red"}, 2, "unknown member 'Colour'"},
+        {{"set", tracker.Device()}, 2, "nothing to set"},
+    };
+    for (const auto& c : cases) {
+        const TCommandResult set = Run(c.Args);
+        EXPECT_EQ(set.ExitCode, c.ExitCode) << c.Message;
+        EXPECT_THAT(set.Err, HasSubstr(c.Message));
+    }
+    EXPECT_THAT(LoggedBytes(tracker.SettledLog()), IsEmpty());
+    EXPECT_FALSE(std::filesystem::exists(Work / "config.qcf"));
+}
+
+TEST_F(VormelctlTrackerTest, VerifyCatchesATrackerThatIgnoresAStore) {
+    TEmulatedTracker tracker({"--no-pacing", "--fault", "ignore-store=40"}, SampleImage());
+    WriteFile(Work / "wanted.qcf", Prefix(OtherImage(), 128));
+
+    const TCommandResult plain = Run({"write", tracker.Device(), "wanted.qcf"});
+    EXPECT_EQ(plain.ExitCode, 0) << "without --verify nothing is read back";
+
+    const TCommandResult verified = Run({"write", "--verify", tracker.Device(), "wanted.qcf"});
+    EXPECT_EQ(verified.ExitCode, 1);
+    char line[64];
+    std::snprintf(line, sizeof line, "address 40: sent 0x%02X, read 0x%02X\n",
+                  OtherImage().At(40), SampleImage().At(40));
+    EXPECT_THAT(verified.Err, HasSubstr(line));
+    EXPECT_THAT(verified.Err, HasSubstr("1 address of the tracker differ"));
+
+    TEmulatedTracker faithful({"--no-pacing"}, SampleImage());
+    const TCommandResult good = Run({"write", "--verify", faithful.Device(), "wanted.qcf"});
+    EXPECT_EQ(good.ExitCode, 0) << good.Err;
+    EXPECT_THAT(good.Err, IsEmpty());
+}
+
+TEST_F(VormelctlTrackerTest, CheckReadsTheTrackerWhenGivenAPort) {
+    TConfigImage memory = FieldMemory(); // pathing rate 9 and flags 7 read from a tracker
+    TEmulatedTracker tracker({"--no-pacing"}, memory);
+    const TCommandResult check = Run({"check", "--port", tracker.Device()});
+    EXPECT_EQ(check.ExitCode, 1);
+    EXPECT_EQ(check.Out.find("PathingRate '9': "), 0u) << check.Out;
+    EXPECT_THAT(check.Out, HasSubstr("\nFlags '7': "));
+
+    TEmulatedTracker silent({"--no-pacing", "--fault", "silent"}, memory);
+    const TCommandResult none = Run({"check", "--port", silent.Device()});
+    EXPECT_EQ(none.ExitCode, 3);
+    EXPECT_THAT(none.Err, HasSubstr("device not connected ?!?"));
+}
+
+TEST_F(VormelctlTrackerTest, FastReadGivesTheSameImageAsThePacedOne) {
+    TEmulatedTracker tracker({}, FieldMemory()); // paced like the real line
+    const TCommandResult paced = Run({"read", tracker.Device(), "-o", "paced.qcf"});
+    const TCommandResult fast = Run({"read", "--fast", tracker.Device(), "-o", "fast.qcf"});
+    ASSERT_EQ(paced.ExitCode, 0) << paced.Err;
+    ASSERT_EQ(fast.ExitCode, 0) << fast.Err;
+    EXPECT_EQ(FileBytes(Work / "fast.qcf"), Prefix(FieldMemory(), 128));
+    EXPECT_EQ(FileBytes(Work / "fast.qcf"), FileBytes(Work / "paced.qcf"));
+    EXPECT_EQ(fast.Out, paced.Out);
+}
+
+TEST_F(VormelctlTrackerTest, EveryReadKeepsABackupAndAFailedBackupFailsNothing) {
+    TEmulatedTracker tracker({"--no-pacing"}, FieldMemory());
+    ASSERT_EQ(Run({"read", tracker.Device()}).ExitCode, 0);
+    ASSERT_EQ(Run({"read", tracker.Device()}).ExitCode, 0);
+    const TCommandResult listed = Run({"backups"});
+    ASSERT_EQ(listed.ExitCode, 0);
+    EXPECT_EQ(std::count(listed.Out.begin(), listed.Out.end(), '\n'), 2) << listed.Out;
+    EXPECT_THAT(listed.Out, HasSubstr("-DL1ABC-9.qcf\n"));
+    for (const auto& entry : std::filesystem::directory_iterator(Backups()))
+        EXPECT_EQ(FileBytes(entry.path()), Prefix(FieldMemory(), 128));
+
+    // A file where the backup folder should be: the Read still succeeds and says why.
+    std::filesystem::remove_all(Work / "data");
+    WriteFile(Work / "data", {'x'});
+    const TCommandResult read = Run({"read", tracker.Device()});
+    EXPECT_EQ(read.ExitCode, 0);
+    EXPECT_THAT(read.Err, HasSubstr("no backup of the Read kept"));
+    EXPECT_EQ(FileBytes(Work / "config.qcf"), Prefix(FieldMemory(), 128));
+}
+
+} // namespace
+} // namespace vormel::test

@@ -1,0 +1,70 @@
+#pragma once
+// vormelctl run as a user runs it, in a working folder of its own, with its backups kept in
+// that folder too, against the tracker emulator.
+
+#include "emulated_tracker.h"
+#include "tracker_script.h"
+
+#include "tests/cli/command_runner.h"
+#include "tests/support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace vormel::test {
+
+inline TBytes FileBytes(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return TBytes(std::istreambuf_iterator<char>(file), {});
+}
+
+inline void WriteFile(const std::filesystem::path& path, const TBytes& bytes) {
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+inline TBytes Prefix(const TConfigImage& image, std::size_t size) {
+    return TBytes(image.Bytes().begin(), image.Bytes().begin() + std::ptrdiff_t(size));
+}
+
+inline TConfigImage OtherImage() {
+    TConfigImage image;
+    for (std::size_t a = 0; a < TConfigImage::Size; ++a)
+        image.Set(a, static_cast<std::uint8_t>(a ^ 0x5A));
+    return image;
+}
+
+// The files of a folder other than the ones named: a failed write must leave no stray file.
+inline std::vector<std::string> OtherFiles(const std::filesystem::path& folder,
+                                    const std::vector<std::string>& expected) {
+    std::vector<std::string> others;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name == "data")
+            continue; // where the fixture keeps the backups of each Read
+        if (std::find(expected.begin(), expected.end(), name) == expected.end())
+            others.push_back(name);
+    }
+    return others;
+}
+
+class VormelctlTrackerTest : public ::testing::Test {
+protected:
+    VormelctlTrackerTest() { ::setenv("XDG_DATA_HOME", (Work / "data").c_str(), 1); }
+    ~VormelctlTrackerTest() override { ::unsetenv("XDG_DATA_HOME"); }
+
+    TTempDir Work; // the user's working folder
+    std::filesystem::path Backups() const { return Work / "data/vormel-config/backups"; }
+    TCommandResult Run(const std::vector<std::string>& args) {
+        return RunCommand(VORMELCTL_PATH, args, Work.Path().string());
+    }
+};
+
+} // namespace vormel::test
