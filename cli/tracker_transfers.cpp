@@ -7,6 +7,7 @@
 #include "link/backup_store.h"
 #include "link/dump_file.h"
 #include "link/tracker_session.h"
+#include "link/vacomm_error.h"
 
 #include <cstdio>
 
@@ -21,12 +22,18 @@ int NoTracker() {
 
 int ReadImage(TTrackerConnection& tracker, const std::string& port, TConfigImage& image,
               bool fast, const char* label) {
-    TTerminalProgress progress(label);
-    TSessionHooks hooks;
-    hooks.Progress = progress.Callback();
-    if (ReadTracker(tracker.Link(), port, image, hooks, fast) == ESessionResult::NoTracker)
-        return NoTracker();
-    return 0;
+    ESessionResult result = ESessionResult::Done;
+    try {
+        TTerminalProgress progress(label);
+        TSessionHooks hooks;
+        hooks.Progress = progress.Callback();
+        result = ReadTracker(tracker.Link(), port, image, hooks, fast);
+    } catch (const EStrayBytesError& error) {
+        // The fixed pace keeps every reply at its address whatever else the line carries.
+        std::fprintf(stderr, "vormelctl: %s; reading again at the fixed pace\n", error.what());
+        return ReadImage(tracker, port, image, false, label);
+    }
+    return result == ESessionResult::NoTracker ? NoTracker() : 0;
 }
 
 int WriteImage(TTrackerConnection& tracker, const std::string& port, const TConfigImage& image,

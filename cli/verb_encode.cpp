@@ -7,6 +7,7 @@
 #include "config/config_fields.h"
 #include "config/convert_error.h"
 #include "config/encode_image.h"
+#include "config/text_codec.h"
 #include "link/dump_file.h"
 
 #include <cstdio>
@@ -48,7 +49,7 @@ int RunEncode(const TArgs& args) {
     try {
         image = EncodeImage(fields);
     } catch (const EConvertError& convertError) {
-        std::fprintf(stderr, "vormelctl: %s\n", convertError.what());
+        std::fprintf(stderr, "vormelctl: %s\n", Latin8ToUtf8(convertError.what()).c_str());
         return 1;
     }
     try {

@@ -75,7 +75,7 @@ int RunSet(const TArgs& args) {
     try {
         EncodeImage(probe);
     } catch (const EConvertError& convertError) {
-        std::fprintf(stderr, "vormelctl: %s\n", convertError.what());
+        std::fprintf(stderr, "vormelctl: %s\n", Latin8ToUtf8(convertError.what()).c_str());
         return 1;
     }
 
@@ -94,7 +94,7 @@ int RunSet(const TArgs& args) {
     } catch (const EConvertError& convertError) {
         // A value the tracker holds, not one of the named ones: nothing has been stored.
         std::fprintf(stderr, "vormelctl: the tracker's settings do not encode: %s\n",
-                     convertError.what());
+                     Latin8ToUtf8(convertError.what()).c_str());
         return 1;
     }
 

@@ -1,5 +1,6 @@
 #include "dump_file.h"
 
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <string>
@@ -21,11 +22,19 @@ std::string FolderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// Closes a descriptor and removes the temporary file unless released.
+// A new file beside the dump, created with the user's usual permissions (the umask applies),
+// closed and removed unless released.
 class TTempFile {
 public:
-    explicit TTempFile(std::string pattern) : Path_(std::move(pattern)) {
-        Fd_ = ::mkstemp(Path_.data());
+    explicit TTempFile(const std::string& folder) {
+        static std::atomic<unsigned> counter{0};
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            Path_ = folder + "/.config.qcf." + std::to_string(::getpid()) + "." +
+                    std::to_string(counter++) + ".tmp";
+            Fd_ = ::open(Path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (Fd_ >= 0 || errno != EEXIST)
+                break;
+        }
         if (Fd_ < 0)
             Fail(errno);
     }
@@ -110,11 +119,7 @@ std::string FileErrorMessage(int code) {
 
 void SaveDump(const std::string& path, std::span<const std::uint8_t> bytes) {
     CheckReplaceable(path);
-    TTempFile temp(FolderOf(path) + "/.config.qcf.XXXXXX");
-    // mkstemp creates 0600; a dump is an ordinary file of the user's.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(temp.Fd(), 0666 & ~mask);
+    TTempFile temp(FolderOf(path));
     WriteAll(temp.Fd(), bytes);
     if (::fsync(temp.Fd()) != 0)
         Fail(errno);

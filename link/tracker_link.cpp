@@ -61,8 +61,11 @@ void TTrackerLink::ReadIdentity() {
 }
 
 void TTrackerLink::ReadMemory(TConfigImage& image, const TProgress& progress, bool fast) {
+    // Every byte the tracker sends answers one request. In a fast read a byte beyond them can
+    // be taken for the next reply and shift the rest, so it has to be noticed.
+    int strayBytes = 0;
     for (int address = 0; address <= LastAddress_; ++address) {
-        DiscardUnread();
+        strayBytes += DiscardUnread();
         Port_.WriteByte(ReadByteRequest);
         Port_.WriteByte(static_cast<std::uint8_t>(address));
         std::uint8_t reply = 0;
@@ -78,6 +81,13 @@ void TTrackerLink::ReadMemory(TConfigImage& image, const TProgress& progress, bo
         if (!arrived)
             throw EVaCommError(NoReplyMessage(address));
         image.Set(static_cast<std::size_t>(address), reply);
+    }
+    if (fast) {
+        // A shift leaves the last reply still to come: wait the fixed pause for it.
+        Clock_.Pause(ReplyPause);
+        strayBytes += DiscardUnread();
+        if (strayBytes > 0)
+            throw EStrayBytesError(StrayBytesMessage);
     }
 }
 
@@ -121,12 +131,14 @@ bool TTrackerLink::TakeByte(std::uint8_t& byte, std::chrono::milliseconds limit)
     return false;
 }
 
-void TTrackerLink::DiscardUnread() {
+int TTrackerLink::DiscardUnread() {
     // Bounded by the driver's receive queue, so that a line that never stops talking cannot
     // hold the transfer here.
     std::uint8_t stale = 0;
-    for (int count = 0; count < DiscardLimit && Port_.ReadByte(stale); ++count) {
-    }
+    int count = 0;
+    while (count < DiscardLimit && Port_.ReadByte(stale))
+        ++count;
+    return count;
 }
 
 void TTrackerLink::Report(const TProgress& progress, int address) const {

@@ -40,7 +40,9 @@ public:
     // before each request. A reply that has not arrived after the pause is waited for at most
     // 1000 ms more, then EVaCommError (NoReplyMessage) names the address.
     // With `fast` the request after a reply goes out at once and the 50 ms are the longest
-    // wait before the extra 1000 ms; progress is then reported once the reply is in.
+    // wait before the extra 1000 ms; progress is then reported once the reply is in. A fast
+    // read ends with a quiet 50 ms; a byte found before a request or in that time means the
+    // replies may have slipped, and EStrayBytesError (StrayBytesMessage) ends the read.
     // Writes only the addresses it transfers; the caller clears the image.
     void ReadMemory(TConfigImage& image, const TProgress& progress, bool fast = false);
     // "W", 5 ms, a, 5 ms, value, 50 ms, progress, one reply taken (if there) and discarded,
@@ -57,10 +59,13 @@ public:
 
     // "No reply from the tracker at address 17"
     static std::string NoReplyMessage(int address);
+    static constexpr const char* StrayBytesMessage =
+        "Unexpected bytes from the tracker during a fast read; the image read is not trusted";
 
 private:
     bool TakeByte(std::uint8_t& byte, std::chrono::milliseconds limit);
-    void DiscardUnread();
+    // Drops the bytes left unread; returns how many there were.
+    int DiscardUnread();
     void Report(const TProgress& progress, int address) const;
 
     ISerialPort& Port_;

@@ -128,6 +128,7 @@ void TVaComm::Close() {
         return;
     if (Port_->isOpen()) {
         // A byte already handed to the driver leaves the line before the device is let go.
+        // QSerialPort's close lifts the exclusive use for whoever else holds the line open.
         ::tcdrain(Port_->handle());
         Port_->close();
     }

@@ -12,4 +12,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Bytes the tracker sent beyond its replies during a fast read: a reply may then have been
+// taken for the wrong address, so the image read is not to be trusted. A read at the fixed
+// pace is not misled by them.
+class EStrayBytesError : public EVaCommError {
+public:
+    using EVaCommError::EVaCommError;
+};
+
 } // namespace vormel

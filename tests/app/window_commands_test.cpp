@@ -265,6 +265,10 @@ private slots:
                  (TBoxRequest{EBoxKind::Error, "Trackcfg", "'12x' is not a valid integer value."}));
         QCOMPARE(Control<QLineEdit>("Edit1")->text(), QString("DL1ABC"));
         QCOMPARE(Control<QProgressBar>("ProgressBar1")->value(), 37);
+        // Only a-z change case: a letter the tracker's code page cannot hold stays as typed.
+        Control<QLineEdit>("Edit1")->setText(QString::fromUtf8("d\u0142\u00e41abc"));
+        QVERIFY(Click("Button1"));
+        QCOMPARE(Control<QLineEdit>("Edit1")->text(), QString::fromUtf8("D\u0142\u00e41ABC"));
         QVERIFY(!Form->IsBusy());
         // The port was never opened: it is free, and after a while nothing has arrived.
         QVERIFY(PortIsFree(emulator->DevicePath()));

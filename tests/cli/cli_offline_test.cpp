@@ -80,6 +80,8 @@ TEST_F(VormelctlOffline, ConversionErrorsLeaveNoFileBehind) {
     } cases[] = {
         {{"encode", "-o", "x.qcf"}, "'' is not a valid integer value"},
         {{"encode", "CallSign=AB-1X", "-o", "x.qcf"}, "'1X' is not a valid integer value"},
+        // the text quoted in the desktop's text, as it was typed
+        {{"encode", "BeaconTextInterval=\u00E9", "-o", "x.qcf"}, "'\u00E9' is not a valid integer value"},
     };
     for (const auto& c : cases) {
         const auto result = Run(c.Args);

@@ -359,7 +359,39 @@ TEST_F(TrackerLinkTest, FastReadSendsEachRequestOnceTheReplyIsIn) {
     EXPECT_EQ(Port.WrittenBytes(), ReadStream(127));
     EXPECT_EQ(image, Memory);
     EXPECT_EQ(Progress, ProgressOf127);
-    EXPECT_EQ(Clock.Elapsed() - start, 128 * TrackerDelay);
+    // Each reply as soon as it is in, then the quiet pause that shows no reply slipped.
+    EXPECT_EQ(Clock.Elapsed() - start, 128 * TrackerDelay + 50ms);
+}
+
+TEST_F(TrackerLinkTest, FastReadRefusesAnImageThatAStrayByteMayHaveShifted) {
+    for (bool fast : {false, true}) {
+        SCOPED_TRACE(fast ? "fast" : "paced");
+        TVirtualClock clock;
+        TFakeSerialPort port(clock);
+        TTrackerLink link(port, clock);
+        ExpectHello(port, HelloAnswer(9));
+        for (int a = 0; a <= 9; ++a) {
+            port.Expect({'R', std::uint8_t(a)}).Answer({Memory.At(std::size_t(a))}, TrackerDelay);
+            if (a == 5) // a byte of noise just after the reply, when the next request is out
+                port.Answer({0xEE}, TrackerDelay + 2ms);
+        }
+        link.Open("COM1");
+        ASSERT_TRUE(link.SendHello(fast));
+        link.ReadIdentity();
+        TConfigImage image;
+        if (fast) {
+            try {
+                link.ReadMemory(image, {}, true);
+                ADD_FAILURE() << "a shifted image was taken";
+            } catch (const EStrayBytesError& error) {
+                EXPECT_STREQ(error.what(), TTrackerLink::StrayBytesMessage);
+            }
+        } else {
+            link.ReadMemory(image, {});
+            for (std::size_t a = 0; a <= 9; ++a)
+                EXPECT_EQ(image.At(a), Memory.At(a)) << "address " << a;
+        }
+    }
 }
 
 TEST_F(TrackerLinkTest, FastReadWaitsFiftyMillisecondsAndOneSecondMore) {

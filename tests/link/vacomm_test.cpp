@@ -226,6 +226,16 @@ TEST_F(VaCommTest, OpenPortTurnsAwayUnprivilegedOpenersAndCloseLetsThemIn) {
     EXPECT_EQ(openAsNobody(), EBUSY);
     Port.Close();
     EXPECT_EQ(openAsNobody(), 0);
+
+    // Another program keeping the line open (a tracker emulator does) must not keep it
+    // exclusive after the port is closed.
+    const int other = ::open(Pty.DevicePath().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    ASSERT_GE(other, 0);
+    Port.Open(Pty.DevicePath());
+    EXPECT_EQ(openAsNobody(), EBUSY);
+    Port.Close();
+    EXPECT_EQ(openAsNobody(), 0);
+    ::close(other);
 }
 
 TEST_F(VaCommTest, CloseLeavesNoLockFile) {

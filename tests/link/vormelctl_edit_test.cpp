@@ -91,7 +91,9 @@ TEST_F(VormelctlTrackerTest, SetRefusesABadValueBeforeThePortIsOpened) {
 }
 
 TEST_F(VormelctlTrackerTest, VerifyCatchesATrackerThatIgnoresAStore) {
-    TEmulatedTracker tracker({"--no-pacing", "--fault", "ignore-store=40"}, SampleImage());
+    // A short range keeps the three paced writes quick.
+    TEmulatedTracker tracker({"--no-pacing", "--last-address", "47", "--fault", "ignore-store=40"},
+                             SampleImage());
     WriteFile(Work / "wanted.qcf", Prefix(OtherImage(), 128));
 
     const TCommandResult plain = Run({"write", tracker.Device(), "wanted.qcf"});
@@ -105,7 +107,7 @@ TEST_F(VormelctlTrackerTest, VerifyCatchesATrackerThatIgnoresAStore) {
     EXPECT_THAT(verified.Err, HasSubstr(line));
     EXPECT_THAT(verified.Err, HasSubstr("1 address of the tracker differ"));
 
-    TEmulatedTracker faithful({"--no-pacing"}, SampleImage());
+    TEmulatedTracker faithful({"--no-pacing", "--last-address", "47"}, SampleImage());
     const TCommandResult good = Run({"write", "--verify", faithful.Device(), "wanted.qcf"});
     EXPECT_EQ(good.ExitCode, 0) << good.Err;
     EXPECT_THAT(good.Err, IsEmpty());
@@ -134,6 +136,14 @@ TEST_F(VormelctlTrackerTest, FastReadGivesTheSameImageAsThePacedOne) {
     EXPECT_EQ(FileBytes(Work / "fast.qcf"), Prefix(FieldMemory(), 128));
     EXPECT_EQ(FileBytes(Work / "fast.qcf"), FileBytes(Work / "paced.qcf"));
     EXPECT_EQ(fast.Out, paced.Out);
+}
+
+TEST_F(VormelctlTrackerTest, FastReadMeetingAStrayByteReadsAgainAtTheFixedPace) {
+    TEmulatedTracker tracker({"--fault", "stray-byte=5"}, FieldMemory());
+    const TCommandResult fast = Run({"read", "--fast", tracker.Device()});
+    ASSERT_EQ(fast.ExitCode, 0) << fast.Err;
+    EXPECT_THAT(fast.Err, HasSubstr("reading again at the fixed pace"));
+    EXPECT_EQ(FileBytes(Work / "config.qcf"), Prefix(FieldMemory(), 128));
 }
 
 TEST_F(VormelctlTrackerTest, EveryReadKeepsABackupAndAFailedBackupFailsNothing) {
