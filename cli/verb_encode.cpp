@@ -2,6 +2,7 @@
 // the named members replaced.
 
 #include "field_assignments.h"
+#include "usage_error.h"
 #include "verbs.h"
 
 #include "config/config_fields.h"
@@ -15,11 +16,7 @@
 namespace vormel::cli {
 
 namespace {
-int UsageError(const std::string& why) {
-    std::fprintf(stderr, "vormelctl: %s\nusage: vormelctl encode [Name=value ...] -o FILE\n",
-                 why.c_str());
-    return 2;
-}
+constexpr const char* EncodeUsage = "usage: vormelctl encode [Name=value ...] -o FILE\n";
 } // namespace
 
 int RunEncode(const TArgs& args) {
@@ -28,22 +25,22 @@ int RunEncode(const TArgs& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "-o" || args[i] == "--output") {
             if (i + 1 == args.size())
-                return UsageError("-o needs a file name");
+                return UsageError("-o needs a file name", EncodeUsage);
             output = args[++i];
         } else if (args[i] == "--help") {
-            std::printf("usage: vormelctl encode [Name=value ...] -o FILE\n");
+            std::fputs(EncodeUsage, stdout);
             return 0;
         } else {
             assignments.push_back(args[i]);
         }
     }
     if (output.empty())
-        return UsageError("missing -o FILE");
+        return UsageError("missing -o FILE", EncodeUsage);
 
     TConfigFields fields = StartFields();
     std::string error;
     if (!ApplyAssignments(assignments, fields, error))
-        return UsageError(error);
+        return UsageError(error, EncodeUsage);
 
     TConfigImage image;
     try {

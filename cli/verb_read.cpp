@@ -4,6 +4,7 @@
 
 #include "cli_output.h"
 #include "tracker_transfers.h"
+#include "usage_error.h"
 #include "verbs.h"
 
 #include "config/decode_image.h"
@@ -15,11 +16,6 @@ namespace vormel::cli {
 
 namespace {
 constexpr const char* ReadUsage = "usage: vormelctl read [--fast] PORT [-o FILE]\n";
-
-int UsageError(const std::string& why) {
-    std::fprintf(stderr, "vormelctl: %s\n%s", why.c_str(), ReadUsage);
-    return 2;
-}
 } // namespace
 
 int RunRead(const TArgs& args) {
@@ -29,7 +25,7 @@ int RunRead(const TArgs& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "-o" || args[i] == "--output") {
             if (i + 1 == args.size())
-                return UsageError("-o needs a file name");
+                return UsageError("-o needs a file name", ReadUsage);
             output = args[++i];
         } else if (args[i] == "--fast") {
             fast = true;
@@ -39,11 +35,11 @@ int RunRead(const TArgs& args) {
         } else if (port.empty() && !args[i].starts_with("-")) {
             port = args[i];
         } else {
-            return UsageError("unexpected argument '" + args[i] + "'");
+            return UsageError("unexpected argument '" + args[i] + "'", ReadUsage);
         }
     }
     if (port.empty())
-        return UsageError("missing PORT");
+        return UsageError("missing PORT", ReadUsage);
 
     TTrackerConnection tracker;
     TConfigImage image;

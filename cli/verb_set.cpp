@@ -5,6 +5,7 @@
 
 #include "field_assignments.h"
 #include "tracker_transfers.h"
+#include "usage_error.h"
 #include "verbs.h"
 
 #include "config/convert_error.h"
@@ -21,11 +22,6 @@ namespace vormel::cli {
 
 namespace {
 constexpr const char* SetUsage = "usage: vormelctl set PORT [-o FILE] Name=value ...\n";
-
-int UsageError(const std::string& why) {
-    std::fprintf(stderr, "vormelctl: %s\n%s", why.c_str(), SetUsage);
-    return 2;
-}
 
 // Fields every number of which converts, so that encoding them with the assignments applied
 // fails exactly on a named value that does not.
@@ -56,7 +52,7 @@ int RunSet(const TArgs& args) {
             return 0;
         } else if (args[i] == "-o" || args[i] == "--output") {
             if (i + 1 == args.size())
-                return UsageError("-o needs a file name");
+                return UsageError("-o needs a file name", SetUsage);
             output = args[++i];
         } else if (port.empty()) {
             port = args[i];
@@ -65,13 +61,13 @@ int RunSet(const TArgs& args) {
         }
     }
     if (port.empty() || assignments.empty())
-        return UsageError(port.empty() ? "missing PORT" : "nothing to set");
+        return UsageError(port.empty() ? "missing PORT" : "nothing to set", SetUsage);
 
     // Every named value is checked before the port is opened.
     std::string error;
     TConfigFields probe = ConvertibleFields();
     if (!ApplyAssignments(assignments, probe, error))
-        return UsageError(error);
+        return UsageError(error, SetUsage);
     try {
         EncodeImage(probe);
     } catch (const EConvertError& convertError) {

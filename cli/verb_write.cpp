@@ -6,6 +6,7 @@
 
 #include "dump_image.h"
 #include "tracker_transfers.h"
+#include "usage_error.h"
 #include "verbs.h"
 
 #include <cstdio>
@@ -15,11 +16,6 @@ namespace vormel::cli {
 
 namespace {
 constexpr const char* WriteUsage = "usage: vormelctl write [--verify] PORT FILE\n";
-
-int UsageError(const std::string& why) {
-    std::fprintf(stderr, "vormelctl: %s\n%s", why.c_str(), WriteUsage);
-    return 2;
-}
 
 std::string ShortDumpMessage(const std::string& path, std::size_t size, int lastAddress) {
     return path + " holds " + std::to_string(size) + " bytes, but the tracker's memory has " +
@@ -41,11 +37,12 @@ int RunWrite(const TArgs& args) {
             continue;
         }
         if (arg.starts_with("-") && arg != "-")
-            return UsageError("unknown option '" + arg + "'");
+            return UsageError("unknown option '" + arg + "'", WriteUsage);
         operands.push_back(arg);
     }
     if (operands.size() != 2)
-        return UsageError(operands.size() < 2 ? "missing PORT or FILE" : "too many arguments");
+        return UsageError(operands.size() < 2 ? "missing PORT or FILE" : "too many arguments",
+                          WriteUsage);
     const std::string& port = operands[0];
     const std::string& path = operands[1];
 
