@@ -2,13 +2,14 @@
 
 #include "command_runner.h"
 
+#include "tests/support/file_bytes.h"
+#include "tests/support/temp_dir.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace vormel {
 namespace {
@@ -18,24 +19,15 @@ using test::RunCommand;
 
 class VormelctlOffline : public testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "vormelctl-test-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        Dir_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(Dir_); }
-
     test::TCommandResult Run(const std::vector<std::string>& args) {
         return RunCommand(VORMELCTL_PATH, args, Dir_.string());
     }
-    std::string Read(const std::string& name) {
-        std::ifstream in(Dir_ / name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
+    std::string Read(const std::string& name) { return test::ReadFile(Dir_ / name); }
     void Write(const std::string& name, const std::string& bytes) {
-        std::ofstream(Dir_ / name, std::ios::binary) << bytes;
+        test::WriteFile(Dir_ / name, bytes);
     }
-    fs::path Dir_;
+    test::TTempDir Folder_;
+    const fs::path& Dir_ = Folder_.Path();
 };
 
 const std::vector<std::string> Example = {

@@ -1,6 +1,7 @@
 #include "link/backup_store.h"
 #include "link/dump_file.h"
-#include "temp_folder.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@ namespace vormel {
 namespace {
 
 using namespace std::chrono;
-using test::TTempFolder;
+using test::TTempDir;
 
 const system_clock::time_point Noon = sys_days{2026y / 12 / 22} + 10h + 53min + 7s;
 
@@ -37,7 +38,7 @@ TEST(BackupFolder, FollowsXdgDataHomeThenHome) {
 }
 
 TEST(KeepBackup, WritesEachReadAsItsOwnFileAndListsThemNewestFirst) {
-    TTempFolder home;
+    TTempDir home;
     const std::string folder = home / "share/vormel-config/backups";
     const std::vector<std::uint8_t> first(128, 1), second(32, 2), third(128, 3);
     const std::string a = KeepBackup(folder, first, "N0CALL-7", Noon);
@@ -60,7 +61,7 @@ TEST(KeepBackup, WritesEachReadAsItsOwnFileAndListsThemNewestFirst) {
 }
 
 TEST(KeepBackup, FailsWithAFileErrorWhenTheFolderCannotBeMade) {
-    TTempFolder home;
+    TTempDir home;
     test::WriteFile(home / "file", "x"); // a file where a folder should be
     const std::vector<std::uint8_t> dump(4, 1);
     EXPECT_THROW(KeepBackup(home / "file/backups", dump, "N0CALL", Noon), EFileError);

@@ -1,5 +1,6 @@
 #include "link/dump_file.h"
-#include "temp_folder.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ namespace vormel {
 namespace {
 
 using test::ReadFile;
-using test::TTempFolder;
+using test::TTempDir;
 using test::WriteFile;
 
 std::vector<std::uint8_t> Bytes(std::size_t n, std::uint8_t first = 0) {
@@ -50,7 +51,7 @@ TEST(FileErrorMessage, MapsSystemErrorsByMeaning) {
 }
 
 TEST(SaveDump, ReplacesAnEarlierDumpWholeAndLeavesNoTemporaryFile) {
-    TTempFolder folder;
+    TTempDir folder;
     const std::string path = folder / "config.qcf";
     SaveDump(path, Bytes(128));
     EXPECT_EQ(ReadFile(path), AsString(Bytes(128)));
@@ -65,7 +66,7 @@ TEST(SaveDump, ReplacesAnEarlierDumpWholeAndLeavesNoTemporaryFile) {
 }
 
 TEST(SaveDump, AReadOnlyDumpIsNotReplacedEvenByRoot) {
-    TTempFolder folder;
+    TTempDir folder;
     const std::string path = folder / "config.qcf";
     WriteFile(path, "earlier");
     ::chmod(path.c_str(), 0444);
@@ -74,7 +75,7 @@ TEST(SaveDump, AReadOnlyDumpIsNotReplacedEvenByRoot) {
 }
 
 TEST(SaveDump, FailuresLeaveTheEarlierDumpWhole) {
-    TTempFolder folder;
+    TTempDir folder;
     const std::string earlier = folder / "config.qcf";
     WriteFile(earlier, "earlier");
     EXPECT_EQ(SaveError(folder / "missing/config.qcf", Bytes(4)), "File not found");
@@ -87,7 +88,7 @@ TEST(SaveDump, FailuresLeaveTheEarlierDumpWhole) {
 
 TEST(SaveDump, AFolderWithoutWritePermissionIsRefused) {
     // Root writes anywhere, so the refusal is shown by an unprivileged child.
-    TTempFolder folder;
+    TTempDir folder;
     const std::string locked = folder / "locked";
     std::filesystem::create_directory(locked);
     ::chmod(folder.Path().c_str(), 0755);
@@ -108,7 +109,7 @@ TEST(SaveDump, AFolderWithoutWritePermissionIsRefused) {
 }
 
 TEST(LoadDump, ReadsUpTo128BytesAndRefusesMore) {
-    TTempFolder folder;
+    TTempDir folder;
     WriteFile(folder / "a.qcf", std::string(128, 'a'));
     EXPECT_EQ(LoadDump(folder / "a.qcf").size(), 128u);
     WriteFile(folder / "empty.qcf", "");
