@@ -151,7 +151,8 @@ void TForm1::Button1Click() {
         return;
     // Only a-z change; no byte of a multi-byte UTF-8 character is one of them, so the rule
     // applies to the box's own text and leaves every other character as typed.
-    Ui_->Edit1->setText(QString::fromStdString(UpperCaseCallSign(Ui_->Edit1->text().toStdString())));
+    Ui_->Edit1->setText(
+        QString::fromStdString(UpperCaseCallSign(Ui_->Edit1->text().toStdString())));
     TConfigImage image;
     try {
         image = EncodeImage(GatherFields());

@@ -31,7 +31,7 @@ inline constexpr const char* NoTrackerMessage = "device not connected ?!?";
 class TForm1 : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     // `boxes` shows the two standard boxes and must outlive the window.
     explicit TForm1(IMessageBoxes& boxes, QWidget* parent = nullptr);
     ~TForm1() override;
@@ -47,19 +47,19 @@ public:
     // True while a command runs: the fields, the port box and the buttons take no input.
     bool IsBusy() const { return Busy_; }
 
-signals:
+  signals:
     // Emitted at the end of every command, after its box (if any) has been closed.
     void CommandEnded();
 
-protected:
+  protected:
     // A close request during a command is held until the command has ended.
     void closeEvent(QCloseEvent* event) override;
 
-private slots:
+  private slots:
     void Button2Click(); // Read
     void Button1Click(); // Write
 
-private:
+  private:
     using TExchange = std::function<TCommandOutcome(TTrackerLink&, const TSessionHooks&)>;
 
     void AddSystemPorts();

@@ -17,7 +17,7 @@ namespace vormel {
 // Commands run one after another in the blocking style of QSerialPort; every error of a
 // command is caught here and reported as a failed outcome, so none reaches an event loop.
 class TCommandThread final : public QThread {
-public:
+  public:
     using TExchange = std::function<TCommandOutcome(TTrackerLink&)>;
     using TDone = std::function<void(const TCommandOutcome&)>;
 
@@ -29,10 +29,10 @@ public:
     // Queues one command.
     void Post(TExchange exchange, TDone done);
 
-protected:
+  protected:
     void run() override;
 
-private:
+  private:
     struct TJob {
         TExchange Exchange;
         TDone Done;

@@ -7,7 +7,7 @@ namespace vormel {
 // Hints appear after the pointer has rested 500 ms over a control; how long one stays is
 // the control's own toolTipDuration (2500 ms in the window's design).
 class THintTimingStyle final : public QProxyStyle {
-public:
+  public:
     static constexpr int HintPauseMs = 500;
 
     using QProxyStyle::QProxyStyle;

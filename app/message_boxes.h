@@ -6,7 +6,7 @@ namespace vormel {
 
 // Shows the window's two standard boxes. Show returns once the user has closed the box.
 class IMessageBoxes {
-public:
+  public:
     virtual ~IMessageBoxes() = default;
     virtual void Show(const TBoxRequest& request) = 0;
 };

@@ -13,14 +13,14 @@ namespace vormel {
 // text is never replaced by an item afterwards (Qt's own completer would turn "cOM1" into
 // "COM1" on Enter or when the box loses the focus).
 class TPrefixCompletion final : public QObject {
-public:
+  public:
     // Replaces `box`'s completer; the box must be editable. Owned by the box.
     static void Attach(QComboBox* box);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     explicit TPrefixCompletion(QComboBox* box);
     void Complete();
 

@@ -6,7 +6,7 @@ namespace vormel {
 
 // The boxes as modal QMessageBox dialogs with a single "OK" button, centred on the screen.
 class TQtMessageBoxes final : public IMessageBoxes {
-public:
+  public:
     void Show(const TBoxRequest& request) override;
 };
 

@@ -19,7 +19,8 @@ TCommandOutcome ReadCommand(TTrackerLink& link, const std::string& portName,
     TConfigFields fields = DecodeImage(image);
     const TBackupResult backup = KeepReadBackup(dump, fields.CallSign);
     if (!backup.Kept)
-        std::fprintf(stderr, "vormel-config: no backup of the Read kept: %s\n", backup.Error.c_str());
+        std::fprintf(stderr, "vormel-config: no backup of the Read kept: %s\n",
+                     backup.Error.c_str());
     return {ECommandEnd::Done, std::move(fields), {}};
 }
 

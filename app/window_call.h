@@ -13,7 +13,7 @@ namespace vormel {
 // queued connection it cannot deadlock a window that is being destroyed: Release() frees a
 // waiting worker, and no task runs after it.
 class TWindowCall {
-public:
+  public:
     explicit TWindowCall(QObject* window) : Window_(window) {}
 
     // Worker side. Returns once `task` has run on the window's thread, or at Release().
@@ -22,7 +22,7 @@ public:
     // Window side, before the worker is stopped.
     void Release();
 
-private:
+  private:
     QObject* Window_;
     std::mutex Mutex_;
     std::condition_variable Changed_;

@@ -27,7 +27,8 @@ constexpr TVerb Verbs[] = {
     {"set", RunSet, "set PORT Name=value ...    read, change the named settings, write, verify"},
 };
 
-constexpr const char* UsageHint = "usage: vormelctl VERB [ARGS]; 'vormelctl --help' lists the verbs\n";
+constexpr const char* UsageHint =
+    "usage: vormelctl VERB [ARGS]; 'vormelctl --help' lists the verbs\n";
 
 void PrintUsage(std::FILE* out) {
     std::fprintf(out, "usage: vormelctl VERB [ARGS]\n\nverbs:\n");

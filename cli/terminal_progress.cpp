@@ -8,7 +8,9 @@ namespace vormel::cli {
 TTerminalProgress::TTerminalProgress(std::string what)
     : What_(std::move(what)), Terminal_(::isatty(STDERR_FILENO) == 1) {}
 
-TTerminalProgress::~TTerminalProgress() { End(); }
+TTerminalProgress::~TTerminalProgress() {
+    End();
+}
 
 TTrackerLink::TProgress TTerminalProgress::Callback() {
     if (!Terminal_)

@@ -9,9 +9,9 @@
 namespace vormel::cli {
 
 class TTerminalProgress {
-public:
+  public:
     explicit TTerminalProgress(std::string what); // "Reading", "Writing"
-    ~TTerminalProgress();                          // ends the line, as End does
+    ~TTerminalProgress();                         // ends the line, as End does
     TTerminalProgress(const TTerminalProgress&) = delete;
     TTerminalProgress& operator=(const TTerminalProgress&) = delete;
 
@@ -20,7 +20,7 @@ public:
     // Ends the progress line, if one was begun, so that what follows starts on its own line.
     void End();
 
-private:
+  private:
     std::string What_;
     bool Shown_ = false;
     bool Terminal_ = false;

@@ -14,7 +14,7 @@ class QCoreApplication;
 namespace vormel::cli {
 
 class TTrackerConnection {
-public:
+  public:
     TTrackerConnection();
     ~TTrackerConnection();
     TTrackerConnection(const TTrackerConnection&) = delete;
@@ -22,7 +22,7 @@ public:
 
     TTrackerLink& Link() { return Link_; }
 
-private:
+  private:
     int Argc_ = 1;
     char Name_[10] = "vormelctl";
     char* Argv_[2] = {Name_, nullptr};

@@ -20,8 +20,8 @@ int NoTracker() {
 }
 } // namespace
 
-int ReadImage(TTrackerConnection& tracker, const std::string& port, TConfigImage& image,
-              bool fast, const char* label) {
+int ReadImage(TTrackerConnection& tracker, const std::string& port, TConfigImage& image, bool fast,
+              const char* label) {
     ESessionResult result = ESessionResult::Done;
     try {
         TTerminalProgress progress(label);

@@ -18,8 +18,8 @@ inline constexpr int NoTrackerExit = 3;
 // Reads the tracker on `port` into `image`. Returns 0, or NoTrackerExit after printing
 // "device not connected ?!?". Errors of the link are thrown. A fast read that meets stray
 // bytes on the line is said on standard error and done again at the fixed pace.
-int ReadImage(TTrackerConnection& tracker, const std::string& port, TConfigImage& image,
-              bool fast, const char* label = "Reading");
+int ReadImage(TTrackerConnection& tracker, const std::string& port, TConfigImage& image, bool fast,
+              const char* label = "Reading");
 
 // Stores `image` over the tracker's range. `beforeStore` may refuse by throwing (see
 // TSessionHooks::BeforeStore). Returns 0 or NoTrackerExit.

@@ -6,7 +6,6 @@
 #include "tracker_transfers.h"
 #include "verbs.h"
 
-
 #include <cstdio>
 
 namespace vormel::cli {

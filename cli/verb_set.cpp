@@ -27,9 +27,9 @@ constexpr const char* SetUsage = "usage: vormelctl set PORT [-o FILE] Name=value
 // fails exactly on a named value that does not.
 TConfigFields ConvertibleFields() {
     TConfigFields fields = StartFields();
-    for (std::string* number : {&fields.BeaconInterval, &fields.BeaconTextInterval,
-                                &fields.LowSpeed, &fields.HighSpeed, &fields.SlowBeaconRate,
-                                &fields.FastBeaconRate})
+    for (std::string* number :
+         {&fields.BeaconInterval, &fields.BeaconTextInterval, &fields.LowSpeed, &fields.HighSpeed,
+          &fields.SlowBeaconRate, &fields.FastBeaconRate})
         number->assign(1, '0');
     return fields;
 }

@@ -12,7 +12,9 @@ char ShiftedBack(const TConfigImage& image, std::size_t address) {
     return static_cast<char>(image.At(address) >> 1);
 }
 
-bool IsUpperAlnum(char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+bool IsUpperAlnum(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
 
 // The characters of an address area up to its padding, and whether only blanks follow them.
 struct TAddressName {
@@ -39,7 +41,7 @@ bool AllUpperAlnum(const std::string& text) {
 }
 
 class TChecker {
-public:
+  public:
     explicit TChecker(const TConfigImage& image) : Image_(image), Fields_(DecodeImage(image)) {}
 
     std::vector<TCheckWarning> Run() {
@@ -53,7 +55,7 @@ public:
         return std::move(Warnings_);
     }
 
-private:
+  private:
     void Warn(std::string member, std::string value, std::string why) {
         Warnings_.push_back({std::move(member), std::move(value), std::move(why)});
     }
@@ -106,8 +108,8 @@ private:
         const int length = static_cast<int>(Fields_.BeaconText.size());
         if (length > room)
             Warn("BeaconText", Fields_.BeaconText,
-                 "the text has " + ToDecimal(length) + " characters; an APRS comment" +
-                     extensions + " holds " + ToDecimal(room));
+                 "the text has " + ToDecimal(length) + " characters; an APRS comment" + extensions +
+                     " holds " + ToDecimal(room));
     }
 
     void CheckSmartBeaconing() {
@@ -145,6 +147,8 @@ private:
 
 } // namespace
 
-std::vector<TCheckWarning> CheckImage(const TConfigImage& image) { return TChecker(image).Run(); }
+std::vector<TCheckWarning> CheckImage(const TConfigImage& image) {
+    return TChecker(image).Run();
+}
 
 } // namespace vormel

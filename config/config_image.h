@@ -10,7 +10,7 @@
 namespace vormel {
 
 class TConfigImage {
-public:
+  public:
     static constexpr std::size_t Size = 128;
     static constexpr std::uint8_t FirstAddress = 0;
     static constexpr std::uint8_t LastAddress = Size - 1;
@@ -28,7 +28,7 @@ public:
 
     friend bool operator==(const TConfigImage&, const TConfigImage&) = default;
 
-private:
+  private:
     std::array<std::uint8_t, Size> Bytes_{};
 };
 

@@ -8,10 +8,14 @@ namespace vormel {
 namespace {
 
 // The code of a shifted character: the byte shifted right by one, bit 0 ignored.
-char ShiftedBack(std::uint8_t byte) { return static_cast<char>(byte >> 1); }
+char ShiftedBack(std::uint8_t byte) {
+    return static_cast<char>(byte >> 1);
+}
 
 // Codes up to 33 (control codes, blank, "!") are no characters of an address field.
-bool IsAddressCharacter(char code) { return static_cast<unsigned char>(code) > 33; }
+bool IsAddressCharacter(char code) {
+    return static_cast<unsigned char>(code) > 33;
+}
 
 std::string DecodeCallSign(const TConfigImage& image) {
     std::string callSign;

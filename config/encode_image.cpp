@@ -92,8 +92,9 @@ TConfigImage EncodeImage(const TConfigFields& fields) {
     PutNumber(image, layout::BeaconInterval, fields.BeaconInterval);
     image.Set(layout::TxDelay, StoreInByte(MsToTxDelaySteps(StrToInt(fields.TxDelay))));
     PutNumber(image, layout::PathingRate, fields.PathingRate, layout::PathingRateLimit);
-    image.Set(layout::Flags, static_cast<std::uint8_t>((fields.CseSpd ? layout::FlagCseSpd : 0) |
-                                                       (fields.Altitude ? layout::FlagAltitude : 0)));
+    image.Set(layout::Flags,
+              static_cast<std::uint8_t>((fields.CseSpd ? layout::FlagCseSpd : 0) |
+                                        (fields.Altitude ? layout::FlagAltitude : 0)));
     PutTextArea(image, layout::BeaconText, layout::BeaconTextLength, fields.BeaconText);
     PutTextArea(image, layout::GpsConfig, layout::GpsConfigLength, fields.GpsConfig);
     return image;

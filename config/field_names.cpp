@@ -30,7 +30,9 @@ const std::array<TFieldInfo, 16> Table = {
 };
 } // namespace
 
-const std::array<TFieldInfo, 16>& FieldTable() { return Table; }
+const std::array<TFieldInfo, 16>& FieldTable() {
+    return Table;
+}
 
 const TFieldInfo* FindField(std::string_view name) {
     for (const TFieldInfo& field : Table)

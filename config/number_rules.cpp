@@ -9,7 +9,9 @@ namespace vormel {
 
 namespace {
 
-bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDecimalDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 bool IsHexDigit(char c) {
     return IsDecimalDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
@@ -94,11 +96,21 @@ std::int64_t DivideRoundHalfEven(std::int64_t numerator, std::int64_t denominato
     return quotient;
 }
 
-std::int64_t KmhToKnots(std::int64_t kmh) { return DivideRoundHalfEven(kmh * 1000, 1852); }
-std::int64_t KnotsToKmh(std::int64_t knots) { return DivideRoundHalfEven(knots * 1852, 1000); }
-std::int64_t MsToTxDelaySteps(std::int64_t ms) { return DivideRoundHalfEven(ms * 5, 4); }
-std::int64_t TxDelayStepsToMs(std::int64_t steps) { return DivideRoundHalfEven(steps * 4, 5); }
+std::int64_t KmhToKnots(std::int64_t kmh) {
+    return DivideRoundHalfEven(kmh * 1000, 1852);
+}
+std::int64_t KnotsToKmh(std::int64_t knots) {
+    return DivideRoundHalfEven(knots * 1852, 1000);
+}
+std::int64_t MsToTxDelaySteps(std::int64_t ms) {
+    return DivideRoundHalfEven(ms * 5, 4);
+}
+std::int64_t TxDelayStepsToMs(std::int64_t steps) {
+    return DivideRoundHalfEven(steps * 4, 5);
+}
 
-std::string ToDecimal(std::int64_t value) { return std::to_string(value); }
+std::string ToDecimal(std::int64_t value) {
+    return std::to_string(value);
+}
 
 } // namespace vormel

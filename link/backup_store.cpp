@@ -13,7 +13,9 @@ namespace vormel {
 
 namespace {
 
-[[noreturn]] void Fail(int code) { throw EFileError(FileErrorMessage(code), code); }
+[[noreturn]] void Fail(int code) {
+    throw EFileError(FileErrorMessage(code), code);
+}
 
 bool Exists(const std::string& path) {
     struct stat info {};
@@ -55,7 +57,8 @@ std::string BackupFolder() {
     return base + "/vormel-config/backups";
 }
 
-std::string BackupFileName(std::chrono::system_clock::time_point when, const std::string& callSign) {
+std::string BackupFileName(std::chrono::system_clock::time_point when,
+                           const std::string& callSign) {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
     std::tm utc{};
     ::gmtime_r(&seconds, &utc);
@@ -64,8 +67,8 @@ std::string BackupFileName(std::chrono::system_clock::time_point when, const std
 
     std::string call;
     for (char c : callSign) {
-        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-                           (c >= '0' && c <= '9') || c == '-';
+        const bool plain =
+            (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
         call += plain ? c : '_';
     }
     if (call.empty())
@@ -85,7 +88,8 @@ std::string KeepBackup(const std::string& folder, std::span<const std::uint8_t> 
     return path;
 }
 
-TBackupResult KeepReadBackup(std::span<const std::uint8_t> dump, const std::string& callSign) noexcept {
+TBackupResult KeepReadBackup(std::span<const std::uint8_t> dump,
+                             const std::string& callSign) noexcept {
     std::string folder;
     try {
         folder = BackupFolder();
@@ -113,7 +117,8 @@ std::vector<TBackupEntry> ListBackups(const std::string& folder) {
         struct stat info {};
         if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
             continue;
-        const auto modified = std::int64_t(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
+        const auto modified =
+            std::int64_t(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
         entries.push_back({path, name, static_cast<std::uint64_t>(info.st_size), modified});
     }
     ::closedir(dir);

@@ -21,9 +21,10 @@ std::string BackupFileName(std::chrono::system_clock::time_point when, const std
 
 // Writes the dump atomically into `folder` (created when missing, private to the user) and
 // returns its path. A name already taken gets "-2", "-3", ... before ".qcf". Throws EFileError.
-std::string KeepBackup(const std::string& folder, std::span<const std::uint8_t> dump,
-                       const std::string& callSign,
-                       std::chrono::system_clock::time_point when = std::chrono::system_clock::now());
+std::string
+KeepBackup(const std::string& folder, std::span<const std::uint8_t> dump,
+           const std::string& callSign,
+           std::chrono::system_clock::time_point when = std::chrono::system_clock::now());
 
 struct TBackupResult {
     bool Kept = false;
@@ -33,7 +34,8 @@ struct TBackupResult {
 
 // Keeps the dump of a successful Read in BackupFolder(). Never throws: a backup that cannot be
 // kept must not fail the Read, so the caller only reports the result.
-TBackupResult KeepReadBackup(std::span<const std::uint8_t> dump, const std::string& callSign) noexcept;
+TBackupResult KeepReadBackup(std::span<const std::uint8_t> dump,
+                             const std::string& callSign) noexcept;
 
 struct TBackupEntry {
     std::string Path;

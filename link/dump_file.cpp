@@ -13,7 +13,9 @@ namespace {
 
 constexpr std::size_t MaxDumpSize = 128;
 
-[[noreturn]] void Fail(int code) { throw EFileError(FileErrorMessage(code), code); }
+[[noreturn]] void Fail(int code) {
+    throw EFileError(FileErrorMessage(code), code);
+}
 
 std::string FolderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
@@ -25,7 +27,7 @@ std::string FolderOf(const std::string& path) {
 // A new file beside the dump, created with the user's usual permissions (the umask applies),
 // closed and removed unless released.
 class TTempFile {
-public:
+  public:
     explicit TTempFile(const std::string& folder) {
         static std::atomic<unsigned> counter{0};
         for (int attempt = 0; attempt < 100; ++attempt) {
@@ -57,7 +59,7 @@ public:
     }
     void Release() { Released_ = true; }
 
-private:
+  private:
     std::string Path_;
     int Fd_ = -1;
     bool Released_ = false;

@@ -13,11 +13,11 @@ namespace vormel {
 
 // A file error with the user's message ("File access denied", "Disk full", ...).
 class EFileError : public std::runtime_error {
-public:
+  public:
     EFileError(const std::string& message, int code) : std::runtime_error(message), Code_(code) {}
     int Code() const noexcept { return Code_; } // the system's errno, or 0 for a short write
 
-private:
+  private:
     int Code_;
 };
 

@@ -11,6 +11,8 @@ void TSystemClock::Pause(std::chrono::milliseconds duration) {
         std::this_thread::sleep_for(end - now);
 }
 
-ILinkClock::TTimePoint TSystemClock::Now() const { return std::chrono::steady_clock::now(); }
+ILinkClock::TTimePoint TSystemClock::Now() const {
+    return std::chrono::steady_clock::now();
+}
 
 } // namespace vormel

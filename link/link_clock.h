@@ -7,7 +7,7 @@
 namespace vormel {
 
 class ILinkClock {
-public:
+  public:
     using TDuration = std::chrono::steady_clock::duration;
     using TTimePoint = std::chrono::steady_clock::time_point;
 
@@ -19,7 +19,7 @@ public:
 
 // std::this_thread::sleep_for and std::chrono::steady_clock.
 class TSystemClock final : public ILinkClock {
-public:
+  public:
     void Pause(std::chrono::milliseconds duration) override;
     TTimePoint Now() const override;
 };

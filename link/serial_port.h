@@ -8,7 +8,7 @@
 namespace vormel {
 
 class ISerialPort {
-public:
+  public:
     virtual ~ISerialPort() = default;
 
     // Opens the named device with the tracker's line settings. Throws EVaCommError when

@@ -30,7 +30,9 @@ constexpr int DiscardLimit = 4096;
 
 TTrackerLink::TTrackerLink(ISerialPort& port, ILinkClock& clock) : Port_(port), Clock_(clock) {}
 
-void TTrackerLink::Open(const std::string& portName) { Port_.Open(portName); }
+void TTrackerLink::Open(const std::string& portName) {
+    Port_.Open(portName);
+}
 
 bool TTrackerLink::SendHello(bool fast) {
     Port_.WriteByte(HelloByte);
@@ -111,9 +113,13 @@ void TTrackerLink::Finish() {
     Port_.Close();
 }
 
-void TTrackerLink::Close() { Port_.Close(); }
+void TTrackerLink::Close() {
+    Port_.Close();
+}
 
-bool TTrackerLink::IsOpen() const { return Port_.IsOpen(); }
+bool TTrackerLink::IsOpen() const {
+    return Port_.IsOpen();
+}
 
 std::string TTrackerLink::NoReplyMessage(int address) {
     return "No reply from the tracker at address " + std::to_string(address);

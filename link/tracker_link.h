@@ -21,7 +21,7 @@ int ProgressValue(int address, int lastAddress);
 inline constexpr const char* IncompleteIdentityMessage = "Incomplete identity from the tracker";
 
 class TTrackerLink {
-public:
+  public:
     using TProgress = std::function<void(int)>;
 
     // Both are used, not owned, and must outlive the link.
@@ -62,7 +62,7 @@ public:
     static constexpr const char* StrayBytesMessage =
         "Unexpected bytes from the tracker during a fast read; the image read is not trusted";
 
-private:
+  private:
     bool TakeByte(std::uint8_t& byte, std::chrono::milliseconds limit);
     // Drops the bytes left unread; returns how many there were.
     int DiscardUnread();

@@ -20,7 +20,9 @@ constexpr int WriteTimeoutMs = 1000;
 // QSerialPort keeps no error code of its own; errno is what its failing call left. A call that
 // failed without one (a read that found the line hung up returns no byte and no errno) is an
 // input/output error.
-int CodeOrIo(int errnoCode) { return errnoCode != 0 ? errnoCode : EIO; }
+int CodeOrIo(int errnoCode) {
+    return errnoCode != 0 ? errnoCode : EIO;
+}
 
 bool IsFailure(QSerialPort::SerialPortError error) {
     return error != QSerialPort::NoError && error != QSerialPort::TimeoutError;
@@ -30,7 +32,9 @@ bool IsFailure(QSerialPort::SerialPortError error) {
 
 TVaComm::TVaComm() = default;
 
-TVaComm::~TVaComm() { Close(); }
+TVaComm::~TVaComm() {
+    Close();
+}
 
 void TVaComm::Open(const std::string& name) {
     if (IsOpen())
@@ -135,6 +139,8 @@ void TVaComm::Close() {
     Port_.reset();
 }
 
-bool TVaComm::IsOpen() const { return Port_ && Port_->isOpen(); }
+bool TVaComm::IsOpen() const {
+    return Port_ && Port_->isOpen();
+}
 
 } // namespace vormel

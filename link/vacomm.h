@@ -23,7 +23,7 @@ class QSerialPort;
 namespace vormel {
 
 class TVaComm final : public ISerialPort {
-public:
+  public:
     TVaComm();
     ~TVaComm() override; // closes the port, sending nothing
     TVaComm(const TVaComm&) = delete;
@@ -38,7 +38,7 @@ public:
     // The name given to the last Open (the component's DeviceName).
     const std::string& DeviceName() const { return DeviceName_; }
 
-private:
+  private:
     void ApplyLineControl(); // exclusive access, DTR and RTS, empty receive queue
     [[noreturn]] void FailOpenedPort(int errnoCode);
 

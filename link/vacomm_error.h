@@ -8,7 +8,7 @@ namespace vormel {
 // An error of the serial component or of the exchange over it; the message is shown to
 // the user as it stands.
 class EVaCommError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -16,7 +16,7 @@ public:
 // taken for the wrong address, so the image read is not to be trusted. A read at the fixed
 // pace is not misled by them.
 class EStrayBytesError : public EVaCommError {
-public:
+  public:
     using EVaCommError::EVaCommError;
 };
 

@@ -16,7 +16,9 @@ std::string CleanSystemText(std::string text) {
     return text;
 }
 
-std::string SystemMessage(int errnoCode) { return CleanSystemText(std::strerror(errnoCode)); }
+std::string SystemMessage(int errnoCode) {
+    return CleanSystemText(std::strerror(errnoCode));
+}
 
 std::string InvalidPortMessage(const std::string& shownName) {
     return "Invalid port number (" + shownName + ")";
@@ -26,8 +28,14 @@ std::string CantOpenMessage(const std::string& shownName) {
     return "Can't open device " + shownName;
 }
 
-std::string DcbMessage(int errnoCode) { return WithCode("Error writing dcb", errnoCode); }
-std::string WriteErrorMessage(int errnoCode) { return WithCode("Write error", errnoCode); }
-std::string ReadErrorMessage(int errnoCode) { return WithCode("Read error", errnoCode); }
+std::string DcbMessage(int errnoCode) {
+    return WithCode("Error writing dcb", errnoCode);
+}
+std::string WriteErrorMessage(int errnoCode) {
+    return WithCode("Write error", errnoCode);
+}
+std::string ReadErrorMessage(int errnoCode) {
+    return WithCode("Read error", errnoCode);
+}
 
 } // namespace vormel

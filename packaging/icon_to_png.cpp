@@ -10,7 +10,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QImage icon(QString::fromLocal8Bit(argv[1]));
-    if (icon.isNull() || icon.size() != QSize(32, 32) || !icon.save(QString::fromLocal8Bit(argv[2]))) {
+    if (icon.isNull() || icon.size() != QSize(32, 32) ||
+        !icon.save(QString::fromLocal8Bit(argv[2]))) {
         std::fprintf(stderr, "icon_to_png: cannot turn %s into %s\n", argv[1], argv[2]);
         return 1;
     }

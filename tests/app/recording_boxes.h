@@ -12,7 +12,7 @@
 namespace vormel::test {
 
 class TRecordingBoxes final : public IMessageBoxes {
-public:
+  public:
     void Show(const TBoxRequest& request) override {
         Shown.append(request);
         if (WhileShown)

@@ -94,7 +94,7 @@ TConfigFields WindowFields() {
 class TWindowCommandsTest : public QObject {
     Q_OBJECT
 
-private:
+  private:
     QString StartDir;
     std::unique_ptr<TTempDir> Dir;
     TRecordingBoxes Boxes;
@@ -134,7 +134,7 @@ private:
         return true;
     }
 
-private slots:
+  private slots:
     void init() {
         StartDir = QDir::currentPath();
         Dir = std::make_unique<TTempDir>();

@@ -58,7 +58,7 @@ QString TextOf(QWidget* control) {
 class TWindowDesignTest : public QObject {
     Q_OBJECT
 
-private:
+  private:
     TRecordingBoxes Boxes;
     std::unique_ptr<TForm1> Form;
 
@@ -88,7 +88,7 @@ private:
         return values;
     }
 
-private slots:
+  private slots:
     void init() {
         Boxes.Shown.clear();
         Form = std::make_unique<TForm1>(Boxes);

@@ -17,7 +17,7 @@ using namespace vormel;
 class TWindowTextsTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void TitleFromProgramFile_data() {
         QTest::addColumn<QString>("programFile");
         QTest::addColumn<QString>("title");

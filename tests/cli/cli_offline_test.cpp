@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 using test::RunCommand;
 
 class VormelctlOffline : public testing::Test {
-protected:
+  protected:
     test::TCommandResult Run(const std::vector<std::string>& args) {
         return RunCommand(VORMELCTL_PATH, args, Dir_.string());
     }
@@ -30,10 +30,17 @@ protected:
     const fs::path& Dir_ = Folder_.Path();
 };
 
-const std::vector<std::string> Example = {
-    "encode",         "CallSign=n0call-7",    "Path=wide1-1",     "BeaconInterval=10",
-    "BeaconTextInterval=5", "LowSpeed=10",    "HighSpeed=100",    "SlowBeaconRate=30",
-    "FastBeaconRate=60",    "-o",             "x.qcf"};
+const std::vector<std::string> Example = {"encode",
+                                          "CallSign=n0call-7",
+                                          "Path=wide1-1",
+                                          "BeaconInterval=10",
+                                          "BeaconTextInterval=5",
+                                          "LowSpeed=10",
+                                          "HighSpeed=100",
+                                          "SlowBeaconRate=30",
+                                          "FastBeaconRate=60",
+                                          "-o",
+                                          "x.qcf"};
 
 TEST_F(VormelctlOffline, EncodeWritesTheImageAndShowReadsItBack) {
     const auto encoded = Run(Example);
@@ -55,7 +62,9 @@ TEST_F(VormelctlOffline, ValuesKeepTheirBlanksAndTextsTravelAsUtf8) {
     auto args = Example;
     args.insert(args.end() - 2, {"BeaconText=a=b  \u00B0C \u20AC", "CseSpd=yes", "SymbolTable=\\"});
     ASSERT_EQ(Run(args).ExitCode, 0);
-    EXPECT_EQ(Read("x.qcf").substr(32, 10), std::string("a=b  \xB0" "C \x80") + '\0');
+    EXPECT_EQ(Read("x.qcf").substr(32, 10), std::string("a=b  \xB0"
+                                                        "C \x80") +
+                                                '\0');
     const auto shown = Run({"show", "--json", "x.qcf"});
     ASSERT_EQ(shown.ExitCode, 0) << shown.Err;
     EXPECT_NE(shown.Out.find("\"BeaconText\": \"a=b  \u00B0C \u20AC\""), std::string::npos)
@@ -73,7 +82,8 @@ TEST_F(VormelctlOffline, ConversionErrorsLeaveNoFileBehind) {
         {{"encode", "-o", "x.qcf"}, "'' is not a valid integer value"},
         {{"encode", "CallSign=AB-1X", "-o", "x.qcf"}, "'1X' is not a valid integer value"},
         // the text quoted in the desktop's text, as it was typed
-        {{"encode", "BeaconTextInterval=\u00E9", "-o", "x.qcf"}, "'\u00E9' is not a valid integer value"},
+        {{"encode", "BeaconTextInterval=\u00E9", "-o", "x.qcf"},
+         "'\u00E9' is not a valid integer value"},
     };
     for (const auto& c : cases) {
         const auto result = Run(c.Args);
@@ -140,9 +150,9 @@ TEST_F(VormelctlOffline, CheckWarnsOneLineAWarningAndExitsOneWhenThereAreAny) {
     EXPECT_EQ(good.ExitCode, 0);
     EXPECT_EQ(good.Out, "");
 
-    ASSERT_EQ(Run({"encode", "CallSign=N0CALL-16", "Path=WIDE1-1", "SymbolTable=/",
-                   "SymbolCode=>", "BeaconInterval=10", "BeaconTextInterval=5", "LowSpeed=10",
-                   "HighSpeed=90", "SlowBeaconRate=30", "FastBeaconRate=20", "-o", "bad.qcf"})
+    ASSERT_EQ(Run({"encode", "CallSign=N0CALL-16", "Path=WIDE1-1", "SymbolTable=/", "SymbolCode=>",
+                   "BeaconInterval=10", "BeaconTextInterval=5", "LowSpeed=10", "HighSpeed=90",
+                   "SlowBeaconRate=30", "FastBeaconRate=20", "-o", "bad.qcf"})
                   .ExitCode,
               0);
     const auto bad = Run({"check", "bad.qcf"});

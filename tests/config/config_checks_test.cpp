@@ -122,9 +122,9 @@ TEST(CheckImage, AnAllZeroImageHasAWarningForEveryMissingSetting) {
     std::vector<std::string> members;
     for (const TCheckWarning& w : CheckImage(TConfigImage()))
         members.push_back(w.Member);
-    EXPECT_EQ(members, (std::vector<std::string>{"CallSign", "CallSign", "Path", "SymbolTable",
-                                                 "SymbolCode", "LowSpeed", "SlowBeaconRate",
-                                                 "FastBeaconRate"}));
+    EXPECT_EQ(members,
+              (std::vector<std::string>{"CallSign", "CallSign", "Path", "SymbolTable", "SymbolCode",
+                                        "LowSpeed", "SlowBeaconRate", "FastBeaconRate"}));
 }
 
 } // namespace

@@ -16,9 +16,9 @@ TEST(DecodeImage, AllZeroImage) {
     EXPECT_EQ(f.SymbolTable, "");
     EXPECT_EQ(f.SymbolCode, "");
     EXPECT_EQ(f.GpsConfig, "");
-    for (const std::string* number : {&f.BeaconInterval, &f.TxDelay, &f.PathingRate,
-                                      &f.BeaconTextInterval, &f.LowSpeed, &f.HighSpeed,
-                                      &f.SlowBeaconRate, &f.FastBeaconRate})
+    for (const std::string* number :
+         {&f.BeaconInterval, &f.TxDelay, &f.PathingRate, &f.BeaconTextInterval, &f.LowSpeed,
+          &f.HighSpeed, &f.SlowBeaconRate, &f.FastBeaconRate})
         EXPECT_EQ(*number, "0");
     EXPECT_FALSE(f.CseSpd);
     EXPECT_FALSE(f.Altitude);
@@ -34,8 +34,8 @@ TEST(DecodeImage, SsidByte) {
         std::uint8_t Byte;
         const char* CallSign;
     } cases[] = {
-        {0x60, "N0CALL-0"},  {0x61, "N0CALL-0"},  {0x6E, "N0CALL-7"}, {0x7E, "N0CALL-15"},
-        {0x7F, "N0CALL-15"}, {0x40, "N0CALL"},    {0x41, "N0CALL"},   {0x00, "N0CALL-208"},
+        {0x60, "N0CALL-0"},  {0x61, "N0CALL-0"},   {0x6E, "N0CALL-7"},   {0x7E, "N0CALL-15"},
+        {0x7F, "N0CALL-15"}, {0x40, "N0CALL"},     {0x41, "N0CALL"},     {0x00, "N0CALL-208"},
         {0xFF, "N0CALL-79"}, {0x5E, "N0CALL-255"}, {0x42, "N0CALL-241"},
     };
     for (const auto& c : cases)
@@ -108,7 +108,7 @@ TEST(DecodeImage, NumbersAndScaledValues) {
         const char* Speed;
         const char* TxDelay;
     } cases[] = {
-        {0, "0", "0"},   {1, "2", "1"},     {3, "6", "2"},     {4, "7", "3"},
+        {0, "0", "0"},   {1, "2", "1"},       {3, "6", "2"},       {4, "7", "3"},
         {10, "19", "8"}, {125, "232", "100"}, {255, "472", "204"},
     };
     for (const auto& c : cases) {
@@ -132,9 +132,8 @@ TEST(DecodeImage, FlagsByte) {
         std::uint8_t Byte;
         bool CseSpd, Altitude;
     } cases[] = {
-        {0, false, false}, {1, true, false}, {2, false, false}, {3, true, false},
-        {4, false, true},  {5, true, true},  {6, false, true},  {7, true, true},
-        {8, false, true},  {255, true, true},
+        {0, false, false}, {1, true, false}, {2, false, false}, {3, true, false}, {4, false, true},
+        {5, true, true},   {6, false, true}, {7, true, true},   {8, false, true}, {255, true, true},
     };
     for (const auto& c : cases) {
         const TConfigFields f = DecodeImage(ImageWith(27, {c.Byte}));

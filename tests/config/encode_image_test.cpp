@@ -11,8 +11,8 @@ namespace {
 // Fields that encode without error; each test changes what it looks at.
 TConfigFields ValidFields() {
     TConfigFields f = StartFields();
-    for (std::string* number : {&f.BeaconInterval, &f.BeaconTextInterval, &f.LowSpeed,
-                                &f.HighSpeed, &f.SlowBeaconRate, &f.FastBeaconRate})
+    for (std::string* number : {&f.BeaconInterval, &f.BeaconTextInterval, &f.LowSpeed, &f.HighSpeed,
+                                &f.SlowBeaconRate, &f.FastBeaconRate})
         *number = "0";
     return f;
 }
@@ -43,8 +43,8 @@ TEST(EncodeImage, CallSignAndSsid) {
         {"AB-", {0x82, 0x84, 0x40, 0x40, 0x40, 0x40, 0x40}},
         {"-3", {0x40, 0x40, 0x40, 0x40, 0x40, 0x40, 0x66}},
         {"", {0x40, 0x40, 0x40, 0x40, 0x40, 0x40, 0x40}},
-        {"AB-99", {0x82, 0x84, 0x40, 0x40, 0x40, 0x40, 0x26}},  // (2*99+96) mod 256, no limit
-        {"AB--1", {0x82, 0x84, 0x40, 0x40, 0x40, 0x40, 0x5E}},  // SSID text "-1"
+        {"AB-99", {0x82, 0x84, 0x40, 0x40, 0x40, 0x40, 0x26}},      // (2*99+96) mod 256, no limit
+        {"AB--1", {0x82, 0x84, 0x40, 0x40, 0x40, 0x40, 0x5E}},      // SSID text "-1"
         {"\xE4\xF6-1", {0xC8, 0xEC, 0x40, 0x40, 0x40, 0x40, 0x62}}, // top bit lost, not upper-cased
     };
     for (const auto& c : cases) {

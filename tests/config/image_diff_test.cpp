@@ -39,10 +39,10 @@ TEST(DiffImages, NamesChangedMembersWithOldAndNewValues) {
 TEST(DiffImages, ListsBytesNoMemberShows) {
     const TConfigImage before = EncodeImage(Fields());
     TConfigImage after = before;
-    after.Set(0, 0x84);                   // the destination is no member
-    after.Set(7, before.At(7) | 1);       // bit 0 of a shifted character is ignored
-    after.Set(32 + 6, 'x');               // behind the beacon text's end
-    after.Set(33, 0x01);                  // a skipped control code changes the text: shown
+    after.Set(0, 0x84);             // the destination is no member
+    after.Set(7, before.At(7) | 1); // bit 0 of a shifted character is ignored
+    after.Set(32 + 6, 'x');         // behind the beacon text's end
+    after.Set(33, 0x01);            // a skipped control code changes the text: shown
     const TImageDiff diff = DiffImages(before, after);
     ASSERT_EQ(diff.Members.size(), 1u);
     EXPECT_EQ(diff.Members[0].Member, "BeaconText");

@@ -38,7 +38,8 @@ TEST(ReplaceMembers, TakesOnlyTheNamedMembersBytes) {
     fields.CallSign = "N0CALL";
     fields.Altitude = true;
     const TConfigImage encoded = EncodeImage(fields);
-    const TConfigImage result = ReplaceMembers(original, fields, {"CallSign", "Altitude", "TxDelay"});
+    const TConfigImage result =
+        ReplaceMembers(original, fields, {"CallSign", "Altitude", "TxDelay"});
     for (std::size_t a = 0; a < TConfigImage::Size; ++a) {
         const bool named = (a >= 7 && a <= 13) || a == 27 || a == 29;
         EXPECT_EQ(result.At(a), named ? encoded.At(a) : original.At(a)) << "address " << a;

@@ -14,29 +14,59 @@ struct TConversionCase {
 };
 
 const TConversionCase ConversionCases[] = {
-        // decimal, blanks and signs
-    TConversionCase{"0", 0}, TConversionCase{"12", 12}, TConversionCase{" 12", 12},
-    TConversionCase{"   7", 7}, TConversionCase{"+5", 5}, TConversionCase{"-5", -5},
-    TConversionCase{"007", 7}, TConversionCase{"-0", 0}, TConversionCase{"12 ", {}},
-    TConversionCase{"\t12", {}}, TConversionCase{"1 2", {}}, TConversionCase{"", {}},
-    TConversionCase{"   ", {}}, TConversionCase{"+", {}}, TConversionCase{"-", {}},
-    TConversionCase{"+-5", {}}, TConversionCase{"- 5", {}}, TConversionCase{"5x", {}},
-    TConversionCase{"1.5", {}}, TConversionCase{"1e3", {}},
-        // 32-bit limits
-    TConversionCase{"2147483647", 2147483647}, TConversionCase{"2147483648", {}},
-    TConversionCase{"-2147483648", -2147483647 - 1}, TConversionCase{"-2147483649", {}},
+    // decimal, blanks and signs
+    TConversionCase{"0", 0},
+    TConversionCase{"12", 12},
+    TConversionCase{" 12", 12},
+    TConversionCase{"   7", 7},
+    TConversionCase{"+5", 5},
+    TConversionCase{"-5", -5},
+    TConversionCase{"007", 7},
+    TConversionCase{"-0", 0},
+    TConversionCase{"12 ", {}},
+    TConversionCase{"\t12", {}},
+    TConversionCase{"1 2", {}},
+    TConversionCase{"", {}},
+    TConversionCase{"   ", {}},
+    TConversionCase{"+", {}},
+    TConversionCase{"-", {}},
+    TConversionCase{"+-5", {}},
+    TConversionCase{"- 5", {}},
+    TConversionCase{"5x", {}},
+    TConversionCase{"1.5", {}},
+    TConversionCase{"1e3", {}},
+    // 32-bit limits
+    TConversionCase{"2147483647", 2147483647},
+    TConversionCase{"2147483648", {}},
+    TConversionCase{"-2147483648", -2147483647 - 1},
+    TConversionCase{"-2147483649", {}},
     TConversionCase{"99999999999999999999999", {}},
     TConversionCase{"00000000000000000000001", 1},
-        // hexadecimal prefixes, two's complement
-    TConversionCase{"$1F", 31}, TConversionCase{"$1f", 31}, TConversionCase{"0x10", 16},
-    TConversionCase{"0X10", 16}, TConversionCase{"x10", 16}, TConversionCase{"X10", 16},
-    TConversionCase{" $ff", 255}, TConversionCase{"$7FFFFFFF", 2147483647},
-    TConversionCase{"$80000000", -2147483647 - 1}, TConversionCase{"$FFFFFFFF", -1},
-    TConversionCase{"$0000000FF", 255}, TConversionCase{"$100000000", {}},
-    TConversionCase{"$", {}}, TConversionCase{"0x", {}}, TConversionCase{"x", {}},
-    TConversionCase{"-$10", {}}, TConversionCase{"+0x10", {}}, TConversionCase{"$-1", {}},
-    TConversionCase{"$+1", {}}, TConversionCase{"$1G", {}}, TConversionCase{"$1 ", {}},
-    TConversionCase{"0x0x1", {}}, TConversionCase{"00x1", {}}, TConversionCase{"#10", {}},
+    // hexadecimal prefixes, two's complement
+    TConversionCase{"$1F", 31},
+    TConversionCase{"$1f", 31},
+    TConversionCase{"0x10", 16},
+    TConversionCase{"0X10", 16},
+    TConversionCase{"x10", 16},
+    TConversionCase{"X10", 16},
+    TConversionCase{" $ff", 255},
+    TConversionCase{"$7FFFFFFF", 2147483647},
+    TConversionCase{"$80000000", -2147483647 - 1},
+    TConversionCase{"$FFFFFFFF", -1},
+    TConversionCase{"$0000000FF", 255},
+    TConversionCase{"$100000000", {}},
+    TConversionCase{"$", {}},
+    TConversionCase{"0x", {}},
+    TConversionCase{"x", {}},
+    TConversionCase{"-$10", {}},
+    TConversionCase{"+0x10", {}},
+    TConversionCase{"$-1", {}},
+    TConversionCase{"$+1", {}},
+    TConversionCase{"$1G", {}},
+    TConversionCase{"$1 ", {}},
+    TConversionCase{"0x0x1", {}},
+    TConversionCase{"00x1", {}},
+    TConversionCase{"#10", {}},
     TConversionCase{"１", {}},
 };
 
@@ -80,10 +110,22 @@ TEST(StoreInByte, LimitsLargeValuesAndKeepsTheLowBitsOfNegativeOnes) {
         std::uint8_t Limit;
         std::uint8_t Stored;
     } cases[] = {
-        {0, 255, 0},       {255, 255, 255},  {256, 255, 255},   {2147483647, 255, 255},
-        {-1, 255, 255},    {-255, 255, 1},   {-256, 255, 0},    {-257, 255, 255},
-        {3, 5, 3},         {5, 5, 5},        {6, 5, 5},         {256, 5, 5},
-        {-1, 5, 5},        {-256, 5, 0},     {-253, 5, 3},      {-251, 5, 5},
+        {0, 255, 0},
+        {255, 255, 255},
+        {256, 255, 255},
+        {2147483647, 255, 255},
+        {-1, 255, 255},
+        {-255, 255, 1},
+        {-256, 255, 0},
+        {-257, 255, 255},
+        {3, 5, 3},
+        {5, 5, 5},
+        {6, 5, 5},
+        {256, 5, 5},
+        {-1, 5, 5},
+        {-256, 5, 0},
+        {-253, 5, 3},
+        {-251, 5, 5},
         {-2147483648LL, 255, 0},
     };
     for (const auto& c : cases)
@@ -95,9 +137,9 @@ TEST(Rounding, GoesToTheNearestWholeNumberAndHalvesToEven) {
     const struct {
         std::int64_t Numerator, Denominator, Result;
     } cases[] = {
-        {5, 2, 2},   {7, 2, 4},   {3, 2, 2},   {1, 2, 0},  {-1, 2, 0}, {-3, 2, -2},
-        {-5, 2, -2}, {10, 4, 2},  {14, 4, 4},  {4, 3, 1},  {5, 3, 2},  {-4, 3, -1},
-        {-5, 3, -2}, {0, 7, 0},   {21, 7, 3},  {-21, 7, -3},
+        {5, 2, 2},   {7, 2, 4},  {3, 2, 2},  {1, 2, 0},    {-1, 2, 0}, {-3, 2, -2},
+        {-5, 2, -2}, {10, 4, 2}, {14, 4, 4}, {4, 3, 1},    {5, 3, 2},  {-4, 3, -1},
+        {-5, 3, -2}, {0, 7, 0},  {21, 7, 3}, {-21, 7, -3},
     };
     for (const auto& c : cases)
         EXPECT_EQ(DivideRoundHalfEven(c.Numerator, c.Denominator), c.Result)
@@ -127,7 +169,8 @@ TEST(ScaledFields, AreExactOverTheWholeInputRange) {
     // Integer arithmetic against the exact rational, checked where floating point would drift.
     for (std::int64_t kmh = -3000; kmh <= 3000; ++kmh) {
         const std::int64_t knots = KmhToKnots(kmh);
-        const std::int64_t twiceError = 2 * (kmh * 1000 - knots * 1852); // 2 * (exact - result) * 1852
+        const std::int64_t twiceError =
+            2 * (kmh * 1000 - knots * 1852); // 2 * (exact - result) * 1852
         EXPECT_LE(std::abs(twiceError), 1852) << kmh;
         EXPECT_NE(std::abs(twiceError), 1852) << "no whole km/h gives a half: " << kmh;
     }

@@ -14,7 +14,7 @@ namespace vormel {
 namespace {
 
 class TFieldGenerator {
-public:
+  public:
     explicit TFieldGenerator(unsigned seed) : Random_(seed) {}
 
     TConfigFields Next() {
@@ -40,7 +40,7 @@ public:
         return f;
     }
 
-private:
+  private:
     static const std::string& Printable() {
         static const std::string chars = [] {
             std::string s;
@@ -93,8 +93,8 @@ TEST(RoundTrip, EncodedImagesSurviveDecodingAndEncoding) {
             if (a == 29 && unreachable.contains(image.At(a)))
                 continue; // the one exception, shown above
             ASSERT_EQ(again.At(a), image.At(a))
-                << "address " << a << " of the image of CallSign '" << fields.CallSign
-                << "' Path '" << fields.Path << "' TxDelay " << fields.TxDelay;
+                << "address " << a << " of the image of CallSign '" << fields.CallSign << "' Path '"
+                << fields.Path << "' TxDelay " << fields.TxDelay;
         }
     }
 }

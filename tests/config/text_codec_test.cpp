@@ -18,18 +18,13 @@ TEST(TextCodec, UsesWindows1252WithItsGapsTakenAsTheSameCodePoint) {
         const char* Text8;
         const char* Utf8;
     } cases[] = {
-        {"N0CALL-7", "N0CALL-7"},
-        {"\x80", "\u20AC"},          // euro sign
-        {"\x9F", "\u0178"},          // Y with diaeresis
-        {"\x92", "\u2019"},          // right single quote
-        {"\xB0", "\u00B0"},          // degree sign
-        {"\xE9", "\u00E9"},          // e acute
-        {"\xFF", "\u00FF"},
-        {"\x81", "\xC2\x81"},        // the five undefined codes
-        {"\x8D", "\xC2\x8D"},
-        {"\x8F", "\xC2\x8F"},
-        {"\x90", "\xC2\x90"},
-        {"\x9D", "\xC2\x9D"},
+        {"N0CALL-7", "N0CALL-7"}, {"\x80", "\u20AC"},   // euro sign
+        {"\x9F", "\u0178"},                             // Y with diaeresis
+        {"\x92", "\u2019"},                             // right single quote
+        {"\xB0", "\u00B0"},                             // degree sign
+        {"\xE9", "\u00E9"},                             // e acute
+        {"\xFF", "\u00FF"},       {"\x81", "\xC2\x81"}, // the five undefined codes
+        {"\x8D", "\xC2\x8D"},     {"\x8F", "\xC2\x8F"}, {"\x90", "\xC2\x90"}, {"\x9D", "\xC2\x9D"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Latin8ToUtf8(c.Text8), c.Utf8) << c.Text8;
@@ -42,13 +37,15 @@ TEST(TextCodec, CharactersOutsideTheCodePageBecomeQuestionMarks) {
         const char* Utf8;
         const char* Text8;
     } cases[] = {
-        {"\u0080", "?"},           // 0x80 is the euro sign, not U+0080
-        {"\u4E2D", "?"},           // CJK
-        {"\U0001F4E1", "?"},       // satellite antenna, four bytes
-        {"a\xFF" "b", "a?b"},      // malformed byte
-        {"\xC3", "?"},             // truncated sequence
-        {"\xC0\xAF", "??"},        // overlong encoding
-        {"\xED\xA0\x80", "???"},   // surrogate
+        {"\u0080", "?"},     // 0x80 is the euro sign, not U+0080
+        {"\u4E2D", "?"},     // CJK
+        {"\U0001F4E1", "?"}, // satellite antenna, four bytes
+        {"a\xFF"
+         "b",
+         "a?b"},                 // malformed byte
+        {"\xC3", "?"},           // truncated sequence
+        {"\xC0\xAF", "??"},      // overlong encoding
+        {"\xED\xA0\x80", "???"}, // surrogate
         {"\xE2\x82\xACx", "\x80x"},
     };
     for (const auto& c : cases)

@@ -14,7 +14,8 @@ TEmulatedTracker::TEmulatedTracker(const std::vector<std::string>& options,
         std::ofstream file(MemoryFile_, std::ios::binary);
         file.write(reinterpret_cast<const char*>(memory.Bytes().data()), TConfigImage::Size);
     }
-    std::vector<std::string> arguments{"--memory", MemoryFile_.string(), "--log", LogFile_.string()};
+    std::vector<std::string> arguments{"--memory", MemoryFile_.string(), "--log",
+                                       LogFile_.string()};
     arguments.insert(arguments.end(), options.begin(), options.end());
     Process_ = std::make_unique<TEmulatorProcess>(arguments);
 }
@@ -34,8 +35,9 @@ std::vector<TLogRecord> TEmulatedTracker::Log(std::size_t count,
                                               std::chrono::milliseconds limit) const {
     const auto end = std::chrono::steady_clock::now() + limit;
     for (;;) {
-        std::vector<TLogRecord> records =
-            std::filesystem::exists(LogFile_) ? ReadEmulatorLog(LogFile_) : std::vector<TLogRecord>{};
+        std::vector<TLogRecord> records = std::filesystem::exists(LogFile_)
+                                              ? ReadEmulatorLog(LogFile_)
+                                              : std::vector<TLogRecord>{};
         if (records.size() >= count || std::chrono::steady_clock::now() >= end)
             return records;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));

@@ -16,7 +16,7 @@
 namespace vormel::test {
 
 class TEmulatedTracker {
-public:
+  public:
     TEmulatedTracker(const std::vector<std::string>& options, const TConfigImage& memory);
 
     const std::string& Device() const { return Process_->DevicePath(); }
@@ -26,12 +26,12 @@ public:
     // The memory file as it is now.
     TConfigImage Memory() const;
     // The received bytes, once `count` of them are logged or, at the latest, after `limit`.
-    std::vector<TLogRecord> Log(std::size_t count,
-                                std::chrono::milliseconds limit = std::chrono::milliseconds(2000)) const;
+    std::vector<TLogRecord>
+    Log(std::size_t count, std::chrono::milliseconds limit = std::chrono::milliseconds(2000)) const;
     // The received bytes after a quiet while: for checking that nothing more came.
     std::vector<TLogRecord> SettledLog() const;
 
-private:
+  private:
     TTempDir Dir_;
     std::filesystem::path MemoryFile_;
     std::filesystem::path LogFile_;

@@ -20,7 +20,9 @@ namespace vormel::test {
 using TBytes = std::vector<std::uint8_t>;
 
 // Bytes from text, e.g. Bytes("AT") or Bytes({'R', 17}).
-inline TBytes Bytes(const std::string& text) { return TBytes(text.begin(), text.end()); }
+inline TBytes Bytes(const std::string& text) {
+    return TBytes(text.begin(), text.end());
+}
 
 struct TAnswer {
     TBytes Bytes;
@@ -37,7 +39,7 @@ struct TScriptStep {
 };
 
 class TFakeSerialPort final : public ISerialPort {
-public:
+  public:
     explicit TFakeSerialPort(TVirtualClock& clock) : Clock_(clock) {}
 
     // Script building: Expect appends a step; the others add to the last step. Answer may be
@@ -67,7 +69,7 @@ public:
     int Opens() const { return Opens_; }
     int Closes() const { return Closes_; } // closes of an open port
 
-private:
+  private:
     struct TPending {
         std::uint8_t Byte;
         ILinkClock::TTimePoint ReadyAt;
@@ -76,8 +78,8 @@ private:
 
     TVirtualClock& Clock_;
     std::vector<TScriptStep> Script_;
-    std::size_t Step_ = 0;       // the step whose request is being written
-    std::size_t StepByte_ = 0;   // bytes of that request written so far
+    std::size_t Step_ = 0;     // the step whose request is being written
+    std::size_t StepByte_ = 0; // bytes of that request written so far
     std::deque<TPending> Received_;
     std::optional<std::string> PendingReadFailure_;
     std::optional<std::string> OpenFailure_;

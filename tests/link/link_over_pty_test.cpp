@@ -22,7 +22,7 @@ using TMs = std::chrono::milliseconds;
 // A port that notes when each write was handed over: the link's pause after a byte starts
 // then, so the next byte cannot reach the tracker sooner than the pause after that moment.
 class TTimedPort final : public ISerialPort {
-public:
+  public:
     explicit TTimedPort(ISerialPort& port) : Port_(port) {}
     void Open(const std::string& name) override { Port_.Open(name); }
     bool WriteByte(std::uint8_t byte) override {
@@ -36,7 +36,7 @@ public:
 
     std::vector<std::chrono::steady_clock::time_point> HandedOver;
 
-private:
+  private:
     ISerialPort& Port_;
 };
 
@@ -48,7 +48,7 @@ TConfigImage OtherImage() {
 }
 
 class LinkOverPtyTest : public ::testing::Test {
-protected:
+  protected:
     TVaComm Port;
     TSystemClock Clock;
     TTrackerLink Link{Port, Clock};
@@ -83,10 +83,12 @@ TEST_P(ReadOverPtyTest, ReadsTheReportedRangeWithOneRequestEach) {
     EXPECT_FALSE(Port.IsOpen());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ranges, ReadOverPtyTest,
-    ::testing::Values(TReadCase{127, {}}, TReadCase{8, {0, 12, 25, 38, 50, 62, 75, 88, 100}}),
-    [](const auto& info) { return "LastAddress" + std::to_string(info.param.LastAddress); });
+INSTANTIATE_TEST_SUITE_P(Ranges, ReadOverPtyTest,
+                         ::testing::Values(TReadCase{127, {}},
+                                           TReadCase{8, {0, 12, 25, 38, 50, 62, 75, 88, 100}}),
+                         [](const auto& info) {
+                             return "LastAddress" + std::to_string(info.param.LastAddress);
+                         });
 
 TEST_F(LinkOverPtyTest, FastReadReadsTheSameAndReportsTheSameProgress) {
     // The whole list of 128 is checked on the in-memory port; here its start over the line.

@@ -75,7 +75,9 @@ TPortHolderProcess::TPortHolderProcess(const std::string& device) {
     }
 }
 
-TPortHolderProcess::~TPortHolderProcess() { Finish(); }
+TPortHolderProcess::~TPortHolderProcess() {
+    Finish();
+}
 
 void TPortHolderProcess::Finish() {
     if (Input_ >= 0)

@@ -8,7 +8,7 @@
 namespace vormel::test {
 
 class TPortHolderProcess {
-public:
+  public:
     // Throws std::runtime_error with the holder's message when it cannot open the port
     // within 5 s.
     explicit TPortHolderProcess(const std::string& device);
@@ -16,7 +16,7 @@ public:
     TPortHolderProcess(const TPortHolderProcess&) = delete;
     TPortHolderProcess& operator=(const TPortHolderProcess&) = delete;
 
-private:
+  private:
     void Finish();
 
     pid_t Pid_ = -1;

@@ -29,14 +29,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TNameCase{"COM1", "/dev/ttyS0", "COM1"},
                       TNameCase{"COM9", "/dev/ttyS8", "COM9"},
                       TNameCase{"COM10", "/dev/ttyS9", "COM10"},
-                      TNameCase{"com3", "/dev/ttyS2", "COM3"},     // as the port box completes
+                      TNameCase{"com3", "/dev/ttyS2", "COM3"}, // as the port box completes
                       TNameCase{"cOM2", "/dev/ttyS1", "COM2"},
                       TNameCase{"COM007", "/dev/ttyS6", "COM7"},
                       // Not a numbered COM port: the name is the device path.
-                      TNameCase{"COM0", "COM0", "COM0"},
-                      TNameCase{"COM", "COM", "COM"},
-                      TNameCase{"COM1 ", "COM1 ", "COM1 "},
-                      TNameCase{"COM-1", "COM-1", "COM-1"},
+                      TNameCase{"COM0", "COM0", "COM0"}, TNameCase{"COM", "COM", "COM"},
+                      TNameCase{"COM1 ", "COM1 ", "COM1 "}, TNameCase{"COM-1", "COM-1", "COM-1"},
                       TNameCase{"COM99999999999", "COM99999999999", "COM99999999999"},
                       TNameCase{"/dev/ttyUSB0", "/dev/ttyUSB0", "/dev/ttyUSB0"},
                       TNameCase{"tracker", "tracker", "tracker"}));

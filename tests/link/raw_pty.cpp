@@ -16,7 +16,9 @@ TRawPty::TRawPty() {
     DevicePath_ = ::ptsname(Master_);
 }
 
-TRawPty::~TRawPty() { HangUp(); }
+TRawPty::~TRawPty() {
+    HangUp();
+}
 
 std::vector<std::uint8_t> TRawPty::Received(std::chrono::milliseconds wait) {
     std::vector<std::uint8_t> bytes;

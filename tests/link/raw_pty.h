@@ -11,7 +11,7 @@
 namespace vormel::test {
 
 class TRawPty {
-public:
+  public:
     TRawPty(); // throws std::runtime_error
     ~TRawPty();
     TRawPty(const TRawPty&) = delete;
@@ -20,14 +20,15 @@ public:
     const std::string& DevicePath() const { return DevicePath_; }
     // Bytes the port sent, waiting at most `wait` for the first and taking all that follow
     // within 20 ms of each other.
-    std::vector<std::uint8_t> Received(std::chrono::milliseconds wait = std::chrono::milliseconds(500));
+    std::vector<std::uint8_t>
+    Received(std::chrono::milliseconds wait = std::chrono::milliseconds(500));
     void Send(const std::vector<std::uint8_t>& bytes);
     // The slave's line settings, as the port left them.
     termios LineSettings() const;
     // Closes the master: the port sees its line hang up.
     void HangUp();
 
-private:
+  private:
     int Master_ = -1;
     std::string DevicePath_;
 };

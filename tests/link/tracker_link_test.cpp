@@ -34,7 +34,7 @@ std::vector<TMs> Repeated(std::vector<TMs> pattern, int times, std::vector<TMs> 
 }
 
 class TrackerLinkTest : public ::testing::Test {
-protected:
+  protected:
     TVirtualClock Clock;
     TFakeSerialPort Port{Clock};
     TTrackerLink Link{Port, Clock};
@@ -269,15 +269,16 @@ TEST_P(IdentityTest, IsWaitedForAtMostOneSecondAndNeverTakenIncomplete) {
 INSTANTIATE_TEST_SUITE_P(Answers, IdentityTest,
                          ::testing::Values(TIdentityCase{"None", {}, 4ms, false},
                                            TIdentityCase{"TwoOfThree", {1, 2}, 4ms, false},
-                                           TIdentityCase{"LateWithinTheWait", {1, 2, 9}, 1300ms, true},
+                                           TIdentityCase{
+                                               "LateWithinTheWait", {1, 2, 9}, 1300ms, true},
                                            TIdentityCase{"TooLate", {1, 2, 9}, 1301ms, false}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 // --- Replies to read requests ---------------------------------------------------------------
 
 struct TLateCase {
-    TMs After;   // from the request to the reply's arrival
-    bool Taken;  // within the 50 ms pause and the 1000 ms wait after it
+    TMs After;  // from the request to the reply's arrival
+    bool Taken; // within the 50 ms pause and the 1000 ms wait after it
 };
 
 class LateReplyTest : public TrackerLinkTest, public ::testing::WithParamInterface<TLateCase> {};
@@ -395,8 +396,8 @@ TEST_F(TrackerLinkTest, FastReadRefusesAnImageThatAStrayByteMayHaveShifted) {
 }
 
 TEST_F(TrackerLinkTest, FastReadWaitsFiftyMillisecondsAndOneSecondMore) {
-    for (const TLateCase& c : {TLateCase{70ms, true}, TLateCase{1050ms, true},
-                               TLateCase{1051ms, false}}) {
+    for (const TLateCase& c :
+         {TLateCase{70ms, true}, TLateCase{1050ms, true}, TLateCase{1051ms, false}}) {
         SCOPED_TRACE(c.After.count());
         TVirtualClock clock;
         TFakeSerialPort port(clock);

@@ -22,7 +22,9 @@ inline TConfigImage SampleImage() {
     return image;
 }
 
-inline TBytes HelloAnswer(std::uint8_t lastAddress) { return {'A', 'T', 1, 2, lastAddress}; }
+inline TBytes HelloAnswer(std::uint8_t lastAddress) {
+    return {'A', 'T', 1, 2, lastAddress};
+}
 
 inline void ExpectHello(TFakeSerialPort& port, TBytes answer) {
     port.Expect(Bytes("!")).Answer(std::move(answer), TrackerDelay);
@@ -43,7 +45,9 @@ inline void ExpectStores(TFakeSerialPort& port, const TConfigImage& image, int l
     }
 }
 
-inline void ExpectEnd(TFakeSerialPort& port) { port.Expect(Bytes("$")); }
+inline void ExpectEnd(TFakeSerialPort& port) {
+    port.Expect(Bytes("$"));
+}
 
 // The bytes a read of 0..lastAddress sends, from the hello to the end byte.
 inline TBytes ReadStream(int lastAddress) {

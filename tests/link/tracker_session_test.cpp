@@ -19,7 +19,7 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 class TrackerSessionTest : public ::testing::Test {
-protected:
+  protected:
     TVirtualClock Clock;
     TFakeSerialPort Port{Clock};
     TTrackerLink Link{Port, Clock};
@@ -79,14 +79,10 @@ struct TCommand {
 };
 
 const TCommand Commands[] = {
-    {"read",
-     [](TTrackerLink& link, TConfigImage& image, const TSessionHooks& hooks) {
-         return ReadTracker(link, "COM1", image, hooks);
-     }},
-    {"write",
-     [](TTrackerLink& link, TConfigImage& image, const TSessionHooks& hooks) {
-         return WriteTracker(link, "COM1", image, hooks);
-     }},
+    {"read", [](TTrackerLink& link, TConfigImage& image,
+                const TSessionHooks& hooks) { return ReadTracker(link, "COM1", image, hooks); }},
+    {"write", [](TTrackerLink& link, TConfigImage& image,
+                 const TSessionHooks& hooks) { return WriteTracker(link, "COM1", image, hooks); }},
 };
 
 TEST_F(TrackerSessionTest, NoTrackerIsToldWhileOpenThenThePortClosesWithoutEndByte) {
@@ -179,7 +175,8 @@ const TFailureCase WriteFailures[] = {
      "Write error (5), Input/output error", 8},
 };
 
-class SessionFailureTest : public ::testing::TestWithParam<std::pair<const TCommand*, const TFailureCase*>> {};
+class SessionFailureTest
+    : public ::testing::TestWithParam<std::pair<const TCommand*, const TFailureCase*>> {};
 
 TEST_P(SessionFailureTest, ClosesThePortAndPassesTheErrorOn) {
     const auto& [command, failure] = GetParam();

@@ -67,7 +67,7 @@ std::vector<std::filesystem::path> LockFilesOf(const std::string& device) {
 }
 
 class VaCommTest : public ::testing::Test {
-protected:
+  protected:
     TRawPty Pty;
     TVaComm Port;
 };

@@ -8,7 +8,7 @@
 namespace vormel::test {
 
 class TVirtualClock final : public ILinkClock {
-public:
+  public:
     void Pause(std::chrono::milliseconds duration) override {
         Pauses_.push_back(duration);
         Now_ += duration;
@@ -21,7 +21,7 @@ public:
         return std::chrono::duration_cast<std::chrono::milliseconds>(Now_ - TTimePoint{});
     }
 
-private:
+  private:
     TTimePoint Now_{};
     std::vector<std::chrono::milliseconds> Pauses_;
 };

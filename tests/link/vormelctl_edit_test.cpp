@@ -46,8 +46,8 @@ TConfigImage FieldMemory() {
 TEST_F(VormelctlTrackerTest, SetChangesExactlyTheNamedMembersAndVerifies) {
     const TConfigImage before = FieldMemory();
     TEmulatedTracker tracker({"--no-pacing"}, before);
-    const TCommandResult set = Run({"set", tracker.Device(), "BeaconInterval=20",
-                                    "BeaconText=QRV 145.500", "Path=WIDE2-2"});
+    const TCommandResult set = Run(
+        {"set", tracker.Device(), "BeaconInterval=20", "BeaconText=QRV 145.500", "Path=WIDE2-2"});
     ASSERT_EQ(set.ExitCode, 0) << set.Err;
     EXPECT_EQ(set.Out, "Path: WIDE1-1 -> WIDE2-2\nBeaconText: on the road -> QRV 145.500\n"
                        "BeaconInterval: 10 -> 20\n");
@@ -102,8 +102,8 @@ TEST_F(VormelctlTrackerTest, VerifyCatchesATrackerThatIgnoresAStore) {
     const TCommandResult verified = Run({"write", "--verify", tracker.Device(), "wanted.qcf"});
     EXPECT_EQ(verified.ExitCode, 1);
     char line[64];
-    std::snprintf(line, sizeof line, "address 40: sent 0x%02X, read 0x%02X\n",
-                  OtherImage().At(40), SampleImage().At(40));
+    std::snprintf(line, sizeof line, "address 40: sent 0x%02X, read 0x%02X\n", OtherImage().At(40),
+                  SampleImage().At(40));
     EXPECT_THAT(verified.Err, HasSubstr(line));
     EXPECT_THAT(verified.Err, HasSubstr("1 address of the tracker differ"));
 

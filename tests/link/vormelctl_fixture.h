@@ -43,7 +43,7 @@ inline TConfigImage OtherImage() {
 
 // The files of a folder other than the ones named: a failed write must leave no stray file.
 inline std::vector<std::string> OtherFiles(const std::filesystem::path& folder,
-                                    const std::vector<std::string>& expected) {
+                                           const std::vector<std::string>& expected) {
     std::vector<std::string> others;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
@@ -56,7 +56,7 @@ inline std::vector<std::string> OtherFiles(const std::filesystem::path& folder,
 }
 
 class VormelctlTrackerTest : public ::testing::Test {
-protected:
+  protected:
     VormelctlTrackerTest() { ::setenv("XDG_DATA_HOME", (Work / "data").c_str(), 1); }
     ~VormelctlTrackerTest() override { ::unsetenv("XDG_DATA_HOME"); }
 

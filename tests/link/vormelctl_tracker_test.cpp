@@ -1,9 +1,9 @@
 // vormelctl read and write as a user runs them, against the tracker emulator: exit codes,
 // messages, the dump file and the tracker's memory, byte for byte.
 
-#include "vormelctl_fixture.h"
 #include "raw_pty.h"
 #include "tracker_script.h"
+#include "vormelctl_fixture.h"
 
 #include "tests/cli/command_runner.h"
 #include "tests/support/temp_dir.h"
@@ -47,7 +47,8 @@ std::string TerminalErrorOutput(const std::vector<std::string>& args, int& exitC
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, terminal.DevicePath().c_str(), O_RDWR | O_NOCTTY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, terminal.DevicePath().c_str(), O_RDWR | O_NOCTTY,
+                                     0);
     std::vector<std::string> words{VORMELCTL_PATH};
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -55,7 +56,8 @@ std::string TerminalErrorOutput(const std::vector<std::string>& args, int& exitC
         argv.push_back(word.data());
     argv.push_back(nullptr);
     pid_t pid = -1;
-    const int spawned = ::posix_spawn(&pid, VORMELCTL_PATH, &actions, nullptr, argv.data(), environ);
+    const int spawned =
+        ::posix_spawn(&pid, VORMELCTL_PATH, &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0)
         throw std::runtime_error("cannot start vormelctl");
@@ -189,17 +191,21 @@ TEST_P(ReadFaultTest, EndsInItsClearErrorOrReadsTrueAndLosesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, ReadFaultTest,
-    ::testing::Values(
-        TReadFault{"NoIdentity", {"--fault", "no-identity"},
-                   "vormelctl: Incomplete identity from the tracker\n"},
-        TReadFault{"NoReply", {"--fault", "no-reply=17"},
-                   "vormelctl: No reply from the tracker at address 17\n"},
-        TReadFault{"ReplyTooLate", {"--fault", "late-reply=17:1500"},
-                   "vormelctl: No reply from the tracker at address 17\n"},
-        TReadFault{"ReplyLateWithinTheWait", {"--fault", "late-reply=17:300"}, nullptr},
-        TReadFault{"StrayByte", {"--fault", "stray-byte=5"}, nullptr},
-        TReadFault{"LineLost", {"--fault", "lose-line-after=20"},
-                   "vormelctl: (Read|Write) error \\(5\\), Input/output error\n"}),
+    ::testing::Values(TReadFault{"NoIdentity",
+                                 {"--fault", "no-identity"},
+                                 "vormelctl: Incomplete identity from the tracker\n"},
+                      TReadFault{"NoReply",
+                                 {"--fault", "no-reply=17"},
+                                 "vormelctl: No reply from the tracker at address 17\n"},
+                      TReadFault{"ReplyTooLate",
+                                 {"--fault", "late-reply=17:1500"},
+                                 "vormelctl: No reply from the tracker at address 17\n"},
+                      TReadFault{
+                          "ReplyLateWithinTheWait", {"--fault", "late-reply=17:300"}, nullptr},
+                      TReadFault{"StrayByte", {"--fault", "stray-byte=5"}, nullptr},
+                      TReadFault{"LineLost",
+                                 {"--fault", "lose-line-after=20"},
+                                 "vormelctl: (Read|Write) error \\(5\\), Input/output error\n"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(VormelctlTrackerTest, LineLostDuringWriteKeepsWhatWasStoredBeforeIt) {
@@ -207,8 +213,8 @@ TEST_F(VormelctlTrackerTest, LineLostDuringWriteKeepsWhatWasStoredBeforeIt) {
     WriteFile(Work / "wanted.qcf", Prefix(OtherImage(), 128));
     const TCommandResult write = Run({"write", tracker.Device(), "wanted.qcf"});
     EXPECT_EQ(write.ExitCode, 1);
-    EXPECT_TRUE(std::regex_match(write.Err,
-                                 std::regex("vormelctl: (Read|Write) error \\(5\\), Input/output error\n")))
+    EXPECT_TRUE(std::regex_match(
+        write.Err, std::regex("vormelctl: (Read|Write) error \\(5\\), Input/output error\n")))
         << write.Err;
     // The hello and 39 stores reached the tracker; each store before the loss is kept whole
     // and nothing after it changed.

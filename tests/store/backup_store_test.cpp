@@ -33,7 +33,8 @@ TEST(BackupFolder, FollowsXdgDataHomeThenHome) {
     ::unsetenv("XDG_DATA_HOME");
     ::unsetenv("HOME");
     EXPECT_THROW(BackupFolder(), EFileError);
-    savedData.empty() ? ::unsetenv("XDG_DATA_HOME") : ::setenv("XDG_DATA_HOME", savedData.c_str(), 1);
+    savedData.empty() ? ::unsetenv("XDG_DATA_HOME")
+                      : ::setenv("XDG_DATA_HOME", savedData.c_str(), 1);
     savedHome.empty() ? ::unsetenv("HOME") : ::setenv("HOME", savedHome.c_str(), 1);
 }
 

@@ -23,7 +23,9 @@ std::vector<std::uint8_t> Bytes(std::size_t n, std::uint8_t first = 0) {
     return bytes;
 }
 
-std::string AsString(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
+std::string AsString(const std::vector<std::uint8_t>& bytes) {
+    return {bytes.begin(), bytes.end()};
+}
 
 std::string SaveError(const std::string& path, std::span<const std::uint8_t> bytes) {
     try {
@@ -39,12 +41,18 @@ TEST(FileErrorMessage, MapsSystemErrorsByMeaning) {
         int Code;
         const char* Message;
     } cases[] = {
-        {ENOENT, "File not found"},      {ENOTDIR, "Invalid filename"},
-        {ENAMETOOLONG, "Invalid filename"}, {EMFILE, "Too many open files"},
-        {ENFILE, "Too many open files"}, {EACCES, "File access denied"},
-        {EPERM, "File access denied"},   {EROFS, "File access denied"},
-        {ENOSPC, "Disk full"},           {EDQUOT, "Disk full"},
-        {EIO, "I/O error 5"},            {EISDIR, "I/O error 21"},
+        {ENOENT, "File not found"},
+        {ENOTDIR, "Invalid filename"},
+        {ENAMETOOLONG, "Invalid filename"},
+        {EMFILE, "Too many open files"},
+        {ENFILE, "Too many open files"},
+        {EACCES, "File access denied"},
+        {EPERM, "File access denied"},
+        {EROFS, "File access denied"},
+        {ENOSPC, "Disk full"},
+        {EDQUOT, "Disk full"},
+        {EIO, "I/O error 5"},
+        {EISDIR, "I/O error 21"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FileErrorMessage(c.Code), c.Message) << c.Code;

@@ -27,7 +27,8 @@ std::uint8_t ParseAddress(std::string_view text, const std::string& fault) {
 void ParseFault(const std::string& faultText, TTrackerFaults& faults) {
     const std::size_t equals = faultText.find('=');
     const std::string name = faultText.substr(0, equals);
-    const std::string value = equals == std::string::npos ? std::string() : faultText.substr(equals + 1);
+    const std::string value =
+        equals == std::string::npos ? std::string() : faultText.substr(equals + 1);
     const bool hasValue = equals != std::string::npos;
 
     if (!hasValue && name == "silent") {
