@@ -1,8 +1,8 @@
 #include "app/tracker_commands.h"
 
 #include "config/decode_image.h"
-#include "link/backup_store.h"
-#include "link/dump_file.h"
+#include "store/backup_store.h"
+#include "store/dump_file.h"
 
 #include <cstdio>
 

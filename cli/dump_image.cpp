@@ -1,6 +1,6 @@
 #include "dump_image.h"
 
-#include "link/dump_file.h"
+#include "store/dump_file.h"
 
 namespace vormel::cli {
 

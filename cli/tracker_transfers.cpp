@@ -4,10 +4,10 @@
 
 #include "config/decode_image.h"
 #include "config/image_diff.h"
-#include "link/backup_store.h"
-#include "link/dump_file.h"
 #include "link/tracker_session.h"
 #include "link/vacomm_error.h"
+#include "store/backup_store.h"
+#include "store/dump_file.h"
 
 #include <cstdio>
 

@@ -2,7 +2,7 @@
 
 #include "verbs.h"
 
-#include "link/backup_store.h"
+#include "store/backup_store.h"
 
 #include <cstdio>
 

@@ -9,7 +9,7 @@
 #include "config/convert_error.h"
 #include "config/encode_image.h"
 #include "config/text_codec.h"
-#include "link/dump_file.h"
+#include "store/dump_file.h"
 
 #include <cstdio>
 

@@ -8,7 +8,7 @@
 #include "verbs.h"
 
 #include "config/decode_image.h"
-#include "link/dump_file.h"
+#include "store/dump_file.h"
 
 #include <cstdio>
 

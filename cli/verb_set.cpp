@@ -14,7 +14,7 @@
 #include "config/image_diff.h"
 #include "config/member_edit.h"
 #include "config/text_codec.h"
-#include "link/dump_file.h"
+#include "store/dump_file.h"
 
 #include <cstdio>
 

@@ -5,8 +5,8 @@
 #include "app/box_request.h"
 #include "app/error_text.h"
 #include "config/convert_error.h"
-#include "link/dump_file.h"
 #include "link/vacomm_error.h"
+#include "store/dump_file.h"
 
 #include <QTest>
 

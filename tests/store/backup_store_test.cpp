@@ -1,5 +1,5 @@
-#include "link/backup_store.h"
-#include "link/dump_file.h"
+#include "store/backup_store.h"
+#include "store/dump_file.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/temp_dir.h"
 

@@ -1,4 +1,4 @@
-#include "link/dump_file.h"
+#include "store/dump_file.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/temp_dir.h"
 
