@@ -2,14 +2,24 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace vormel {
 
 // An error of the serial component or of the exchange over it; the message is shown to
-// the user as it stands.
+// the user as it stands. `Detail` says, where it is known, why and what to do about it
+// ("permission denied" and the dialout group, the ports that exist, ...); it is shown
+// beside the message (a second line, a box's informative text), never in place of it.
 class EVaCommError : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    explicit EVaCommError(const std::string& message, std::string detail = {})
+        : std::runtime_error(message), Detail_(std::move(detail)) {}
+
+    // Empty when nothing more is known than the message.
+    const std::string& Detail() const { return Detail_; }
+
+  private:
+    std::string Detail_;
 };
 
 // Bytes the tracker sent beyond its replies during a fast read: a reply may then have been
