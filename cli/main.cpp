@@ -25,6 +25,7 @@ constexpr TVerb Verbs[] = {
     {"read", RunRead, "read [--fast] PORT [-o FILE]   read the tracker into FILE and print it"},
     {"write", RunWrite, "write [--verify] PORT FILE  store a dump file into the tracker"},
     {"set", RunSet, "set PORT Name=value ...    read, change the named settings, write, verify"},
+    {"ports", RunPorts, "ports [--probe] [DEVICE ...]  list serial ports; --probe finds trackers"},
 };
 
 constexpr const char* UsageHint =

@@ -17,5 +17,6 @@ int RunBackups(const TArgs& args);
 int RunRead(const TArgs& args);
 int RunWrite(const TArgs& args);
 int RunSet(const TArgs& args);
+int RunPorts(const TArgs& args);
 
 } // namespace vormel::cli

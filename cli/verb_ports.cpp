@@ -1,0 +1,150 @@
+// vormelctl ports [--probe] [DEVICE ...]: the serial ports the system has (or the devices
+// named), with their stable name, description, USB ids and the programs holding them. With
+// --probe, each port nobody holds gets the hello, one at a time; a tracker that answers is
+// shown with its identity bytes and last address and is sent the end byte. Without --probe
+// nothing is sent to any port.
+
+#include "usage_error.h"
+#include "verbs.h"
+
+#include "link/link_clock.h"
+#include "link/port_discovery.h"
+#include "link/port_name.h"
+#include "link/port_probe.h"
+#include "link/vacomm.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+namespace vormel::cli {
+
+namespace {
+
+constexpr const char* PortsUsage = "usage: vormelctl ports [--probe] [DEVICE ...]\n";
+constexpr int NoTrackerExit = 3;
+
+std::string UsbIds(const TPortEntry& entry) {
+    if (!entry.VendorId || !entry.ProductId)
+        return {};
+    char ids[16];
+    std::snprintf(ids, sizeof ids, "%04x:%04x", unsigned(*entry.VendorId),
+                  unsigned(*entry.ProductId));
+    return ids;
+}
+
+std::string HoldersText(const std::vector<TPortHolder>& holders) {
+    std::string text;
+    for (const TPortHolder& holder : holders) {
+        if (!text.empty())
+            text += ", ";
+        text += (holder.Command.empty() ? std::string("pid") : holder.Command) + " (" +
+                std::to_string(holder.Pid) + ")";
+    }
+    return text;
+}
+
+std::string ProbeText(const TProbeResult& result) {
+    switch (result.Outcome) {
+    case TProbeResult::EOutcome::Tracker: {
+        char text[64];
+        std::snprintf(text, sizeof text, "tracker: identity %02x %02x %02x, last address %u",
+                      result.Identity[0], result.Identity[1], result.Identity[2],
+                      unsigned(result.LastAddress));
+        return text;
+    }
+    case TProbeResult::EOutcome::NoTracker:
+        return "no tracker";
+    case TProbeResult::EOutcome::Failed:
+        return "failed: " + result.Error;
+    }
+    return {};
+}
+
+// Columns of text, each as wide as its widest cell, "-" for an empty cell.
+void PrintTable(const std::vector<std::vector<std::string>>& rows) {
+    std::vector<std::size_t> widths;
+    for (const auto& row : rows) {
+        widths.resize(std::max(widths.size(), row.size()));
+        for (std::size_t i = 0; i < row.size(); ++i)
+            widths[i] = std::max(widths[i], std::max<std::size_t>(row[i].size(), 1));
+    }
+    for (const auto& row : rows) {
+        std::string line;
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            const std::string cell = row[i].empty() ? "-" : row[i];
+            line += cell;
+            if (i + 1 < row.size())
+                line += std::string(widths[i] - cell.size() + 2, ' ');
+        }
+        std::printf("%s\n", line.c_str());
+    }
+}
+
+} // namespace
+
+int RunPorts(const TArgs& args) {
+    bool probe = false;
+    std::vector<std::string> devices;
+    for (const std::string& arg : args) {
+        if (arg == "--probe") {
+            probe = true;
+        } else if (arg == "--help") {
+            std::fputs(PortsUsage, stdout);
+            return 0;
+        } else if (arg.starts_with("-")) {
+            return UsageError("unexpected argument '" + arg + "'", PortsUsage);
+        } else {
+            devices.push_back(arg);
+        }
+    }
+
+    // The serial port needs a Qt core application for its notifiers.
+    int argc = 1;
+    char name[] = "vormelctl";
+    char* argv[] = {name, nullptr};
+    std::unique_ptr<QCoreApplication> app(
+        QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv));
+
+    std::vector<TPortEntry> entries;
+    if (devices.empty()) {
+        entries = ListSerialPorts();
+    } else {
+        for (const std::string& device : devices)
+            entries.push_back(DescribePort(ResolvePortName(device).DevicePath));
+    }
+    if (entries.empty()) {
+        std::fprintf(stderr, "vormelctl: the system reports no serial ports\n");
+        return probe ? NoTrackerExit : 0;
+    }
+
+    std::vector<std::vector<std::string>> rows;
+    rows.push_back({"DEVICE", "BY-ID", "DESCRIPTION", "USB", "HELD BY"});
+    if (probe)
+        rows.front().push_back("PROBE");
+    TVaComm port;
+    TSystemClock clock;
+    bool trackerFound = false;
+    for (const TPortEntry& entry : entries) {
+        // Looked up before anything is opened, so that the probe itself is never seen.
+        const std::vector<TPortHolder> holders = PortHolders(entry.Device);
+        std::vector<std::string> row = {entry.Device, entry.StableName, entry.Description,
+                                        UsbIds(entry), HoldersText(holders)};
+        if (probe) {
+            if (!holders.empty()) {
+                row.push_back("not probed: in use");
+            } else {
+                const TProbeResult result = ProbePort(port, clock, entry.Device);
+                trackerFound = trackerFound || result.Outcome == TProbeResult::EOutcome::Tracker;
+                row.push_back(ProbeText(result));
+            }
+        }
+        rows.push_back(std::move(row));
+    }
+    PrintTable(rows);
+    return probe && !trackerFound ? NoTrackerExit : 0;
+}
+
+} // namespace vormel::cli

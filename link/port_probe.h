@@ -1,0 +1,29 @@
+#pragma once
+// Asks one port whether a tracker sits on it: the hello, and when "AT" comes back, the three
+// identity bytes and the end byte "$". A port where nothing answers gets the hello only.
+
+#include "link/link_clock.h"
+#include "link/serial_port.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace vormel {
+
+struct TProbeResult {
+    enum class EOutcome {
+        Tracker,   // "AT" and the identity came back
+        NoTracker, // no answer, or not "AT"
+        Failed,    // the port could not be opened, or the identity did not come complete
+    };
+    EOutcome Outcome = EOutcome::NoTracker;
+    std::array<std::uint8_t, 3> Identity{}; // as the tracker sent them (Tracker only)
+    std::uint8_t LastAddress = 0;           // the address a Read would end at (Tracker only)
+    std::string Error;                      // why it failed (Failed only)
+};
+
+// The port is closed again on every path out. Waits at most the hello's 300 ms for an answer.
+TProbeResult ProbePort(ISerialPort& port, ILinkClock& clock, const std::string& device);
+
+} // namespace vormel

@@ -1,0 +1,113 @@
+// vormelctl ports as a user runs it: two tracker emulators, a pseudo-terminal where nothing
+// answers and one that another program holds.
+
+#include "emulated_tracker.h"
+#include "port_holder_process.h"
+#include "raw_pty.h"
+
+#include "tests/cli/command_runner.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace vormel::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+// The printed line that begins with `device`, or "" when none does.
+std::string LineOf(const std::string& out, const std::string& device) {
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with(device + " "))
+            return line;
+    }
+    return {};
+}
+
+std::vector<std::uint8_t> Bytes(const std::vector<TLogRecord>& log) {
+    return LoggedBytes(log);
+}
+
+TCommandResult Ports(const std::vector<std::string>& args) {
+    std::vector<std::string> all{"ports"};
+    all.insert(all.end(), args.begin(), args.end());
+    return RunCommand(VORMELCTL_PATH, all);
+}
+
+TEST(VormelctlPortsTest, ProbeFindsTheTrackersAndSendsTheHelloOnlyWhereNobodyHoldsThePort) {
+    TEmulatedTracker first({}, TConfigImage{});
+    TEmulatedTracker second({"--last-address", "63"}, TConfigImage{});
+    TRawPty silent;
+    TRawPty held;
+    TPortHolderProcess holder(held.DevicePath());
+
+    const TCommandResult result =
+        Ports({"--probe", first.Device(), silent.DevicePath(), held.DevicePath(), second.Device()});
+    ASSERT_EQ(result.ExitCode, 0) << result.Err;
+    EXPECT_THAT(result.Out, StartsWith("DEVICE "));
+    EXPECT_THAT(LineOf(result.Out, first.Device()),
+                HasSubstr("tracker: identity 01 02 7f, last address 127"));
+    EXPECT_THAT(LineOf(result.Out, second.Device()),
+                HasSubstr("tracker: identity 01 02 3f, last address 63"));
+    EXPECT_THAT(LineOf(result.Out, silent.DevicePath()), HasSubstr("no tracker"));
+    EXPECT_THAT(LineOf(result.Out, held.DevicePath()), HasSubstr("vormel-port-hol ("));
+    EXPECT_THAT(LineOf(result.Out, held.DevicePath()), HasSubstr("not probed: in use"));
+
+    // A tracker gets the hello and the end byte; where nothing answered, the hello alone.
+    EXPECT_THAT(Bytes(first.Log(2)), ElementsAre('!', '$'));
+    EXPECT_THAT(Bytes(second.Log(2)), ElementsAre('!', '$'));
+    EXPECT_THAT(silent.Received(), ElementsAre('!'));
+    EXPECT_THAT(Bytes(first.SettledLog()), ElementsAre('!', '$'));
+    EXPECT_THAT(held.Received(std::chrono::milliseconds(300)), IsEmpty());
+}
+
+TEST(VormelctlPortsTest, WithoutProbeNothingIsSent) {
+    TEmulatedTracker tracker({}, TConfigImage{});
+    TRawPty silent;
+    const TCommandResult result = Ports({tracker.Device(), silent.DevicePath()});
+    ASSERT_EQ(result.ExitCode, 0) << result.Err;
+    EXPECT_THAT(LineOf(result.Out, tracker.Device()), Not(HasSubstr("tracker")));
+    EXPECT_NE(LineOf(result.Out, silent.DevicePath()), "");
+    EXPECT_THAT(silent.Received(std::chrono::milliseconds(300)), IsEmpty());
+    EXPECT_THAT(Bytes(tracker.SettledLog()), IsEmpty());
+}
+
+TEST(VormelctlPortsTest, AProbeThatFindsNoTrackerExitsWithThree) {
+    TRawPty silent;
+    const TCommandResult result = Ports({"--probe", silent.DevicePath()});
+    EXPECT_EQ(result.ExitCode, 3);
+    EXPECT_THAT(LineOf(result.Out, silent.DevicePath()), HasSubstr("no tracker"));
+}
+
+// A tracker that says "AT" but no identity is told the end all the same; a device that cannot
+// be opened is reported with the serial error.
+TEST(VormelctlPortsTest, FailuresAreShownPerPort) {
+    TEmulatedTracker mute({"--fault", "no-identity"}, TConfigImage{});
+    TEmulatedTracker tracker({}, TConfigImage{});
+    const std::string missing = mute.Folder().Path().string() + "/no-such-device";
+    const TCommandResult result = Ports({"--probe", mute.Device(), missing, tracker.Device()});
+    ASSERT_EQ(result.ExitCode, 0) << result.Err;
+    EXPECT_THAT(LineOf(result.Out, mute.Device()), HasSubstr("failed: Incomplete identity"));
+    EXPECT_THAT(Bytes(mute.Log(2)), ElementsAre('!', '$'));
+    EXPECT_THAT(LineOf(result.Out, missing), HasSubstr("failed: Invalid port number"));
+    EXPECT_THAT(LineOf(result.Out, tracker.Device()), HasSubstr("tracker: identity"));
+}
+
+TEST(VormelctlPortsTest, UsageErrors) {
+    EXPECT_EQ(Ports({"--bogus"}).ExitCode, 2);
+    const TCommandResult help = Ports({"--help"});
+    EXPECT_EQ(help.ExitCode, 0);
+    EXPECT_THAT(help.Out, HasSubstr("vormelctl ports [--probe] [DEVICE ...]"));
+}
+
+} // namespace
+} // namespace vormel::test
