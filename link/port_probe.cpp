@@ -34,6 +34,14 @@ class TRecordingPort final : public ISerialPort {
     std::vector<std::uint8_t> Received_;
 };
 
+// The error's message, and why, where that is known.
+std::string ErrorText(const EVaCommError& error) {
+    std::string text = error.what();
+    if (!error.Detail().empty())
+        text += " (" + error.Detail() + ")";
+    return text;
+}
+
 } // namespace
 
 TProbeResult ProbePort(ISerialPort& port, ILinkClock& clock, const std::string& device) {
@@ -44,7 +52,7 @@ TProbeResult ProbePort(ISerialPort& port, ILinkClock& clock, const std::string& 
         link.Open(device);
     } catch (const EVaCommError& error) {
         result.Outcome = TProbeResult::EOutcome::Failed;
-        result.Error = error.what();
+        result.Error = ErrorText(error);
         return result;
     }
     bool answered = false;
@@ -63,7 +71,7 @@ TProbeResult ProbePort(ISerialPort& port, ILinkClock& clock, const std::string& 
         link.Finish();
     } catch (const EVaCommError& error) {
         result.Outcome = TProbeResult::EOutcome::Failed;
-        result.Error = error.what();
+        result.Error = ErrorText(error);
         // A tracker that said "AT" is told that the conversation is over.
         try {
             if (answered && link.IsOpen())

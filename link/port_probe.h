@@ -20,7 +20,7 @@ struct TProbeResult {
     EOutcome Outcome = EOutcome::NoTracker;
     std::array<std::uint8_t, 3> Identity{}; // as the tracker sent them (Tracker only)
     std::uint8_t LastAddress = 0;           // the address a Read would end at (Tracker only)
-    std::string Error;                      // why it failed (Failed only)
+    std::string Error;                      // the error, with its reason where known (Failed only)
 };
 
 // The port is closed again on every path out. Waits at most the hello's 300 ms for an answer.
