@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
-#include <QSerialPortInfo>
 
 #include <exception>
 
@@ -83,11 +82,7 @@ TForm1::~TForm1() {
 }
 
 void TForm1::AddSystemPorts() {
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
-        const QString location = info.systemLocation();
-        if (Ui_->ComboBox1->findText(location) < 0)
-            Ui_->ComboBox1->addItem(location);
-    }
+    Ui_->ComboBox1->RefreshPorts();
 }
 
 void TForm1::ShowFields(const TConfigFields& fields) {

@@ -1,0 +1,160 @@
+// The port box in the window: the system's ports after COM1 to COM9 with what the system knows
+// of them, a list wider than the box, taken afresh at every opening, the stable name chosen,
+// the full path as the tooltip.
+
+#include "app/Vormel_config.h"
+#include "app/port_box.h"
+#include "tests/app/recording_boxes.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolTip>
+
+#include <memory>
+#include <vector>
+
+using namespace vormel;
+using vormel::test::TRecordingBoxes;
+
+namespace {
+
+const TPortEntry Ftdi{"/dev/ttyUSB0", "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A1-if00-port0",
+                      "FT232R USB UART", 0x0403, 0x6001};
+const TPortEntry Acm{"/dev/ttyACM0", "", "", 0x2e8a, 0x000a};
+const TPortEntry Builtin{"/dev/ttyS4", "", "", {}, {}};
+
+} // namespace
+
+class TPortBoxTest : public QObject {
+    Q_OBJECT
+
+  private:
+    TRecordingBoxes Boxes;
+    std::unique_ptr<TForm1> Form;
+    TPortBox* Box = nullptr;
+    std::vector<TPortEntry> SystemPorts;
+
+    QStringList Items() const {
+        QStringList items;
+        for (int i = 0; i < Box->count(); ++i)
+            items << Box->itemText(i);
+        return items;
+    }
+    // Opens the list as a user does, with the keyboard in the focused box.
+    void OpenList() {
+        Box->setFocus();
+        QTest::keyClick(Box, Qt::Key_Down, Qt::AltModifier);
+        QTRY_VERIFY(Box->view()->isVisible());
+    }
+    void CloseList() {
+        QTest::keyClick(Box->view(), Qt::Key_Escape);
+        QTRY_VERIFY(!Box->view()->isVisible());
+    }
+    QString ShownToolTip() {
+        const QPoint inside(Box->width() / 2, Box->height() / 2);
+        QHelpEvent help(QEvent::ToolTip, inside, Box->mapToGlobal(inside));
+        QApplication::sendEvent(Box, &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    }
+
+  private slots:
+    void init() {
+        SystemPorts = {Ftdi, Acm};
+        Form = std::make_unique<TForm1>(Boxes);
+        Box = Form->findChild<TPortBox*>("ComboBox1");
+        QVERIFY(Box);
+        Box->SetPortSource([this] { return SystemPorts; });
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    }
+    void cleanup() {
+        QToolTip::hideText();
+        Form.reset();
+    }
+
+    void SystemPortsFollowTheDesignedItemsWithWhatTheSystemKnows() {
+        const QStringList items = Items();
+        QCOMPARE(items.mid(0, 9), QStringList({"COM1", "COM2", "COM3", "COM4", "COM5", "COM6",
+                                               "COM7", "COM8", "COM9"}));
+        QCOMPARE(items.mid(9),
+                 QStringList({QString::fromStdString(Ftdi.StableName), "/dev/ttyACM0"}));
+        QCOMPARE(Box->itemData(9, TPortBox::LabelRole).toString(),
+                 QString("ttyUSB0 \u2014 FT232R USB UART (0403:6001)"));
+        QCOMPARE(Box->itemData(10, TPortBox::LabelRole).toString(), QString("ttyACM0 (2e8a:000a)"));
+        QVERIFY(!Box->itemData(0, TPortBox::LabelRole).isValid());
+        QCOMPARE(Box->currentText(), QString("COM1"));
+    }
+
+    void TheListOpensWiderThanTheBoxAsItsEntriesNeed() {
+        OpenList();
+        QCOMPARE(Box->geometry(), QRect(176, 384, 57, 21));
+        const QWidget* popup = Box->view()->window();
+        const int labelWidth = Box->view()->fontMetrics().horizontalAdvance(
+            "ttyUSB0 \u2014 FT232R USB UART (0403:6001)");
+        QVERIFY2(popup->width() > Box->width(), qPrintable(QString::number(popup->width())));
+        QVERIFY2(
+            Box->view()->viewport()->width() >= labelWidth,
+            qPrintable(QString("%1 < %2").arg(Box->view()->viewport()->width()).arg(labelWidth)));
+        CloseList();
+    }
+
+    void TheListIsTakenAfreshAtEveryOpening() {
+        Box->lineEdit()->selectAll();
+        QTest::keyClicks(Box->lineEdit(), "/tmp/x");
+        SystemPorts = {Builtin, Ftdi}; // ttyACM0 unplugged, ttyS4 appeared
+        OpenList();
+        QCOMPARE(Items().mid(9),
+                 QStringList({"/dev/ttyS4", QString::fromStdString(Ftdi.StableName)}));
+        CloseList();
+        QCOMPARE(Box->currentText(), QString("/tmp/x"));
+        SystemPorts.clear();
+        OpenList();
+        QCOMPARE(Items().size(), 9);
+        CloseList();
+        QCOMPARE(Box->currentText(), QString("/tmp/x"));
+    }
+
+    void ChoosingAPortPutsItsStableNameIntoTheBox() {
+        OpenList();
+        for (int i = 0; i < 9; ++i)
+            QTest::keyClick(Box->view(), Qt::Key_Down);
+        QTest::keyClick(Box->view(), Qt::Key_Return);
+        QTRY_VERIFY(!Box->view()->isVisible());
+        QCOMPARE(Box->currentText(), QString::fromStdString(Ftdi.StableName));
+    }
+
+    void TheToolTipShowsTheFullPath_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("COM port") << "COM1"
+                                  << "/dev/ttyS0";
+        QTest::newRow("device path") << "/dev/ttyACM0"
+                                     << "/dev/ttyACM0";
+        QTest::newRow("stable name without its device")
+            << QString::fromStdString(Ftdi.StableName) << QString::fromStdString(Ftdi.StableName);
+    }
+    void TheToolTipShowsTheFullPath() {
+        QFETCH(QString, text);
+        QFETCH(QString, tip);
+        Box->setEditText(text);
+        QCOMPARE(ShownToolTip(), tip);
+        // The tip is shown, not set: the designed hints stay the only ones.
+        QVERIFY(Box->toolTip().isEmpty());
+    }
+
+    void AToolTipFollowsALinkToItsDevice() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString link = dir.filePath("usb-Tracker-if00-port0");
+        QVERIFY(QFile::link("/dev/null", link));
+        Box->setEditText(link);
+        QCOMPARE(ShownToolTip(), link + " \u2192 /dev/null");
+    }
+};
+
+QTEST_MAIN(TPortBoxTest)
+#include "port_box_test.moc"
