@@ -4,6 +4,7 @@
 #include "app/Vormel_config.h"
 #include "app/qt_message_boxes.h"
 #include "config/config_fields.h"
+#include "link/port_discovery.h"
 #include "tests/app/recording_boxes.h"
 
 #include <QCheckBox>
@@ -341,8 +342,11 @@ class TWindowDesignTest : public QObject {
         for (int i = 0; i < 9; ++i)
             QCOMPARE(items[i], QString("COM%1").arg(i + 1));
         QStringList system;
-        for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
-            system << info.systemLocation();
+        // Each by its stable /dev/serial/by-id name where it has one.
+        for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+            const std::string stable = StablePortName(info.systemLocation().toStdString());
+            system << (stable.empty() ? info.systemLocation() : QString::fromStdString(stable));
+        }
         for (int i = 9; i < items.size(); ++i)
             QVERIFY2(system.contains(items[i]), qPrintable(items[i]));
         for (const QString& location : system)
