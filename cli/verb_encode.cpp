@@ -1,5 +1,6 @@
-// vormelctl encode [Name=value ...] -o FILE: a dump built from the window's start values with
-// the named members replaced.
+// vormelctl encode [--lenient] [Name=value ...] -o FILE: a dump built from the window's start
+// values with the named members replaced. A value the tracker would not hold as given is
+// refused; --lenient stores it as the window does and says so.
 
 #include "field_assignments.h"
 #include "usage_error.h"
@@ -8,7 +9,6 @@
 #include "config/config_fields.h"
 #include "config/convert_error.h"
 #include "config/encode_image.h"
-#include "config/text_codec.h"
 #include "store/dump_file.h"
 
 #include <cstdio>
@@ -16,17 +16,21 @@
 namespace vormel::cli {
 
 namespace {
-constexpr const char* EncodeUsage = "usage: vormelctl encode [Name=value ...] -o FILE\n";
+constexpr const char* EncodeUsage =
+    "usage: vormelctl encode [--lenient] [Name=value ...] -o FILE\n";
 } // namespace
 
 int RunEncode(const TArgs& args) {
     std::string output;
+    bool lenient = false;
     std::vector<std::string> assignments;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "-o" || args[i] == "--output") {
             if (i + 1 == args.size())
                 return UsageError("-o needs a file name", EncodeUsage);
             output = args[++i];
+        } else if (args[i] == "--lenient") {
+            lenient = true;
         } else if (args[i] == "--help") {
             std::fputs(EncodeUsage, stdout);
             return 0;
@@ -41,12 +45,16 @@ int RunEncode(const TArgs& args) {
     std::string error;
     if (!ApplyAssignments(assignments, fields, error))
         return UsageError(error, EncodeUsage);
+    if (const int code = CheckAssignedValues(assignments, lenient); code != 0)
+        return code;
 
     TConfigImage image;
     try {
         image = EncodeImage(fields);
     } catch (const EConvertError& convertError) {
-        std::fprintf(stderr, "vormelctl: %s\n", Latin8ToUtf8(convertError.what()).c_str());
+        // A setting left at its start value, which holds no number.
+        std::fprintf(stderr, "vormelctl: %s: %s; give it as %s=N\n", convertError.Setting().c_str(),
+                     convertError.what(), convertError.Setting().c_str());
         return 1;
     }
     try {

@@ -97,6 +97,74 @@ TEST_F(VormelctlOffline, ConversionErrorsLeaveNoFileBehind) {
     EXPECT_EQ(Read("x.qcf"), "earlier");
 }
 
+TEST_F(VormelctlOffline, EncodeRefusesValuesTheTrackerWouldHoldOtherwise) {
+    const struct {
+        std::string Value;
+        std::string Message;
+    } cases[] = {
+        {"BeaconInterval=1000", "vormelctl: BeaconInterval=1000: the tracker holds 0 to 255"},
+        {"BeaconInterval=-1", "vormelctl: BeaconInterval=-1: the tracker holds 0 to 255"},
+        {"LowSpeed=-1", "vormelctl: LowSpeed=-1: the tracker holds 0 to 472 km/h"},
+        {"TxDelay=-5", "vormelctl: TxDelay=-5: the tracker holds 0 to 204 ms"},
+        {"PathingRate=255", "vormelctl: PathingRate=255: the tracker holds 0 to 5"},
+        {"CallSign=AB-100", "vormelctl: CallSign=AB-100 would be stored as \"AB-10\"; "},
+        {"CallSign=ABCDEFG-15", "vormelctl: CallSign=ABCDEFG-15 would be stored as \"ABCDEF-15\""},
+        {"CallSign=AB-X7", "vormelctl: CallSign=AB-X7 would be stored as \"AB-7\""},
+        {"CallSign=\u00C4\u00D6", "vormelctl: CallSign=\u00C4\u00D6 would be stored as \"DV\"; "
+                                  "a call sign holds A\u2013Z and 0\u20139"},
+        {"Path=WIDE1-1,WIDE2-1", "vormelctl: Path=WIDE1-1,WIDE2-1 would be stored as \"WIDE1-1\""},
+        {"BeaconText=" + std::string(10000, 'x'),
+         "(10000 characters) would be stored as \"" + std::string(40, 'x') + "\""},
+        {"BeaconText=on\x1b[2Jair", "vormelctl: BeaconText=on\\x1b[2Jair would be stored as "
+                                    "\"on[2Jair\""},
+        {"LowSpeed=fast", "vormelctl: LowSpeed=fast: 'fast' is not a valid integer value"},
+    };
+    for (const auto& c : cases) {
+        auto args = Example;
+        args.insert(args.end() - 2, c.Value);
+        const auto result = Run(args);
+        EXPECT_EQ(result.ExitCode, 1) << c.Value.substr(0, 40);
+        EXPECT_NE(result.Err.find(c.Message), std::string::npos) << result.Err;
+        EXPECT_EQ(result.Err.find('\x1b'), std::string::npos) << "printed raw";
+        EXPECT_FALSE(fs::exists(Dir_ / "x.qcf")) << c.Value.substr(0, 40);
+    }
+    // Every refused value is named, not only the first.
+    auto args = Example;
+    args.insert(args.end() - 2, {"BeaconInterval=1000", "PathingRate=9"});
+    const auto both = Run(args);
+    EXPECT_NE(both.Err.find("BeaconInterval=1000:"), std::string::npos) << both.Err;
+    EXPECT_NE(both.Err.find("PathingRate=9:"), std::string::npos) << both.Err;
+}
+
+TEST_F(VormelctlOffline, EncodeTakesValuesWithinTheirUnitsRounding) {
+    // 10 km/h is stored as 5 knots and shown as 9 km/h: the nearest the tracker holds.
+    auto args = Example;
+    args.insert(args.end() - 2, {"TxDelay=3", "HighSpeed=473", "CallSign=n0call-7"});
+    const auto result = Run(args);
+    EXPECT_EQ(result.ExitCode, 0) << result.Err;
+    EXPECT_EQ(result.Err, "");
+}
+
+TEST_F(VormelctlOffline, LenientEncodeStoresAsTheWindowDoesAndSaysSo) {
+    auto args = Example;
+    args.insert(args.begin() + 1, "--lenient");
+    args.insert(args.end() - 2, {"BeaconInterval=1000", "CallSign=AB-X7", "PathingRate=2"});
+    const auto result = Run(args);
+    ASSERT_EQ(result.ExitCode, 0) << result.Err;
+    EXPECT_EQ(result.Err,
+              "vormelctl: warning: BeaconInterval=1000 stored as 255; the tracker holds 0 to 255 "
+              "minutes\n"
+              "vormelctl: warning: CallSign=AB-X7 stored as \"AB-7\"; a call sign holds A\u2013Z "
+              "and 0\u20139, at most six, then \"-\" and an SSID of one or two digits\n");
+    const std::string bytes = Read("x.qcf");
+    ASSERT_EQ(bytes.size(), 128u);
+    EXPECT_EQ(bytes[28], '\xFF');
+    EXPECT_EQ(bytes[13], '\x6E'); // SSID 7
+    // Lenient or not, a text that is no number is refused.
+    args.insert(args.end() - 2, "LowSpeed=fast");
+    EXPECT_EQ(Run(args).ExitCode, 1);
+}
+
 TEST_F(VormelctlOffline, UsageErrors) {
     const std::vector<std::string> cases[] = {
         {"encode", "Colour=red", "-o", "x.qcf"},

@@ -1,5 +1,6 @@
 #include "config/convert_error.h"
 #include "config/encode_image.h"
+#include "config/field_names.h"
 
 #include <gtest/gtest.h>
 
@@ -195,6 +196,10 @@ TEST(EncodeImage, FirstBadFieldInConversionOrderIsNamed) {
             ADD_FAILURE() << "expected " << step.Expected;
         } catch (const EConvertError& error) {
             EXPECT_STREQ(error.what(), step.Expected);
+            // The error names the setting whose text failed.
+            const TFieldInfo* field = FindField(error.Setting());
+            ASSERT_NE(field, nullptr) << step.Expected;
+            EXPECT_EQ(field->Text, step.Fix) << step.Expected;
         }
         f.*step.Fix = "1";
     }
