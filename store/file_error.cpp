@@ -1,0 +1,34 @@
+#include "file_error.h"
+
+#include <cerrno>
+
+namespace vormel {
+
+std::string FileErrorMessage(int code) {
+    switch (code) {
+    case ENOENT:
+        return "File not found";
+    case ENOTDIR:
+    case ENAMETOOLONG:
+        return "Invalid filename";
+    case EMFILE:
+    case ENFILE:
+        return "Too many open files";
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR: // a file cannot be made where a folder is, as on the tool's first platform
+        return "File access denied";
+    case ENOSPC:
+    case EDQUOT:
+        return "Disk full";
+    default:
+        return "I/O error " + std::to_string(code);
+    }
+}
+
+void ThrowFileError(int code, std::string detail) {
+    throw EFileError(FileErrorMessage(code), code, std::move(detail));
+}
+
+} // namespace vormel
