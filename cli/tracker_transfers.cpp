@@ -51,9 +51,8 @@ namespace {
 // Prints what could not be kept; returns 1 when the dump could not be written.
 int Report(const TKeptRead& kept) {
     if (kept.DumpError) {
-        const EFileError& error = *kept.DumpError;
-        std::fprintf(stderr, "vormelctl: %s: %s%s%s\n", TerminalSafe(*kept.DumpPath).c_str(),
-                     error.what(), error.Detail().empty() ? "" : ": ", error.Detail().c_str());
+        std::fprintf(stderr, "vormelctl: %s: %s\n", TerminalSafe(*kept.DumpPath).c_str(),
+                     FileErrorText(*kept.DumpError).c_str());
         if (kept.Backup.Kept)
             std::fprintf(stderr, "vormelctl: the Read is kept in %s\n",
                          TerminalSafe(kept.Backup.Path).c_str());

@@ -9,6 +9,7 @@
 #include "config/config_fields.h"
 #include "config/convert_error.h"
 #include "config/encode_image.h"
+#include "config/text_codec.h"
 #include "store/dump_file.h"
 
 #include <cstdio>
@@ -60,7 +61,8 @@ int RunEncode(const TArgs& args) {
     try {
         SaveDump(output, image.Bytes());
     } catch (const EFileError& fileError) {
-        std::fprintf(stderr, "vormelctl: %s: %s\n", output.c_str(), fileError.what());
+        std::fprintf(stderr, "vormelctl: %s: %s\n", TerminalSafe(output).c_str(),
+                     FileErrorText(fileError).c_str());
         return 1;
     }
     return 0;

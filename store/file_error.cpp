@@ -27,6 +27,11 @@ std::string FileErrorMessage(int code) {
     }
 }
 
+std::string FileErrorText(const EFileError& error) {
+    return error.Detail().empty() ? error.what()
+                                  : error.what() + std::string(": ") + error.Detail();
+}
+
 void ThrowFileError(int code, std::string detail) {
     throw EFileError(FileErrorMessage(code), code, std::move(detail));
 }

@@ -27,6 +27,10 @@ class EFileError : public std::runtime_error {
 // access denied", ENOSPC/EDQUOT "Disk full", anything else "I/O error <code>".
 std::string FileErrorMessage(int errnoCode);
 
+// The message followed by the detail, for a line of text: "File access denied: the file is
+// read-only".
+std::string FileErrorText(const EFileError& error);
+
 // The error for a system error code, with `detail` beside its message.
 [[noreturn]] void ThrowFileError(int errnoCode, std::string detail = {});
 

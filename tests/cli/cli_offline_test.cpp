@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace vormel {
 namespace {
@@ -163,6 +164,28 @@ TEST_F(VormelctlOffline, LenientEncodeStoresAsTheWindowDoesAndSaysSo) {
     // Lenient or not, a text that is no number is refused.
     args.insert(args.end() - 2, "LowSpeed=fast");
     EXPECT_EQ(Run(args).ExitCode, 1);
+}
+
+TEST_F(VormelctlOffline, EncodeWritesOnlyRegularFilesAndFollowsLinks) {
+    ASSERT_EQ(::mkfifo((Dir_ / "fifo.qcf").c_str(), 0600), 0);
+    fs::create_directory(Dir_ / "folder.qcf");
+    for (const char* name : {"fifo.qcf", "folder.qcf", "/dev/null"}) {
+        auto args = Example;
+        args.back() = name;
+        const auto result = Run(args);
+        EXPECT_EQ(result.ExitCode, 1) << name;
+        EXPECT_NE(result.Err.find("not a regular file"), std::string::npos) << result.Err;
+    }
+    EXPECT_EQ(fs::status(Dir_ / "fifo.qcf").type(), fs::file_type::fifo);
+    EXPECT_EQ(fs::status("/dev/null").type(), fs::file_type::character);
+
+    // A dump kept elsewhere through a link: the file is replaced, the link stays.
+    fs::create_directory(Dir_ / "dumps");
+    Write("dumps/mine.qcf", "earlier");
+    fs::create_symlink("dumps/mine.qcf", Dir_ / "x.qcf");
+    ASSERT_EQ(Run(Example).ExitCode, 0);
+    EXPECT_TRUE(fs::is_symlink(Dir_ / "x.qcf"));
+    EXPECT_EQ(Read("dumps/mine.qcf").size(), 128u);
 }
 
 TEST_F(VormelctlOffline, UsageErrors) {
