@@ -252,6 +252,14 @@ TEST_F(VormelctlOffline, CheckWarnsOneLineAWarningAndExitsOneWhenThereAreAny) {
     EXPECT_NE(bad.Out.find("\nFastBeaconRate '20': "), std::string::npos) << bad.Out;
     EXPECT_EQ(std::count(bad.Out.begin(), bad.Out.end(), '\n'), 2);
     EXPECT_EQ(Run({"check", "missing.qcf"}).ExitCode, 1);
+
+    // A control character from the dump is never printed raw to the terminal.
+    std::string escape = Read("good.qcf");
+    escape[30] = '\x1b';
+    Write("escape.qcf", escape);
+    const auto escaped = Run({"check", "escape.qcf"});
+    EXPECT_EQ(escaped.Out.find("SymbolTable '\\x1b': "), 0u) << escaped.Out;
+    EXPECT_EQ(escaped.Out.find('\x1b'), std::string::npos);
 }
 
 TEST_F(VormelctlOffline, DiffShowsChangedMembersAndHiddenBytes) {
