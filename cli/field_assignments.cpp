@@ -24,20 +24,21 @@ bool ApplyAssignments(const std::vector<std::string>& assignments, TConfigFields
                       std::string& error) {
     for (const std::string& assignment : assignments) {
         if (assignment.find('=') == std::string::npos) {
-            error = "'" + assignment + "' is not of the form Name=value";
+            error = "'" + TerminalSafe(assignment) + "' is not of the form Name=value";
             return false;
         }
         const auto [name, value] = Split(assignment);
         const TFieldInfo* field = FindField(name);
         if (field == nullptr) {
-            error = "unknown member '" + name + "'; the settings are " + SettingNames();
+            error =
+                "unknown member '" + TerminalSafe(name) + "'; the settings are " + SettingNames();
             return false;
         }
         if (field->Kind == EFieldKind::Text) {
             fields.*field->Text = Utf8ToLatin8(value);
         } else if (!ParseFlagText(value, fields.*field->Flag)) {
             error = name + " takes " + std::string(FlagText(true)) + " or " +
-                    std::string(FlagText(false)) + ", not '" + value + "'";
+                    std::string(FlagText(false)) + ", not '" + TerminalSafe(value) + "'";
             return false;
         }
     }

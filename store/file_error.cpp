@@ -10,6 +10,7 @@ std::string FileErrorMessage(int code) {
         return "File not found";
     case ENOTDIR:
     case ENAMETOOLONG:
+    case ELOOP:
         return "Invalid filename";
     case EMFILE:
     case ENFILE:

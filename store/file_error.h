@@ -22,7 +22,7 @@ class EFileError : public std::runtime_error {
     std::string Detail_;
 };
 
-// The message for a system error code: ENOENT "File not found", ENOTDIR/ENAMETOOLONG
+// The message for a system error code: ENOENT "File not found", ENOTDIR/ENAMETOOLONG/ELOOP
 // "Invalid filename", EMFILE/ENFILE "Too many open files", EACCES/EPERM/EROFS/EISDIR "File
 // access denied", ENOSPC/EDQUOT "Disk full", anything else "I/O error <code>".
 std::string FileErrorMessage(int errnoCode);

@@ -64,6 +64,8 @@ std::string OutputTarget(const std::string& path) {
         const ssize_t n = ::readlink(current.c_str(), target.data(), target.size());
         if (n < 0)
             ThrowFileError(errno);
+        if (std::size_t(n) == target.size()) // the link grew while it was read
+            ThrowFileError(ENAMETOOLONG);
         const std::string next(target.data(), std::size_t(n));
         current = next.starts_with('/') ? next : FolderOf(current) + "/" + next;
     }

@@ -44,6 +44,7 @@ TEST(FileErrorMessage, MapsSystemErrorsByMeaning) {
         {ENOENT, "File not found"},
         {ENOTDIR, "Invalid filename"},
         {ENAMETOOLONG, "Invalid filename"},
+        {ELOOP, "Invalid filename"},
         {EMFILE, "Too many open files"},
         {ENFILE, "Too many open files"},
         {EACCES, "File access denied"},

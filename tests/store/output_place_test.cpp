@@ -117,7 +117,8 @@ TEST(SaveDump, FollowsSymbolicLinksAndKeepsThem) {
 
     fs::create_symlink("loop-b.qcf", dir / "loop-a.qcf");
     fs::create_symlink("loop-a.qcf", dir / "loop-b.qcf");
-    EXPECT_NE(ErrorOf([&] { SaveDump(dir / "loop-a.qcf", Dump); }), "");
+    EXPECT_EQ(ErrorOf([&] { SaveDump(dir / "loop-a.qcf", Dump); }),
+              "Invalid filename | the symbolic links lead round in a loop");
 }
 
 TEST(CheckOutputPlace, RefusesAtOnceWhatAWriteWouldRefuseAfterTheTransfer) {
