@@ -12,9 +12,9 @@ namespace {
 // Fields that encode without error; each test changes what it looks at.
 TConfigFields ValidFields() {
     TConfigFields f = StartFields();
-    for (std::string* number : {&f.BeaconInterval, &f.BeaconTextInterval, &f.LowSpeed, &f.HighSpeed,
-                                &f.SlowBeaconRate, &f.FastBeaconRate})
-        *number = "0";
+    for (const TFieldInfo& field : FieldTable())
+        if (field.Storage == EStorage::Number && (f.*field.Text).empty())
+            f.*field.Text = "0";
     return f;
 }
 
