@@ -1,8 +1,9 @@
 #include "app/tracker_commands.h"
 
 #include "config/decode_image.h"
-#include "store/backup_store.h"
 #include "store/dump_file.h"
+#include "store/keep_read.h"
+#include "store/output_place.h"
 
 #include <cstdio>
 
@@ -10,18 +11,17 @@ namespace vormel {
 
 TCommandOutcome ReadCommand(TTrackerLink& link, const std::string& portName,
                             const TSessionHooks& hooks) {
+    CheckOutputPlace(DumpFileName); // a dump that cannot be written fails before the port opens
     TConfigImage image;
     if (ReadTracker(link, portName, image, hooks) == ESessionResult::NoTracker)
         return {ECommandEnd::NoTracker, {}, {}};
-    const std::size_t length = std::size_t(link.LastAddress()) + 1;
-    const std::span<const std::uint8_t> dump = image.Bytes().first(length);
-    SaveDump(DumpFileName, dump);
-    TConfigFields fields = DecodeImage(image);
-    const TBackupResult backup = KeepReadBackup(dump, fields.CallSign);
-    if (!backup.Kept)
+    const TKeptRead kept = KeepRead(image, link.LastAddress(), DumpFileName);
+    if (!kept.Backup.Kept)
         std::fprintf(stderr, "vormel-config: no backup of the Read kept: %s\n",
-                     backup.Error.c_str());
-    return {ECommandEnd::Done, std::move(fields), {}};
+                     kept.Backup.Error.c_str());
+    if (kept.DumpError)
+        throw *kept.DumpError;
+    return {ECommandEnd::Done, DecodeImage(image), {}};
 }
 
 TCommandOutcome WriteCommand(TTrackerLink& link, const std::string& portName,

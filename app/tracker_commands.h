@@ -12,10 +12,10 @@
 
 namespace vormel {
 
-// The tracker's memory, the dump file "config.qcf" in the working directory (written only
-// after the transfer, replacing an earlier one only when complete), a backup of it (a backup
-// that cannot be kept is reported on standard error and does not fail the Read), then the
-// decoded values.
+// The tracker's memory, the dump file "config.qcf" in the working directory (its place checked
+// before the port is opened; written only after the transfer, replacing an earlier one only
+// when complete), a backup of it (a backup that cannot be kept is reported on standard error
+// and does not fail the Read), then the decoded values.
 TCommandOutcome ReadCommand(TTrackerLink& link, const std::string& portName,
                             const TSessionHooks& hooks);
 

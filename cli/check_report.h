@@ -1,5 +1,6 @@
 #pragma once
-// Prints the warnings of CheckImage, one line each: member, value and why.
+// Prints the warnings of CheckImage, one line each: member, value and why, terminal-safe (a
+// control character from the dump is printed as "\x1b", never raw).
 
 #include "config/config_checks.h"
 

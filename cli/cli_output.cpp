@@ -10,7 +10,7 @@ namespace vormel::cli {
 namespace {
 std::string ValueText(const TConfigFields& fields, const TFieldInfo& field) {
     if (field.Kind == EFieldKind::Flag)
-        return fields.*field.Flag ? "yes" : "no";
+        return std::string(FlagText(fields.*field.Flag));
     return Latin8ToUtf8(fields.*field.Text);
 }
 } // namespace

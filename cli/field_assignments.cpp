@@ -1,35 +1,79 @@
 #include "field_assignments.h"
 
+#include "config/convert_error.h"
 #include "config/field_names.h"
+#include "config/stored_as_given.h"
 #include "config/text_codec.h"
 
 namespace vormel::cli {
 
+namespace {
+struct TAssignment {
+    std::string Name, Value;
+};
+
+TAssignment Split(const std::string& assignment) {
+    const std::size_t equals = assignment.find('=');
+    if (equals == std::string::npos)
+        return {assignment, {}};
+    return {assignment.substr(0, equals), assignment.substr(equals + 1)};
+}
+} // namespace
+
 bool ApplyAssignments(const std::vector<std::string>& assignments, TConfigFields& fields,
                       std::string& error) {
     for (const std::string& assignment : assignments) {
-        const std::size_t equals = assignment.find('=');
-        if (equals == std::string::npos) {
-            error = "'" + assignment + "' is not of the form Name=value";
+        if (assignment.find('=') == std::string::npos) {
+            error = "'" + TerminalSafe(assignment) + "' is not of the form Name=value";
             return false;
         }
-        const std::string name = assignment.substr(0, equals);
-        const std::string value = assignment.substr(equals + 1);
+        const auto [name, value] = Split(assignment);
         const TFieldInfo* field = FindField(name);
         if (field == nullptr) {
-            error = "unknown member '" + name + "'";
+            error =
+                "unknown member '" + TerminalSafe(name) + "'; the settings are " + SettingNames();
             return false;
         }
         if (field->Kind == EFieldKind::Text) {
             fields.*field->Text = Utf8ToLatin8(value);
-        } else if (value == "yes" || value == "no") {
-            fields.*field->Flag = value == "yes";
-        } else {
-            error = name + " takes yes or no, not '" + value + "'";
+        } else if (!ParseFlagText(value, fields.*field->Flag)) {
+            error = name + " takes " + std::string(FlagText(true)) + " or " +
+                    std::string(FlagText(false)) + ", not '" + TerminalSafe(value) + "'";
             return false;
         }
     }
     return true;
+}
+
+int CheckAssignedValues(const std::vector<std::string>& assignments, bool lenient, std::FILE* err) {
+    int code = 0;
+    for (const std::string& assignment : assignments) {
+        const auto [name, value] = Split(assignment);
+        const TFieldInfo* field = FindField(name);
+        if (field == nullptr)
+            continue; // ApplyAssignments says so
+        try {
+            const auto otherwise = CheckStoredAsGiven(*field, value);
+            if (otherwise && !lenient) {
+                std::fprintf(err, "vormelctl: %s\n", otherwise->Refusal().c_str());
+                code = 1;
+            } else if (otherwise) {
+                std::fprintf(err, "vormelctl: warning: %s\n", otherwise->StoredNote().c_str());
+            }
+        } catch (const EConvertError& error) {
+            std::fprintf(err, "vormelctl: %s=%s: %s\n", name.c_str(), TerminalSafe(value).c_str(),
+                         TerminalSafe(error.what()).c_str());
+            code = 1;
+        }
+    }
+    return code;
+}
+
+std::string SettingNames() {
+    std::string names;
+    for (const TFieldInfo& field : FieldTable())
+        names += (names.empty() ? "" : " ") + std::string(field.Name);
+    return names;
 }
 
 } // namespace vormel::cli

@@ -1,5 +1,6 @@
 // vormelctl: reaches the tracker's configuration from the command line.
 
+#include "field_assignments.h"
 #include "verbs.h"
 
 #include <cstdio>
@@ -35,9 +36,7 @@ void PrintUsage(std::FILE* out) {
     std::fprintf(out, "usage: vormelctl VERB [ARGS]\n\nverbs:\n");
     for (const TVerb& verb : Verbs)
         std::fprintf(out, "  vormelctl %.*s\n", int(verb.Usage.size()), verb.Usage.data());
-    std::fprintf(out, "\nMember names: CallSign Path SymbolTable SymbolCode BeaconText "
-                      "BeaconInterval TxDelay\n  PathingRate BeaconTextInterval LowSpeed HighSpeed "
-                      "SlowBeaconRate FastBeaconRate\n  GpsConfig CseSpd Altitude\n");
+    std::fprintf(out, "\nMember names: %s\n", SettingNames().c_str());
 }
 
 } // namespace

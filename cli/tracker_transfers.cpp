@@ -4,10 +4,10 @@
 
 #include "config/decode_image.h"
 #include "config/image_diff.h"
+#include "config/text_codec.h"
 #include "link/tracker_session.h"
 #include "link/vacomm_error.h"
-#include "store/backup_store.h"
-#include "store/dump_file.h"
+#include "store/keep_read.h"
 
 #include <cstdio>
 
@@ -47,22 +47,29 @@ int WriteImage(TTrackerConnection& tracker, const std::string& port, const TConf
     return 0;
 }
 
+namespace {
+// Prints what could not be kept; returns 1 when the dump could not be written.
+int Report(const TKeptRead& kept) {
+    if (kept.DumpError) {
+        std::fprintf(stderr, "vormelctl: %s: %s\n", TerminalSafe(*kept.DumpPath).c_str(),
+                     FileErrorText(*kept.DumpError).c_str());
+        if (kept.Backup.Kept)
+            std::fprintf(stderr, "vormelctl: the Read is kept in %s\n",
+                         TerminalSafe(kept.Backup.Path).c_str());
+    }
+    if (!kept.Backup.Kept)
+        std::fprintf(stderr, "vormelctl: no backup of the Read kept: %s\n",
+                     kept.Backup.Error.c_str());
+    return kept.DumpError ? 1 : 0;
+}
+} // namespace
+
 void KeepBackupOf(const TConfigImage& image, std::uint8_t lastAddress) {
-    const std::span<const std::uint8_t> dump = image.Bytes().first(std::size_t(lastAddress) + 1);
-    const TBackupResult backup = KeepReadBackup(dump, DecodeImage(image).CallSign);
-    if (!backup.Kept)
-        std::fprintf(stderr, "vormelctl: no backup of the Read kept: %s\n", backup.Error.c_str());
+    Report(KeepRead(image, lastAddress, std::nullopt));
 }
 
 int KeepDump(const std::string& path, const TConfigImage& image, std::uint8_t lastAddress) {
-    try {
-        SaveDump(path, image.Bytes().first(std::size_t(lastAddress) + 1));
-    } catch (const EFileError& fileError) {
-        std::fprintf(stderr, "vormelctl: %s: %s\n", path.c_str(), fileError.what());
-        return 1;
-    }
-    KeepBackupOf(image, lastAddress);
-    return 0;
+    return Report(KeepRead(image, lastAddress, path));
 }
 
 int VerifyImage(TTrackerConnection& tracker, const std::string& port, const TConfigImage& sent) {

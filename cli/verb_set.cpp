@@ -21,18 +21,7 @@
 namespace vormel::cli {
 
 namespace {
-constexpr const char* SetUsage = "usage: vormelctl set PORT [-o FILE] Name=value ...\n";
-
-// Fields every number of which converts, so that encoding them with the assignments applied
-// fails exactly on a named value that does not.
-TConfigFields ConvertibleFields() {
-    TConfigFields fields = StartFields();
-    for (std::string* number :
-         {&fields.BeaconInterval, &fields.BeaconTextInterval, &fields.LowSpeed, &fields.HighSpeed,
-          &fields.SlowBeaconRate, &fields.FastBeaconRate})
-        number->assign(1, '0');
-    return fields;
-}
+constexpr const char* SetUsage = "usage: vormelctl set [--lenient] PORT [-o FILE] Name=value ...\n";
 
 std::vector<std::string> MemberNames(const std::vector<std::string>& assignments) {
     std::vector<std::string> names;
@@ -45,11 +34,14 @@ std::vector<std::string> MemberNames(const std::vector<std::string>& assignments
 int RunSet(const TArgs& args) {
     std::string port;
     std::string output = DumpFileName;
+    bool lenient = false;
     std::vector<std::string> assignments;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--help") {
             std::fputs(SetUsage, stdout);
             return 0;
+        } else if (args[i] == "--lenient") {
+            lenient = true;
         } else if (args[i] == "-o" || args[i] == "--output") {
             if (i + 1 == args.size())
                 return UsageError("-o needs a file name", SetUsage);
@@ -65,15 +57,11 @@ int RunSet(const TArgs& args) {
 
     // Every named value is checked before the port is opened.
     std::string error;
-    TConfigFields probe = ConvertibleFields();
+    TConfigFields probe;
     if (!ApplyAssignments(assignments, probe, error))
         return UsageError(error, SetUsage);
-    try {
-        EncodeImage(probe);
-    } catch (const EConvertError& convertError) {
-        std::fprintf(stderr, "vormelctl: %s\n", Latin8ToUtf8(convertError.what()).c_str());
-        return 1;
-    }
+    if (const int code = CheckAssignedValues(assignments, lenient); code != 0)
+        return code;
 
     TTrackerConnection tracker;
     TConfigImage before;
@@ -89,8 +77,8 @@ int RunSet(const TArgs& args) {
         after = ReplaceMembers(before, fields, MemberNames(assignments));
     } catch (const EConvertError& convertError) {
         // A value the tracker holds, not one of the named ones: nothing has been stored.
-        std::fprintf(stderr, "vormelctl: the tracker's settings do not encode: %s\n",
-                     Latin8ToUtf8(convertError.what()).c_str());
+        std::fprintf(stderr, "vormelctl: the tracker's settings do not encode: %s: %s\n",
+                     convertError.Setting().c_str(), convertError.what());
         return 1;
     }
 

@@ -1,8 +1,13 @@
 #include "config_checks.h"
 
+#include "convert_error.h"
 #include "decode_image.h"
+#include "field_names.h"
 #include "image_layout.h"
 #include "number_rules.h"
+#include "stored_as_given.h"
+
+#include <optional>
 
 namespace vormel {
 
@@ -33,6 +38,11 @@ TAddressName ReadAddressName(const TConfigImage& image, std::size_t first, std::
     return result;
 }
 
+std::string HexByte(std::uint8_t byte) {
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    return std::string("0x") + Hex[byte >> 4] + Hex[byte & 0xF];
+}
+
 bool AllUpperAlnum(const std::string& text) {
     for (char c : text)
         if (!IsUpperAlnum(c))
@@ -52,23 +62,24 @@ class TChecker {
         CheckSmartBeaconing();
         CheckPathingRate();
         CheckFlags();
+        CheckShownAsHeld();
         return std::move(Warnings_);
     }
 
   private:
-    void Warn(std::string member, std::string value, std::string why) {
-        Warnings_.push_back({std::move(member), std::move(value), std::move(why)});
+    void Warn(std::string_view member, std::string value, std::string why) {
+        Warnings_.push_back({std::string(member), std::move(value), std::move(why)});
     }
 
     void CheckCallSign() {
         const TAddressName call = ReadAddressName(Image_, layout::CallSign, layout::CallSignLength);
         if (call.Name.empty() || !call.Padded || !AllUpperAlnum(call.Name))
-            Warn("CallSign", Fields_.CallSign,
+            Warn(setting::CallSign.Name, Fields_.CallSign,
                  "a call sign is 1 to 6 upper-case letters and digits");
         const std::uint8_t ssid = Image_.At(layout::Ssid);
         const int number = (ssid >> 1) - layout::SsidBase / 2;
         if ((ssid >> 1) != (layout::ShiftedBlank >> 1) && (number < 0 || number > 15))
-            Warn("CallSign", Fields_.CallSign,
+            Warn(setting::CallSign.Name, Fields_.CallSign,
                  "the SSID is outside 0 to 15, the AX.25 range, so the frame's source address "
                  "is not valid");
     }
@@ -78,7 +89,7 @@ class TChecker {
         const char digit = ShiftedBack(Image_, layout::Path + layout::PathLength - 1);
         if (name.Name.empty() || name.Name.size() > 5 || !name.Padded ||
             !AllUpperAlnum(name.Name) || digit < '0' || digit > '9')
-            Warn("Path", Fields_.Path,
+            Warn(setting::Path.Name, Fields_.Path,
                  "a digipeater alias in AX.25 form is a name of up to five upper-case letters "
                  "and digits, \"-\" and one digit, e.g. WIDE1-1");
     }
@@ -87,11 +98,12 @@ class TChecker {
         const std::uint8_t table = Image_.At(layout::SymbolTable);
         if (!(table == '/' || table == '\\' || (table >= '0' && table <= '9') ||
               (table >= 'A' && table <= 'Z')))
-            Warn("SymbolTable", Fields_.SymbolTable,
+            Warn(setting::SymbolTable.Name, Fields_.SymbolTable,
                  "the symbol table is \"/\", \"\\\" or an overlay 0-9 or A-Z");
         const std::uint8_t code = Image_.At(layout::SymbolCode);
         if (code < '!' || code > '~')
-            Warn("SymbolCode", Fields_.SymbolCode, "the symbol code is a character from ! to ~");
+            Warn(setting::SymbolCode.Name, Fields_.SymbolCode,
+                 "the symbol code is a character from ! to ~");
     }
 
     void CheckBeaconText() {
@@ -107,7 +119,7 @@ class TChecker {
         }
         const int length = static_cast<int>(Fields_.BeaconText.size());
         if (length > room)
-            Warn("BeaconText", Fields_.BeaconText,
+            Warn(setting::BeaconText.Name, Fields_.BeaconText,
                  "the text has " + ToDecimal(length) + " characters; an APRS comment" + extensions +
                      " holds " + ToDecimal(room));
     }
@@ -116,21 +128,24 @@ class TChecker {
         const std::uint8_t low = Image_.At(layout::LowSpeed);
         const std::uint8_t high = Image_.At(layout::HighSpeed);
         if (low >= high)
-            Warn("LowSpeed", Fields_.LowSpeed,
+            Warn(setting::LowSpeed.Name, Fields_.LowSpeed,
                  "the low speed is not below the high speed (" + Fields_.HighSpeed + " km/h)");
         if (Image_.At(layout::SlowBeaconRate) == 0)
-            Warn("SlowBeaconRate", Fields_.SlowBeaconRate, "a beacon rate of 0 is no rate");
+            Warn(setting::SlowBeaconRate.Name, Fields_.SlowBeaconRate,
+                 "a beacon rate of 0 is no rate");
         const std::uint8_t fast = Image_.At(layout::FastBeaconRate);
         if (fast == 0)
-            Warn("FastBeaconRate", Fields_.FastBeaconRate, "a beacon rate of 0 is no rate");
+            Warn(setting::FastBeaconRate.Name, Fields_.FastBeaconRate,
+                 "a beacon rate of 0 is no rate");
         else if (fast < SharedChannelFastRateFloor)
-            Warn("FastBeaconRate", Fields_.FastBeaconRate,
+            Warn(setting::FastBeaconRate.Name, Fields_.FastBeaconRate,
                  "a beacon faster than every 60 s floods a shared VHF channel");
     }
 
     void CheckPathingRate() {
-        if (Image_.At(layout::PathingRate) > layout::PathingRateLimit)
-            Warn("PathingRate", Fields_.PathingRate, "the pathing rate is 0 to 5");
+        if (Image_.At(setting::PathingRate.First) > setting::PathingRate.Limit)
+            Warn(setting::PathingRate.Name, Fields_.PathingRate,
+                 "the pathing rate is " + RangeText(setting::PathingRate));
     }
 
     void CheckFlags() {
@@ -138,6 +153,47 @@ class TChecker {
         if (flags != 0 && flags != 1 && flags != 4 && flags != 5)
             Warn("Flags", ToDecimal(flags),
                  "the report options byte is 0, 1, 4 or 5; the tracker may read other bits");
+    }
+
+    bool Warned(std::string_view member) const {
+        for (const TCheckWarning& warning : Warnings_)
+            if (warning.Member == member)
+                return true;
+        return false;
+    }
+
+    // A member whose bytes its shown value does not give back: a Write of the values shown, or
+    // a `set` of this member, would change the tracker's memory though nothing was changed.
+    // Members another rule has warned about already are left to that warning.
+    void CheckShownAsHeld() {
+        for (const TFieldInfo& field : FieldTable()) {
+            if (field.Kind == EFieldKind::Flag || Warned(field.Name))
+                continue;
+            const std::string& shown = Fields_.*field.Text;
+            std::optional<TConfigImage> stored;
+            try {
+                stored = EncodeSettingAlone(field, shown);
+            } catch (const EConvertError&) {
+                Warn(field.Name, shown,
+                     "the value shown does not convert back into the bytes "
+                     "the memory holds; a Write of it fails");
+                continue;
+            }
+            std::vector<std::size_t> changed;
+            for (std::size_t address : Addresses(field))
+                if (stored->At(address) != Image_.At(address))
+                    changed.push_back(address);
+            if (changed.empty())
+                continue;
+            const std::size_t first = changed.front();
+            std::string why = "the memory holds more than the value shows: a Write of it changes "
+                              "address " +
+                              ToDecimal(std::int64_t(first)) + " from " +
+                              HexByte(Image_.At(first)) + " to " + HexByte(stored->At(first));
+            if (changed.size() > 1)
+                why += " and " + ToDecimal(std::int64_t(changed.size() - 1)) + " more";
+            Warn(field.Name, shown, why);
+        }
     }
 
     const TConfigImage& Image_;

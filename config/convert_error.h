@@ -5,17 +5,25 @@
 
 namespace vormel {
 
-// A text that is not a whole number in the accepted form.
+// A text that is not a whole number in the accepted form. The message is
+// "'%s' is not a valid integer value" with the text in UTF-8, ready to be shown or printed;
+// the 8-bit text and the 8-bit message stay available beside it.
 class EConvertError : public std::runtime_error {
   public:
-    explicit EConvertError(const std::string& text)
-        : std::runtime_error("'" + text + "' is not a valid integer value"), Text_(text) {}
+    // `text8` is the 8-bit text that failed; `setting` the name of the setting it was given
+    // for, when known.
+    explicit EConvertError(const std::string& text8, std::string setting = {});
 
-    // The text that failed, exactly as given.
+    // The text that failed, exactly as given (8-bit text).
     const std::string& Text() const noexcept { return Text_; }
+    // The message in 8-bit text.
+    std::string Message8() const;
+    // The setting the text was given for, e.g. "BeaconInterval"; empty when not known.
+    const std::string& Setting() const noexcept { return Setting_; }
 
   private:
     std::string Text_;
+    std::string Setting_;
 };
 
 } // namespace vormel

@@ -1,5 +1,7 @@
 #include "encode_image.h"
 
+#include "convert_error.h"
+#include "field_names.h"
 #include "image_layout.h"
 #include "number_rules.h"
 
@@ -36,9 +38,20 @@ std::uint8_t FirstCharacterCode(const std::string& text) {
     return text.empty() ? 0 : static_cast<std::uint8_t>(text.front());
 }
 
-void PutNumber(TConfigImage& image, std::size_t address, const std::string& text,
-               std::uint8_t limit = 255) {
-    image.Set(address, StoreInByte(StrToInt(text), limit));
+// The whole-number conversion of a setting's text; the error names the setting.
+std::int64_t Convert(const TFieldInfo& field, std::string_view text) {
+    std::int32_t value = 0;
+    if (!TryStrToInt(text, value))
+        throw EConvertError(std::string(text), std::string(field.Name));
+    return value;
+}
+
+void PutNumber(TConfigImage& image, const TFieldInfo& field, const TConfigFields& fields,
+               std::int64_t (*toSteps)(std::int64_t) = nullptr) {
+    std::int64_t value = Convert(field, fields.*field.Text);
+    if (toSteps != nullptr)
+        value = toSteps(value);
+    image.Set(field.First, StoreInByte(value, field.Limit));
 }
 
 void PutCallSign(TConfigImage& image, const std::string& callSignText) {
@@ -54,7 +67,7 @@ void PutCallSign(TConfigImage& image, const std::string& callSignText) {
     image.Set(layout::Ssid, layout::ShiftedBlank);
     PutShifted(image, layout::CallSign, part);
     if (!ssidText.empty()) {
-        const std::int64_t ssid = StrToInt(ssidText);
+        const std::int64_t ssid = Convert(setting::CallSign, ssidText);
         image.Set(layout::Ssid,
                   static_cast<std::uint8_t>(((2 * ssid + layout::SsidBase) % 256 + 256) % 256));
     }
@@ -82,16 +95,16 @@ TConfigImage EncodeImage(const TConfigFields& fields) {
     PutShifted(image, layout::Destination, layout::DestinationText);
     PutCallSign(image, fields.CallSign);
     PutPath(image, fields.Path);
-    PutNumber(image, layout::BeaconTextInterval, fields.BeaconTextInterval);
+    PutNumber(image, setting::BeaconTextInterval, fields);
     image.Set(layout::SymbolTable, FirstCharacterCode(fields.SymbolTable));
     image.Set(layout::SymbolCode, FirstCharacterCode(fields.SymbolCode));
-    PutNumber(image, layout::FastBeaconRate, fields.FastBeaconRate);
-    PutNumber(image, layout::SlowBeaconRate, fields.SlowBeaconRate);
-    image.Set(layout::LowSpeed, StoreInByte(KmhToKnots(StrToInt(fields.LowSpeed))));
-    image.Set(layout::HighSpeed, StoreInByte(KmhToKnots(StrToInt(fields.HighSpeed))));
-    PutNumber(image, layout::BeaconInterval, fields.BeaconInterval);
-    image.Set(layout::TxDelay, StoreInByte(MsToTxDelaySteps(StrToInt(fields.TxDelay))));
-    PutNumber(image, layout::PathingRate, fields.PathingRate, layout::PathingRateLimit);
+    PutNumber(image, setting::FastBeaconRate, fields);
+    PutNumber(image, setting::SlowBeaconRate, fields);
+    PutNumber(image, setting::LowSpeed, fields, KmhToKnots);
+    PutNumber(image, setting::HighSpeed, fields, KmhToKnots);
+    PutNumber(image, setting::BeaconInterval, fields);
+    PutNumber(image, setting::TxDelay, fields, MsToTxDelaySteps);
+    PutNumber(image, setting::PathingRate, fields);
     image.Set(layout::Flags,
               static_cast<std::uint8_t>((fields.CseSpd ? layout::FlagCseSpd : 0) |
                                         (fields.Altitude ? layout::FlagAltitude : 0)));

@@ -1,32 +1,16 @@
 #include "field_names.h"
 
+#include "number_rules.h"
+
 namespace vormel {
 
 namespace {
-constexpr TFieldInfo Text(std::string_view name, std::string TConfigFields::*member) {
-    return {name, EFieldKind::Text, member, nullptr};
-}
-constexpr TFieldInfo Flag(std::string_view name, bool TConfigFields::*member) {
-    return {name, EFieldKind::Flag, nullptr, member};
-}
-
+using namespace setting;
 const std::array<TFieldInfo, 16> Table = {
-    Text("CallSign", &TConfigFields::CallSign),
-    Text("Path", &TConfigFields::Path),
-    Text("SymbolTable", &TConfigFields::SymbolTable),
-    Text("SymbolCode", &TConfigFields::SymbolCode),
-    Text("BeaconText", &TConfigFields::BeaconText),
-    Text("BeaconInterval", &TConfigFields::BeaconInterval),
-    Text("TxDelay", &TConfigFields::TxDelay),
-    Text("PathingRate", &TConfigFields::PathingRate),
-    Text("BeaconTextInterval", &TConfigFields::BeaconTextInterval),
-    Text("LowSpeed", &TConfigFields::LowSpeed),
-    Text("HighSpeed", &TConfigFields::HighSpeed),
-    Text("SlowBeaconRate", &TConfigFields::SlowBeaconRate),
-    Text("FastBeaconRate", &TConfigFields::FastBeaconRate),
-    Text("GpsConfig", &TConfigFields::GpsConfig),
-    Flag("CseSpd", &TConfigFields::CseSpd),
-    Flag("Altitude", &TConfigFields::Altitude),
+    CallSign,           Path,           SymbolTable, SymbolCode,
+    BeaconText,         BeaconInterval, TxDelay,     PathingRate,
+    BeaconTextInterval, LowSpeed,       HighSpeed,   SlowBeaconRate,
+    FastBeaconRate,     GpsConfig,      CseSpd,      Altitude,
 };
 } // namespace
 
@@ -39,6 +23,31 @@ const TFieldInfo* FindField(std::string_view name) {
         if (field.Name == name)
             return &field;
     return nullptr;
+}
+
+std::vector<std::size_t> Addresses(const TFieldInfo& field) {
+    std::vector<std::size_t> addresses;
+    for (std::size_t a = field.First; a < field.First + field.Length; ++a)
+        addresses.push_back(a);
+    return addresses;
+}
+
+std::string RangeText(const TFieldInfo& field) {
+    std::string text = ToDecimal(field.Min) + " to " + ToDecimal(field.Max);
+    if (!field.Unit.empty())
+        text += " " + std::string(field.Unit);
+    return text;
+}
+
+std::string_view FlagText(bool value) {
+    return value ? "yes" : "no";
+}
+
+bool ParseFlagText(std::string_view text, bool& value) {
+    if (text != FlagText(true) && text != FlagText(false))
+        return false;
+    value = text == FlagText(true);
+    return true;
 }
 
 } // namespace vormel

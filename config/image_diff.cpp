@@ -8,7 +8,7 @@ namespace vormel {
 namespace {
 std::string MemberText(const TConfigFields& fields, const TFieldInfo& field) {
     if (field.Kind == EFieldKind::Flag)
-        return fields.*field.Flag ? "yes" : "no";
+        return std::string(FlagText(fields.*field.Flag));
     return fields.*field.Text;
 }
 } // namespace

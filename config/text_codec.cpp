@@ -104,4 +104,27 @@ std::string Utf8ToLatin8(std::string_view utf8) {
     return out;
 }
 
+std::string TerminalSafe(std::string_view utf8) {
+    static constexpr char Hex[] = "0123456789abcdef";
+    const auto escape = [](std::string& out, unsigned value) {
+        out += "\\x";
+        out += Hex[(value >> 4) & 0xF];
+        out += Hex[value & 0xF];
+    };
+    std::string out;
+    out.reserve(utf8.size());
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        const std::size_t start = pos;
+        char32_t c = 0;
+        if (!NextCodePoint(utf8, pos, c))
+            escape(out, static_cast<unsigned char>(utf8[start]));
+        else if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
+            escape(out, static_cast<unsigned>(c));
+        else
+            out.append(utf8.substr(start, pos - start));
+    }
+    return out;
+}
+
 } // namespace vormel

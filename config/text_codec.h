@@ -16,4 +16,8 @@ std::string Latin8ToUtf8(std::string_view text8);
 // malformed UTF-8 sequence, becomes "?".
 std::string Utf8ToLatin8(std::string_view utf8);
 
+// UTF-8 text made safe to print on a terminal: control characters (C0, DEL and C1) and the
+// bytes of malformed sequences become "\x" and two hex digits, e.g. "\x1b".
+std::string TerminalSafe(std::string_view utf8);
+
 } // namespace vormel

@@ -1,26 +1,43 @@
 #include "backup_store.h"
 
-#include "dump_file.h"
+#include "file_error.h"
+#include "temp_file.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace vormel {
 
 namespace {
 
 [[noreturn]] void Fail(int code) {
-    throw EFileError(FileErrorMessage(code), code);
+    ThrowFileError(code);
 }
 
-bool Exists(const std::string& path) {
-    struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0;
+// Gives the complete file `from` the name `to` unless that name is taken (EEXIST). The name is
+// taken in one step, so that two Reads finishing at once never take the same one.
+int LinkExclusively(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    // A file system without the exclusive rename: a hard link is made exclusively too.
+    if (::link(from.c_str(), to.c_str()) != 0)
+        return errno;
+    ::unlink(from.c_str());
+    return 0;
 }
+
+// Numbered names after the first, e.g. "...-N0CALL-7-2.qcf"; more than this many Reads in
+// one second of one call sign is taken for a fault.
+constexpr int MaxNumberedNames = 10000;
 
 // mkdir -p, each new folder private to the user.
 void MakeFolders(const std::string& folder) {
@@ -81,11 +98,20 @@ std::string KeepBackup(const std::string& folder, std::span<const std::uint8_t> 
     MakeFolders(folder);
     const std::string name = BackupFileName(when, callSign);
     const std::string stem = name.substr(0, name.size() - 4);
-    std::string path = folder + "/" + name;
-    for (int n = 2; Exists(path); ++n)
-        path = folder + "/" + stem + "-" + std::to_string(n) + ".qcf";
-    SaveDump(path, dump);
-    return path;
+    TTempFile temp(folder, name);
+    temp.WriteAndClose(dump);
+    for (int n = 1; n <= MaxNumberedNames; ++n) {
+        const std::string path =
+            folder + "/" + (n == 1 ? name : stem + "-" + std::to_string(n) + ".qcf");
+        const int code = LinkExclusively(temp.Path(), path);
+        if (code == 0) {
+            temp.Release();
+            return path;
+        }
+        if (code != EEXIST)
+            Fail(code);
+    }
+    Fail(EEXIST);
 }
 
 TBackupResult KeepReadBackup(std::span<const std::uint8_t> dump,

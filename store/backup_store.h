@@ -12,15 +12,17 @@
 namespace vormel {
 
 // The backup folder from the environment; throws EFileError when neither XDG_DATA_HOME nor
-// HOME names an absolute folder.
+// HOME names an absolute folder. A relative XDG_DATA_HOME is ignored, as the XDG rules say.
 std::string BackupFolder();
 
 // The file name for a backup: "20261222T105307Z-N0CALL-7.qcf". Characters of the call sign
 // other than letters, digits and "-" become "_"; an empty call sign gives "nocall".
 std::string BackupFileName(std::chrono::system_clock::time_point when, const std::string& callSign);
 
-// Writes the dump atomically into `folder` (created when missing, private to the user) and
-// returns its path. A name already taken gets "-2", "-3", ... before ".qcf". Throws EFileError.
+// Writes the dump into `folder` (created when missing, private to the user) under a name of its
+// own and returns its path. A name already taken gets "-2", "-3", ... before ".qcf"; each name
+// is taken in one step with the complete file, so Reads that finish at the same moment keep
+// one backup each. Throws EFileError.
 std::string
 KeepBackup(const std::string& folder, std::span<const std::uint8_t> dump,
            const std::string& callSign,

@@ -3,6 +3,8 @@
 // temporary file in the same folder and renamed over the old one when complete, so that a
 // failure leaves an earlier dump whole.
 
+#include "file_error.h"
+
 #include <cstdint>
 #include <span>
 #include <stdexcept>
@@ -11,29 +13,18 @@
 
 namespace vormel {
 
-// A file error with the user's message ("File access denied", "Disk full", ...).
-class EFileError : public std::runtime_error {
-  public:
-    EFileError(const std::string& message, int code) : std::runtime_error(message), Code_(code) {}
-    int Code() const noexcept { return Code_; } // the system's errno, or 0 for a short write
-
-  private:
-    int Code_;
-};
-
 inline constexpr const char* DumpFileName = "config.qcf";
 
-// The message for a system error code: ENOENT "File not found", ENOTDIR/ENAMETOOLONG
-// "Invalid filename", EMFILE/ENFILE "Too many open files", EACCES/EPERM/EROFS "File access
-// denied", ENOSPC/EDQUOT "Disk full", anything else "I/O error <code>".
-std::string FileErrorMessage(int errnoCode);
-
-// Writes `bytes` to `path` atomically. A read-only existing file is not replaced (EACCES).
-// Throws EFileError.
+// Writes `bytes` to `path` atomically, after CheckOutputPlace(path): only a regular file is
+// replaced, a read-only one is not (EACCES), and a symbolic link is followed so that the file
+// it leads to is replaced and the link stays. The new file keeps the permissions of the one it
+// replaces. Throws EFileError.
 void SaveDump(const std::string& path, std::span<const std::uint8_t> bytes);
 
-// Reads a dump of 0 to 128 bytes. Throws EFileError for a missing or unreadable file and
-// std::length_error for a file over 128 bytes.
+// Reads a dump of 0 to 128 bytes. Anything but a regular file (a device, a FIFO, a directory)
+// is refused without being opened, so a swapped argument never blocks or touches a port.
+// Throws EFileError for a missing, unreadable or irregular file and std::length_error for a
+// file over 128 bytes.
 std::vector<std::uint8_t> LoadDump(const std::string& path);
 
 } // namespace vormel

@@ -354,7 +354,8 @@ class TWindowCommandsTest : public QObject {
         QCOMPARE(Boxes.Shown[0], (TBoxRequest{EBoxKind::Error, "Trackcfg", "File access denied."}));
         QCOMPARE(Form->GatherFields(), before);
         QCOMPARE(ReadBytes(Dump()), QByteArray("earlier dump"));
-        QCOMPARE(Control<QProgressBar>("ProgressBar1")->value(), 100);
+        // Refused before the port is opened: no transfer moved the bar.
+        QCOMPARE(Control<QProgressBar>("ProgressBar1")->value(), 0);
         // Nothing but the dump is left in the folder.
         QCOMPARE(QDir(QString::fromStdString(Dir->Path().string()))
                      .entryList(QDir::Files | QDir::Hidden)

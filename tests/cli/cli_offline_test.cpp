@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace vormel {
 namespace {
@@ -97,6 +98,96 @@ TEST_F(VormelctlOffline, ConversionErrorsLeaveNoFileBehind) {
     EXPECT_EQ(Read("x.qcf"), "earlier");
 }
 
+TEST_F(VormelctlOffline, EncodeRefusesValuesTheTrackerWouldHoldOtherwise) {
+    const struct {
+        std::string Value;
+        std::string Message;
+    } cases[] = {
+        {"BeaconInterval=1000", "vormelctl: BeaconInterval=1000: the tracker holds 0 to 255"},
+        {"BeaconInterval=-1", "vormelctl: BeaconInterval=-1: the tracker holds 0 to 255"},
+        {"LowSpeed=-1", "vormelctl: LowSpeed=-1: the tracker holds 0 to 472 km/h"},
+        {"TxDelay=-5", "vormelctl: TxDelay=-5: the tracker holds 0 to 204 ms"},
+        {"PathingRate=255", "vormelctl: PathingRate=255: the tracker holds 0 to 5"},
+        {"CallSign=AB-100", "vormelctl: CallSign=AB-100 would be stored as \"AB-10\"; "},
+        {"CallSign=ABCDEFG-15", "vormelctl: CallSign=ABCDEFG-15 would be stored as \"ABCDEF-15\""},
+        {"CallSign=AB-X7", "vormelctl: CallSign=AB-X7 would be stored as \"AB-7\""},
+        {"CallSign=\u00C4\u00D6", "vormelctl: CallSign=\u00C4\u00D6 would be stored as \"DV\"; "
+                                  "a call sign holds A\u2013Z and 0\u20139"},
+        {"Path=WIDE1-1,WIDE2-1", "vormelctl: Path=WIDE1-1,WIDE2-1 would be stored as \"WIDE1-1\""},
+        {"BeaconText=" + std::string(10000, 'x'),
+         "(10000 characters) would be stored as \"" + std::string(40, 'x') + "\""},
+        {"BeaconText=on\x1b[2Jair", "vormelctl: BeaconText=on\\x1b[2Jair would be stored as "
+                                    "\"on[2Jair\""},
+        {"LowSpeed=fast", "vormelctl: LowSpeed=fast: 'fast' is not a valid integer value"},
+    };
+    for (const auto& c : cases) {
+        auto args = Example;
+        args.insert(args.end() - 2, c.Value);
+        const auto result = Run(args);
+        EXPECT_EQ(result.ExitCode, 1) << c.Value.substr(0, 40);
+        EXPECT_NE(result.Err.find(c.Message), std::string::npos) << result.Err;
+        EXPECT_EQ(result.Err.find('\x1b'), std::string::npos) << "printed raw";
+        EXPECT_FALSE(fs::exists(Dir_ / "x.qcf")) << c.Value.substr(0, 40);
+    }
+    // Every refused value is named, not only the first.
+    auto args = Example;
+    args.insert(args.end() - 2, {"BeaconInterval=1000", "PathingRate=9"});
+    const auto both = Run(args);
+    EXPECT_NE(both.Err.find("BeaconInterval=1000:"), std::string::npos) << both.Err;
+    EXPECT_NE(both.Err.find("PathingRate=9:"), std::string::npos) << both.Err;
+}
+
+TEST_F(VormelctlOffline, EncodeTakesValuesWithinTheirUnitsRounding) {
+    // 10 km/h is stored as 5 knots and shown as 9 km/h: the nearest the tracker holds.
+    auto args = Example;
+    args.insert(args.end() - 2, {"TxDelay=3", "HighSpeed=473", "CallSign=n0call-7"});
+    const auto result = Run(args);
+    EXPECT_EQ(result.ExitCode, 0) << result.Err;
+    EXPECT_EQ(result.Err, "");
+}
+
+TEST_F(VormelctlOffline, LenientEncodeStoresAsTheWindowDoesAndSaysSo) {
+    auto args = Example;
+    args.insert(args.begin() + 1, "--lenient");
+    args.insert(args.end() - 2, {"BeaconInterval=1000", "CallSign=AB-X7", "PathingRate=2"});
+    const auto result = Run(args);
+    ASSERT_EQ(result.ExitCode, 0) << result.Err;
+    EXPECT_EQ(result.Err,
+              "vormelctl: warning: BeaconInterval=1000 stored as 255; the tracker holds 0 to 255 "
+              "minutes\n"
+              "vormelctl: warning: CallSign=AB-X7 stored as \"AB-7\"; a call sign holds A\u2013Z "
+              "and 0\u20139, at most six, then \"-\" and an SSID of one or two digits\n");
+    const std::string bytes = Read("x.qcf");
+    ASSERT_EQ(bytes.size(), 128u);
+    EXPECT_EQ(bytes[28], '\xFF');
+    EXPECT_EQ(bytes[13], '\x6E'); // SSID 7
+    // Lenient or not, a text that is no number is refused.
+    args.insert(args.end() - 2, "LowSpeed=fast");
+    EXPECT_EQ(Run(args).ExitCode, 1);
+}
+
+TEST_F(VormelctlOffline, EncodeWritesOnlyRegularFilesAndFollowsLinks) {
+    ASSERT_EQ(::mkfifo((Dir_ / "fifo.qcf").c_str(), 0600), 0);
+    fs::create_directory(Dir_ / "folder.qcf");
+    for (const char* name : {"fifo.qcf", "folder.qcf", "/dev/null"}) {
+        auto args = Example;
+        args.back() = name;
+        const auto result = Run(args);
+        EXPECT_EQ(result.ExitCode, 1) << name;
+        EXPECT_NE(result.Err.find("not a regular file"), std::string::npos) << result.Err;
+    }
+    EXPECT_EQ(fs::status(Dir_ / "fifo.qcf").type(), fs::file_type::fifo);
+    EXPECT_EQ(fs::status("/dev/null").type(), fs::file_type::character);
+
+    // A dump kept elsewhere through a link: the file is replaced, the link stays.
+    fs::create_directory(Dir_ / "dumps");
+    Write("dumps/mine.qcf", "earlier");
+    fs::create_symlink("dumps/mine.qcf", Dir_ / "x.qcf");
+    ASSERT_EQ(Run(Example).ExitCode, 0);
+    EXPECT_TRUE(fs::is_symlink(Dir_ / "x.qcf"));
+    EXPECT_EQ(Read("dumps/mine.qcf").size(), 128u);
+}
+
 TEST_F(VormelctlOffline, UsageErrors) {
     const std::vector<std::string> cases[] = {
         {"encode", "Colour=red", "-o", "x.qcf"},
@@ -161,6 +252,14 @@ TEST_F(VormelctlOffline, CheckWarnsOneLineAWarningAndExitsOneWhenThereAreAny) {
     EXPECT_NE(bad.Out.find("\nFastBeaconRate '20': "), std::string::npos) << bad.Out;
     EXPECT_EQ(std::count(bad.Out.begin(), bad.Out.end(), '\n'), 2);
     EXPECT_EQ(Run({"check", "missing.qcf"}).ExitCode, 1);
+
+    // A control character from the dump is never printed raw to the terminal.
+    std::string escape = Read("good.qcf");
+    escape[30] = '\x1b';
+    Write("escape.qcf", escape);
+    const auto escaped = Run({"check", "escape.qcf"});
+    EXPECT_EQ(escaped.Out.find("SymbolTable '\\x1b': "), 0u) << escaped.Out;
+    EXPECT_EQ(escaped.Out.find('\x1b'), std::string::npos);
 }
 
 TEST_F(VormelctlOffline, DiffShowsChangedMembersAndHiddenBytes) {

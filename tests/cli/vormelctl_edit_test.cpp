@@ -14,6 +14,7 @@ namespace {
 
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 // A tracker's memory as found in the field: bytes the window's encoder would never write
 // (bit 0 set in the call sign, a Tx-delay step whole milliseconds cannot hold, flags 7, text
@@ -78,6 +79,10 @@ TEST_F(VormelctlTrackerTest, SetRefusesABadValueBeforeThePortIsOpened) {
     } cases[] = {
         {{"set", tracker.Device(), "LowSpeed=fast"}, 1, "'fast' is not a valid integer value"},
         {{"set", tracker.Device(), "CallSign=DL1ABC-1X"}, 1, "'1X' is not a valid integer value"},
+        {{"set", tracker.Device(), "BeaconInterval=1000"},
+         1,
+         "vormelctl: BeaconInterval=1000: the tracker holds 0 to 255"},
+        {{"set", tracker.Device(), "CallSign=\u00C4\u00D6"}, 1, "would be stored as \"DV\""},
         {{"set", tracker.Device(), "Colour=red"}, 2, "unknown member 'Colour'"},
         {{"set", tracker.Device()}, 2, "nothing to set"},
     };
@@ -88,6 +93,17 @@ TEST_F(VormelctlTrackerTest, SetRefusesABadValueBeforeThePortIsOpened) {
     }
     EXPECT_THAT(LoggedBytes(tracker.SettledLog()), IsEmpty());
     EXPECT_FALSE(std::filesystem::exists(Work / "config.qcf"));
+}
+
+TEST_F(VormelctlTrackerTest, LenientSetStoresAsTheWindowDoesAndSaysSo) {
+    TEmulatedTracker tracker({"--no-pacing"}, FieldMemory());
+    const TCommandResult set =
+        Run({"set", "--lenient", tracker.Device(), "BeaconInterval=1000", "FastBeaconRate=120"});
+    ASSERT_EQ(set.ExitCode, 0) << set.Err;
+    EXPECT_THAT(set.Err, HasSubstr("vormelctl: warning: BeaconInterval=1000 stored as 255; "));
+    EXPECT_THAT(set.Err, Not(HasSubstr("FastBeaconRate")));
+    EXPECT_EQ(tracker.Memory().At(28), 255);
+    EXPECT_EQ(tracker.Memory().At(23), 120);
 }
 
 TEST_F(VormelctlTrackerTest, VerifyCatchesATrackerThatIgnoresAStore) {

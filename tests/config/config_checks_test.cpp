@@ -127,5 +127,45 @@ TEST(CheckImage, AnAllZeroImageHasAWarningForEveryMissingSetting) {
                                         "LowSpeed", "SlowBeaconRate", "FastBeaconRate"}));
 }
 
+TEST(CheckImage, WarnsAboutBytesTheShownValueDoesNotGiveBack) {
+    // Memory a Write of the values shown would change though nobody changed them.
+    const struct {
+        const char* What;
+        std::size_t Address;
+        std::uint8_t Byte;
+        const char* Member;
+        const char* Why; // how the reason begins
+    } cases[] = {
+        {"a delay step whole ms cannot hold", 29, 3, "TxDelay",
+         "the memory holds more than the value shows: a Write of it changes address 29 from 0x03 "
+         "to 0x02"},
+        {"bit 0 in the call sign", 8, ('0' << 1) | 1, "CallSign", "the memory holds more"},
+        {"bit 0 in the SSID byte", 13, 0x73, "CallSign", "the memory holds more"},
+        {"bit 0 in the path", 16, ('D' << 1) | 1, "Path", "the memory holds more"},
+        {"text after the beacon text's end", 60, 'z', "BeaconText", "the memory holds more"},
+        {"a tab in the GPS string", 72, '\t', "GpsConfig", "the memory holds more"},
+        {"a \"-\" among the call sign's characters", 9, '-' << 1, "CallSign",
+         "a call sign is"}, // reads back with a second "-", which no Write gives back
+    };
+    for (const auto& c : cases) {
+        TConfigFields fields = GoodFields();
+        fields.GpsConfig = "$PSRF";
+        TConfigImage image = EncodeImage(fields);
+        image.Set(c.Address, c.Byte);
+        const auto warnings = CheckImage(image);
+        ASSERT_EQ(warnings.size(), 1u) << c.What;
+        EXPECT_EQ(warnings[0].Member, c.Member) << c.What;
+        EXPECT_EQ(warnings[0].Why.rfind(c.Why, 0), 0u) << c.What << ": " << warnings[0].Why;
+    }
+    // Several bytes of one member make one warning.
+    TConfigImage image = EncodeImage(GoodFields());
+    image.Set(70, 'y');
+    image.Set(71, 'z');
+    const auto warnings = CheckImage(image);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].Why.find("address 70 from 0x79 to 0x00 and 1 more"), std::string::npos)
+        << warnings[0].Why;
+}
+
 } // namespace
 } // namespace vormel

@@ -1,5 +1,6 @@
 #include "config/convert_error.h"
 #include "config/encode_image.h"
+#include "config/field_names.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +12,9 @@ namespace {
 // Fields that encode without error; each test changes what it looks at.
 TConfigFields ValidFields() {
     TConfigFields f = StartFields();
-    for (std::string* number : {&f.BeaconInterval, &f.BeaconTextInterval, &f.LowSpeed, &f.HighSpeed,
-                                &f.SlowBeaconRate, &f.FastBeaconRate})
-        *number = "0";
+    for (const TFieldInfo& field : FieldTable())
+        if (field.Storage == EStorage::Number && (f.*field.Text).empty())
+            f.*field.Text = "0";
     return f;
 }
 
@@ -195,6 +196,10 @@ TEST(EncodeImage, FirstBadFieldInConversionOrderIsNamed) {
             ADD_FAILURE() << "expected " << step.Expected;
         } catch (const EConvertError& error) {
             EXPECT_STREQ(error.what(), step.Expected);
+            // The error names the setting whose text failed.
+            const TFieldInfo* field = FindField(error.Setting());
+            ASSERT_NE(field, nullptr) << step.Expected;
+            EXPECT_EQ(field->Text, step.Fix) << step.Expected;
         }
         f.*step.Fix = "1";
     }

@@ -32,9 +32,9 @@ TEST(ReplaceMembers, TakesOnlyTheNamedMembersBytes) {
     for (std::size_t a = 0; a < TConfigImage::Size; ++a)
         original.Set(a, static_cast<std::uint8_t>(a * 7 + 1));
     TConfigFields fields = StartFields();
-    for (std::string* n : {&fields.BeaconInterval, &fields.BeaconTextInterval, &fields.LowSpeed,
-                           &fields.HighSpeed, &fields.SlowBeaconRate, &fields.FastBeaconRate})
-        n->assign("12");
+    for (const TFieldInfo& field : FieldTable())
+        if (field.Storage == EStorage::Number)
+            (fields.*field.Text).assign("12");
     fields.CallSign = "N0CALL";
     fields.Altitude = true;
     const TConfigImage encoded = EncodeImage(fields);

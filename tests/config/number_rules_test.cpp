@@ -104,6 +104,15 @@ TEST(ConvertError, QuotesTheTextExactlyAsGiven) {
     }
 }
 
+TEST(ConvertError, SaysItsMessageInUtf8AndKeepsThe8BitText) {
+    // 0xE9 is "é" and 0x80 the euro sign in the tool's 8-bit text.
+    const EConvertError error("\xE9\x80", "LowSpeed");
+    EXPECT_STREQ(error.what(), "'\u00E9\u20AC' is not a valid integer value");
+    EXPECT_EQ(error.Text(), "\xE9\x80");
+    EXPECT_EQ(error.Message8(), "'\xE9\x80' is not a valid integer value");
+    EXPECT_EQ(error.Setting(), "LowSpeed");
+}
+
 TEST(StoreInByte, LimitsLargeValuesAndKeepsTheLowBitsOfNegativeOnes) {
     const struct {
         std::int64_t Value;

@@ -3,7 +3,10 @@
 
 #include "config/decode_image.h"
 #include "config/encode_image.h"
+#include "config/field_names.h"
 #include "config/number_rules.h"
+#include "config/stored_as_given.h"
+#include "config/text_codec.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +98,29 @@ TEST(RoundTrip, EncodedImagesSurviveDecodingAndEncoding) {
             ASSERT_EQ(again.At(a), image.At(a))
                 << "address " << a << " of the image of CallSign '" << fields.CallSign << "' Path '"
                 << fields.Path << "' TxDelay " << fields.TxDelay;
+        }
+    }
+}
+
+TEST(RoundTrip, WhatTheToolShowsIsTakenBackAsGiven) {
+    // Any memory, once written back from the values shown, shows values that encode and set
+    // store as given: what `show` prints can be given back unchanged.
+    std::mt19937 random(4800);
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (int i = 0; i < 5000; ++i) {
+        TConfigImage image;
+        for (std::size_t a = 0; a < TConfigImage::Size; ++a)
+            image.Set(a, static_cast<std::uint8_t>(byte(random)));
+        for (std::size_t a = 7; a <= 12; ++a)
+            if ((image.At(a) >> 1) == '-')
+                image.Set(a, 0x40); // the one exception, a "-" among the call sign's characters
+        const TConfigFields shown = DecodeImage(EncodeImage(DecodeImage(image)));
+        for (const TFieldInfo& field : FieldTable()) {
+            if (field.Kind == EFieldKind::Flag)
+                continue;
+            const std::string value = Latin8ToUtf8(shown.*field.Text);
+            const auto otherwise = CheckStoredAsGiven(field, value);
+            ASSERT_FALSE(otherwise.has_value()) << otherwise->Refusal();
         }
     }
 }

@@ -52,5 +52,23 @@ TEST(TextCodec, CharactersOutsideTheCodePageBecomeQuestionMarks) {
         EXPECT_EQ(Utf8ToLatin8(c.Utf8), c.Text8) << c.Utf8;
 }
 
+TEST(TerminalSafe, EscapesControlCodesAndMalformedBytesOnly) {
+    const struct {
+        std::string Utf8;
+        std::string Shown;
+    } cases[] = {
+        {"QRV 145.500 \u00B0C \u20AC", "QRV 145.500 \u00B0C \u20AC"},
+        {"a\x1b[31mb", "a\\x1b[31mb"},
+        {"\t\n\r", "\\x09\\x0a\\x0d"},
+        {std::string("a\0b", 3), "a\\x00b"},
+        {"\x7F", "\\x7f"},
+        {"\u0085\u009B", "\\x85\\x9b"}, // C1 codes, e.g. the 8-bit CSI
+        {"\xFF\xC3", "\\xff\\xc3"},     // not UTF-8
+        {"\\", "\\"},                   // a backslash stays itself
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TerminalSafe(c.Utf8), c.Shown) << c.Shown;
+}
+
 } // namespace
 } // namespace vormel

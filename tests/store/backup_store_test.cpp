@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <set>
 #include <sys/stat.h>
+#include <thread>
 
 namespace vormel {
 namespace {
@@ -59,6 +62,30 @@ TEST(KeepBackup, WritesEachReadAsItsOwnFileAndListsThemNewestFirst) {
     EXPECT_EQ(list[1].Path, b);
     EXPECT_EQ(list[2].Path, a);
     EXPECT_EQ(list[1].Size, 32u);
+}
+
+TEST(KeepBackup, ReadsFinishingAtTheSameMomentKeepABackupEach) {
+    TTempDir home;
+    const std::string folder = home / "backups";
+    constexpr int Reads = 20;
+    std::vector<std::string> paths(Reads);
+    std::atomic<int> ready{0};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < Reads; ++i)
+        threads.emplace_back([&, i] {
+            const std::vector<std::uint8_t> dump(128, static_cast<std::uint8_t>(i));
+            ++ready;
+            while (ready < Reads) // all start together, in the same second of the same call sign
+                std::this_thread::yield();
+            paths[i] = KeepBackup(folder, dump, "N0CALL-7", Noon);
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    std::set<std::string> distinct(paths.begin(), paths.end());
+    EXPECT_EQ(distinct.size(), std::size_t(Reads));
+    for (int i = 0; i < Reads; ++i)
+        EXPECT_EQ(test::ReadFile(paths[i]), std::string(128, static_cast<char>(i))) << paths[i];
+    EXPECT_EQ(ListBackups(folder).size(), std::size_t(Reads)) << "no file but the backups";
 }
 
 TEST(KeepBackup, FailsWithAFileErrorWhenTheFolderCannotBeMade) {

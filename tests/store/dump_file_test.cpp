@@ -44,6 +44,7 @@ TEST(FileErrorMessage, MapsSystemErrorsByMeaning) {
         {ENOENT, "File not found"},
         {ENOTDIR, "Invalid filename"},
         {ENAMETOOLONG, "Invalid filename"},
+        {ELOOP, "Invalid filename"},
         {EMFILE, "Too many open files"},
         {ENFILE, "Too many open files"},
         {EACCES, "File access denied"},
@@ -52,7 +53,7 @@ TEST(FileErrorMessage, MapsSystemErrorsByMeaning) {
         {ENOSPC, "Disk full"},
         {EDQUOT, "Disk full"},
         {EIO, "I/O error 5"},
-        {EISDIR, "I/O error 21"},
+        {EISDIR, "File access denied"}, // as making a file where a folder is, on Windows
     };
     for (const auto& c : cases)
         EXPECT_EQ(FileErrorMessage(c.Code), c.Message) << c.Code;
@@ -90,7 +91,7 @@ TEST(SaveDump, FailuresLeaveTheEarlierDumpWhole) {
     EXPECT_EQ(SaveError(earlier + "/config.qcf", Bytes(4)), "Invalid filename");
     EXPECT_EQ(SaveError(folder / std::string(300, 'n'), Bytes(4)), "Invalid filename");
     std::filesystem::create_directory(folder / "dir.qcf");
-    EXPECT_EQ(SaveError(folder / "dir.qcf", Bytes(4)), "I/O error 21");
+    EXPECT_EQ(SaveError(folder / "dir.qcf", Bytes(4)), "File access denied");
     EXPECT_EQ(ReadFile(earlier), "earlier");
 }
 

@@ -1,0 +1,113 @@
+#include "output_place.h"
+
+#include "file_error.h"
+
+#include "config/text_codec.h"
+
+#include <cerrno>
+#include <climits>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace vormel {
+
+namespace {
+
+// How many links one name may pass through, as the system allows.
+constexpr int MaxLinks = 40;
+
+std::string KindOf(mode_t mode) {
+    if (S_ISDIR(mode))
+        return "a directory";
+    if (S_ISCHR(mode))
+        return "a character device, such as a serial port";
+    if (S_ISBLK(mode))
+        return "a block device";
+    if (S_ISFIFO(mode))
+        return "a FIFO";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    return "no regular file";
+}
+
+// "the link leads to X, " when the name was a link, so that the user sees what was refused.
+std::string Through(const std::string& path, const std::string& target) {
+    return path == target ? std::string() : "it leads to " + TerminalSafe(target) + ", ";
+}
+
+} // namespace
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string OutputTarget(const std::string& path) {
+    if (path.empty())
+        ThrowFileError(ENOENT, "no file name was given");
+    std::string current = path;
+    for (int links = 0;; ++links) {
+        struct stat info {};
+        if (::lstat(current.c_str(), &info) != 0) {
+            if (errno == ENOENT)
+                return current; // a new file; its folder is checked by the caller
+            ThrowFileError(errno);
+        }
+        if (!S_ISLNK(info.st_mode))
+            return current;
+        if (links == MaxLinks)
+            ThrowFileError(ELOOP, "the symbolic links lead round in a loop");
+        std::vector<char> target(std::size_t(info.st_size > 0 ? info.st_size : PATH_MAX) + 1);
+        const ssize_t n = ::readlink(current.c_str(), target.data(), target.size());
+        if (n < 0)
+            ThrowFileError(errno);
+        if (std::size_t(n) == target.size()) // the link grew while it was read
+            ThrowFileError(ENAMETOOLONG);
+        const std::string next(target.data(), std::size_t(n));
+        current = next.starts_with('/') ? next : FolderOf(current) + "/" + next;
+    }
+}
+
+std::string CheckOutputPlace(const std::string& path) {
+    const std::string target = OutputTarget(path);
+    struct stat info {};
+    if (::stat(target.c_str(), &info) == 0) {
+        if (!S_ISREG(info.st_mode))
+            throw EFileError(FileErrorMessage(EACCES), S_ISDIR(info.st_mode) ? EISDIR : EACCES,
+                             Through(path, target) + KindOf(info.st_mode) +
+                                 ", not a regular file; nothing is written there");
+        const bool noWriteBits = (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+        if (noWriteBits)
+            ThrowFileError(EACCES, Through(path, target) + "the file is read-only");
+        if (::access(target.c_str(), W_OK) != 0) {
+            const int code = errno;
+            ThrowFileError(code, Through(path, target) +
+                                     (code == EROFS ? "the file is on a read-only file system"
+                                                    : "no permission to write the file"));
+        }
+    } else if (errno != ENOENT) {
+        ThrowFileError(errno);
+    }
+    const std::string folder = FolderOf(target);
+    struct stat folderInfo {};
+    if (::stat(folder.c_str(), &folderInfo) != 0) {
+        const int code = errno;
+        ThrowFileError(code, code == ENOENT
+                                 ? "the folder " + TerminalSafe(folder) + " does not exist"
+                                 : std::string());
+    }
+    if (!S_ISDIR(folderInfo.st_mode))
+        ThrowFileError(ENOTDIR, TerminalSafe(folder) + " is no folder");
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+        const int code = errno;
+        ThrowFileError(code, code == EROFS
+                                 ? "the folder is on a read-only file system"
+                                 : "no permission to make files in " + TerminalSafe(folder));
+    }
+    return target;
+}
+
+} // namespace vormel
