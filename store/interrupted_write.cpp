@@ -94,7 +94,8 @@ ESessionResult RecordedWriteTracker(TTrackerLink& link, const std::string& portN
     };
     // What finishes the write, once the record is known.
     const auto finish = [&](const std::string& lead) {
-        return record ? lead + FinishCommand(port, record->ImagePath)
+        return record ? lead + FinishCommand(port, record->ImagePath) +
+                            " (or write the settings again)"
                       : std::string("Write the settings again to finish it");
     };
 
