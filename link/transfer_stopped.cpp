@@ -27,6 +27,15 @@ std::string StoreReachText(const TStoreReach& reach) {
            "; the tracker now holds a mix of old and new settings";
 }
 
+std::string CutOffReachText(const TStoreReach& reach) {
+    const std::string range = Range(0, reach.LastAddress);
+    if (!reach.Begun())
+        return "the line failed before a store request of addresses " + range +
+               " was sent; the tracker's settings are unchanged";
+    return "sent store requests for addresses " + Range(0, reach.Stored - 1) + " of " + range +
+           " before the line failed; the tracker may now hold a mix of old and new settings";
+}
+
 ETransferStopped::ETransferStopped() : EVaCommError("Read interrupted; nothing was kept") {}
 
 ETransferStopped::ETransferStopped(const TStoreReach& reach)
@@ -38,8 +47,8 @@ ETransferStopped::ETransferStopped(const ETransferStopped& stopped, std::string 
 
 EStoreCutOff::EStoreCutOff(const EVaCommError& error, const TStoreReach& reach)
     : EVaCommError(error.what(), error.Detail().empty()
-                                     ? StoreReachText(reach)
-                                     : error.Detail() + "; " + StoreReachText(reach)),
+                                     ? CutOffReachText(reach)
+                                     : error.Detail() + "; " + CutOffReachText(reach)),
       Reach_(reach) {}
 
 EStoreCutOff::EStoreCutOff(const EStoreCutOff& cutOff, std::string detail)

@@ -21,6 +21,11 @@ struct TStoreReach {
 // or what holds when nothing or everything was stored.
 std::string StoreReachText(const TStoreReach& reach);
 
+// For a line that failed during the transfer: the requests sent may not all have been taken.
+// "sent store requests for addresses 0 to 39 of 0 to 127 before the line failed; the tracker
+// may now hold a mix of old and new settings"
+std::string CutOffReachText(const TStoreReach& reach);
+
 // The transfer was stopped on request (a signal) between two requests: the request before was
 // complete, the end byte "$" was sent and the port closed. A stopped read keeps nothing.
 class ETransferStopped : public EVaCommError {

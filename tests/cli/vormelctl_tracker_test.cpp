@@ -215,11 +215,13 @@ TEST_F(VormelctlTrackerTest, LineLostDuringWriteKeepsWhatWasStoredBeforeIt) {
     EXPECT_EQ(write.ExitCode, 1);
     // The error says how far the write got and what finishes it.
     EXPECT_TRUE(std::regex_match(
-        write.Err, std::regex("vormelctl: (Read|Write) error \\(5\\), Input/output error\n"
-                              "  stored addresses 0 to 3[78] of 0 to 127; the tracker now holds a "
-                              "mix of old and new settings\n"
-                              "  To finish the write once the line is back: vormelctl write "
-                              "\\S+ \\S+\\.qcf \\(or write the settings again\\)\n")))
+        write.Err,
+        std::regex("vormelctl: (Read|Write) error \\(5\\), Input/output error\n"
+                   "  sent store requests for addresses 0 to 3[789] of 0 to 127 before the "
+                   "line failed; the tracker may now hold a mix of old and new "
+                   "settings\n"
+                   "  To finish the write once the line is back: vormelctl write "
+                   "\\S+ \\S+\\.qcf \\(or write the settings again\\)\n")))
         << write.Err;
     // The hello and 39 stores reached the tracker; each store before the loss is kept whole
     // and nothing after it changed.

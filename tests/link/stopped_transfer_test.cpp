@@ -107,7 +107,9 @@ TEST(StoreCutOffTest, LostLineDuringAWriteSaysHowFarItGot) {
     } catch (const EStoreCutOff& cutOff) {
         EXPECT_STREQ(cutOff.what(), "Write error (5), Input/output error");
         EXPECT_EQ(cutOff.Reach().Stored, 3);
-        EXPECT_EQ(cutOff.Detail(), StoreReachText({3, Last}));
+        EXPECT_EQ(cutOff.Detail(), "sent store requests for addresses 0 to 2 of 0 to 8 before "
+                                   "the line failed; the tracker may now hold a mix of old and "
+                                   "new settings");
     }
     // Nothing more was sent after the failure, not even the end byte.
     EXPECT_EQ(port.WrittenBytes().back(), image.At(3));
