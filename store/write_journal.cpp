@@ -78,7 +78,8 @@ int ParseLastAddress(const std::string& text) {
 }
 
 void Remove(const std::string& path) {
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+    // No such file, or no such folder: nothing there to remove.
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT && errno != ENOTDIR)
         Fail(errno);
 }
 
