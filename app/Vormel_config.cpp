@@ -182,6 +182,8 @@ void TForm1::EndCommand(const TCommandOutcome& outcome) {
         ShowFields(*outcome.Fields);
     if (outcome.End == ECommandEnd::Failed)
         ShowError(outcome.Error);
+    if (!outcome.Notice.isEmpty())
+        Boxes_.Show(MessageBoxRequest(ApplicationTitleText(), outcome.Notice));
     SetBusy(false);
     if (ClosePending_) {
         ClosePending_ = false;

@@ -19,6 +19,8 @@ struct TCommandOutcome {
     ECommandEnd End = ECommandEnd::Done;
     std::optional<TConfigFields> Fields; // the values a Read shows, once its dump is written
     QString Error;
+    // Said in the simple message box after the command: a write to the port that did not end.
+    QString Notice;
 };
 
 } // namespace vormel

@@ -2,6 +2,7 @@
 
 #include "app/error_text.h"
 #include "link/link_clock.h"
+#include "link/stop_request.h"
 #include "link/vacomm.h"
 
 #include <QMetaObject>
@@ -46,6 +47,9 @@ void TCommandThread::run() {
     TVaComm VaComm1;
     TSystemClock clock;
     TTrackerLink link(VaComm1, clock);
+    // A stop request (SIGTERM from the desktop session) ends a transfer after its current
+    // request, with the end byte.
+    link.SetStopCheck(StopRequested);
     for (;;) {
         TJob job;
         {
@@ -61,10 +65,10 @@ void TCommandThread::run() {
             outcome = job.Exchange(link);
         } catch (const std::exception& error) {
             ReleasePort(link);
-            outcome = {ECommandEnd::Failed, {}, ErrorText(error)};
+            outcome = {ECommandEnd::Failed, {}, ErrorText(error), {}};
         } catch (...) {
             ReleasePort(link);
-            outcome = {ECommandEnd::Failed, {}, QStringLiteral("Unexpected error")};
+            outcome = {ECommandEnd::Failed, {}, QStringLiteral("Unexpected error"), {}};
         }
         QMetaObject::invokeMethod(
             Window_, [done = std::move(job.Done), outcome] { done(outcome); },

@@ -1,7 +1,9 @@
 #include "app/tracker_commands.h"
 
 #include "config/decode_image.h"
+#include "link/transfer_stopped.h"
 #include "store/dump_file.h"
+#include "store/interrupted_write.h"
 #include "store/keep_read.h"
 #include "store/output_place.h"
 
@@ -9,26 +11,59 @@
 
 namespace vormel {
 
-TCommandOutcome ReadCommand(TTrackerLink& link, const std::string& portName,
-                            const TSessionHooks& hooks) {
+namespace {
+
+// The notice of an unfinished earlier write to the port, while its record is kept.
+QString InterruptNotice(const std::string& portName) {
+    const std::optional<TInterruptNotice> notice = InterruptedWriteNotice(portName);
+    return notice ? QString::fromStdString(notice->Message + ".\n\n" + notice->Detail) : QString();
+}
+
+void Warn(const std::string& text) {
+    std::fprintf(stderr, "vormel-config: %s\n", text.c_str());
+}
+
+// A command stopped by a signal ends the program, so its outcome is never shown: the message
+// goes to standard error.
+template <typename TCommand> TCommandOutcome SayingStop(TCommand command) {
+    try {
+        return command();
+    } catch (const ETransferStopped& stopped) {
+        Warn(stopped.what());
+        if (!stopped.Detail().empty())
+            Warn(stopped.Detail());
+        throw;
+    }
+}
+
+TCommandOutcome ReadToDump(TTrackerLink& link, const std::string& portName,
+                           const TSessionHooks& hooks) {
     CheckOutputPlace(DumpFileName); // a dump that cannot be written fails before the port opens
     TConfigImage image;
     if (ReadTracker(link, portName, image, hooks) == ESessionResult::NoTracker)
-        return {ECommandEnd::NoTracker, {}, {}};
+        return {ECommandEnd::NoTracker, {}, {}, InterruptNotice(portName)};
     const TKeptRead kept = KeepRead(image, link.LastAddress(), DumpFileName);
     if (!kept.Backup.Kept)
-        std::fprintf(stderr, "vormel-config: no backup of the Read kept: %s\n",
-                     kept.Backup.Error.c_str());
+        Warn("no backup of the Read kept: " + kept.Backup.Error);
     if (kept.DumpError)
         throw *kept.DumpError;
-    return {ECommandEnd::Done, DecodeImage(image), {}};
+    return {ECommandEnd::Done, DecodeImage(image), {}, InterruptNotice(portName)};
+}
+
+} // namespace
+
+TCommandOutcome ReadCommand(TTrackerLink& link, const std::string& portName,
+                            const TSessionHooks& hooks) {
+    return SayingStop([&] { return ReadToDump(link, portName, hooks); });
 }
 
 TCommandOutcome WriteCommand(TTrackerLink& link, const std::string& portName,
                              const TConfigImage& image, const TSessionHooks& hooks) {
-    if (WriteTracker(link, portName, image, hooks) == ESessionResult::NoTracker)
-        return {ECommandEnd::NoTracker, {}, {}};
-    return {ECommandEnd::Done, {}, {}};
+    return SayingStop([&]() -> TCommandOutcome {
+        if (RecordedWriteTracker(link, portName, image, hooks, Warn) == ESessionResult::NoTracker)
+            return {ECommandEnd::NoTracker, {}, {}, InterruptNotice(portName)};
+        return {ECommandEnd::Done, {}, {}, {}};
+    });
 }
 
 } // namespace vormel

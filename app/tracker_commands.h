@@ -19,7 +19,11 @@ namespace vormel {
 TCommandOutcome ReadCommand(TTrackerLink& link, const std::string& portName,
                             const TSessionHooks& hooks);
 
-// Stores addresses 0..LastAddress of `image` into the tracker.
+// Both put a notice of an earlier write to the port that did not end into the outcome, while
+// its record is kept; a command stopped by a signal says so on standard error.
+
+// Stores addresses 0..LastAddress of `image` into the tracker, kept in the write journal
+// until its end byte is sent.
 TCommandOutcome WriteCommand(TTrackerLink& link, const std::string& portName,
                              const TConfigImage& image, const TSessionHooks& hooks);
 

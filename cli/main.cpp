@@ -1,7 +1,11 @@
 // vormelctl: reaches the tracker's configuration from the command line.
 
 #include "field_assignments.h"
+#include "interrupted_write_notice.h"
 #include "verbs.h"
+
+#include "link/stop_request.h"
+#include "link/transfer_stopped.h"
 
 #include <cstdio>
 #include <exception>
@@ -57,6 +61,13 @@ int main(int argc, char** argv) {
         const TArgs args(argv + 2, argv + argc);
         try {
             return verb.Run(args);
+        } catch (const vormel::ETransferStopped& stopped) {
+            // Ended on a signal, as the shell would say of a program the signal killed.
+            PrintLinkError(stopped);
+            return 128 + vormel::StopSignal();
+        } catch (const vormel::EVaCommError& error) {
+            PrintLinkError(error);
+            return 1;
         } catch (const std::exception& error) {
             std::fprintf(stderr, "vormelctl: %s\n", error.what());
             return 1;

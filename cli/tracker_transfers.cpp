@@ -1,5 +1,6 @@
 #include "tracker_transfers.h"
 
+#include "interrupted_write_notice.h"
 #include "terminal_progress.h"
 
 #include "config/decode_image.h"
@@ -7,6 +8,7 @@
 #include "config/text_codec.h"
 #include "link/tracker_session.h"
 #include "link/vacomm_error.h"
+#include "store/interrupted_write.h"
 #include "store/keep_read.h"
 
 #include <cstdio>
@@ -22,6 +24,7 @@ int NoTracker() {
 
 int ReadImage(TTrackerConnection& tracker, const std::string& port, TConfigImage& image, bool fast,
               const char* label) {
+    SayInterruptedWrite(port);
     ESessionResult result = ESessionResult::Done;
     try {
         TTerminalProgress progress(label);
@@ -38,11 +41,13 @@ int ReadImage(TTrackerConnection& tracker, const std::string& port, TConfigImage
 
 int WriteImage(TTrackerConnection& tracker, const std::string& port, const TConfigImage& image,
                const std::function<void(std::uint8_t)>& beforeStore) {
+    SayInterruptedWrite(port);
     TTerminalProgress progress("Writing");
     TSessionHooks hooks;
     hooks.Progress = progress.Callback();
     hooks.BeforeStore = beforeStore;
-    if (WriteTracker(tracker.Link(), port, image, hooks) == ESessionResult::NoTracker)
+    if (RecordedWriteTracker(tracker.Link(), port, image, hooks, SayJournalWarning) ==
+        ESessionResult::NoTracker)
         return NoTracker();
     return 0;
 }

@@ -67,6 +67,7 @@ void TTrackerLink::ReadMemory(TConfigImage& image, const TProgress& progress, bo
     // be taken for the next reply and shift the rest, so it has to be noticed.
     int strayBytes = 0;
     for (int address = 0; address <= LastAddress_; ++address) {
+        StopIfAsked();
         strayBytes += DiscardUnread();
         Port_.WriteByte(ReadByteRequest);
         Port_.WriteByte(static_cast<std::uint8_t>(address));
@@ -94,18 +95,31 @@ void TTrackerLink::ReadMemory(TConfigImage& image, const TProgress& progress, bo
 }
 
 void TTrackerLink::WriteMemory(const TConfigImage& image, const TProgress& progress) {
-    for (int address = 0; address <= LastAddress_; ++address) {
-        Port_.WriteByte(StoreRequest);
-        Clock_.Pause(StorePause);
-        Port_.WriteByte(static_cast<std::uint8_t>(address));
-        Clock_.Pause(StorePause);
-        Port_.WriteByte(image.At(static_cast<std::size_t>(address)));
-        Clock_.Pause(StoreValuePause);
-        Report(progress, address);
-        // The tracker's answer to a store request is taken if it is there, never examined.
-        std::uint8_t answer = 0;
-        Port_.ReadByte(answer);
+    TStoreReach reach{0, LastAddress_};
+    try {
+        for (int address = 0; address <= LastAddress_; ++address) {
+            StopIfAsked(&reach);
+            StoreOne(image, address);
+            reach.Stored = address + 1;
+            Report(progress, address);
+            // The tracker's answer to a store request is taken if it is there, never examined.
+            std::uint8_t answer = 0;
+            Port_.ReadByte(answer);
+        }
+    } catch (const ETransferStopped&) {
+        throw;
+    } catch (const EVaCommError& error) {
+        throw EStoreCutOff(error, reach);
     }
+}
+
+void TTrackerLink::StoreOne(const TConfigImage& image, int address) {
+    Port_.WriteByte(StoreRequest);
+    Clock_.Pause(StorePause);
+    Port_.WriteByte(static_cast<std::uint8_t>(address));
+    Clock_.Pause(StorePause);
+    Port_.WriteByte(image.At(static_cast<std::size_t>(address)));
+    Clock_.Pause(StoreValuePause);
 }
 
 void TTrackerLink::Finish() {
@@ -145,6 +159,15 @@ int TTrackerLink::DiscardUnread() {
     while (count < DiscardLimit && Port_.ReadByte(stale))
         ++count;
     return count;
+}
+
+void TTrackerLink::StopIfAsked(const TStoreReach* reach) {
+    if (!Stop_ || !Stop_())
+        return;
+    Finish();
+    if (reach)
+        throw ETransferStopped(*reach);
+    throw ETransferStopped();
 }
 
 void TTrackerLink::Report(const TProgress& progress, int address) const {

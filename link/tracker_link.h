@@ -5,11 +5,13 @@
 #include "config/config_image.h"
 #include "link_clock.h"
 #include "serial_port.h"
+#include "transfer_stopped.h"
 
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace vormel {
 
@@ -23,9 +25,14 @@ inline constexpr const char* IncompleteIdentityMessage = "Incomplete identity fr
 class TTrackerLink {
   public:
     using TProgress = std::function<void(int)>;
+    using TStopCheck = std::function<bool()>;
 
     // Both are used, not owned, and must outlive the link.
     TTrackerLink(ISerialPort& port, ILinkClock& clock);
+
+    // Asked before each read or store request; when it says yes, the link sends the end byte,
+    // closes the port and throws ETransferStopped (link/transfer_stopped.h).
+    void SetStopCheck(TStopCheck stop) { Stop_ = std::move(stop); }
 
     void Open(const std::string& portName);
     // Writes "!", pauses 300 ms, takes two bytes; true exactly when they are "AT". A reply
@@ -46,7 +53,7 @@ class TTrackerLink {
     // Writes only the addresses it transfers; the caller clears the image.
     void ReadMemory(TConfigImage& image, const TProgress& progress, bool fast = false);
     // "W", 5 ms, a, 5 ms, value, 50 ms, progress, one reply taken (if there) and discarded,
-    // for a = 0..LastAddress.
+    // for a = 0..LastAddress. A failing line throws EStoreCutOff, which says how far it got.
     void WriteMemory(const TConfigImage& image, const TProgress& progress);
     // Writes "$" and closes the port.
     void Finish();
@@ -67,10 +74,15 @@ class TTrackerLink {
     // Drops the bytes left unread; returns how many there were.
     int DiscardUnread();
     void Report(const TProgress& progress, int address) const;
+    // "W", 5 ms, a, 5 ms, value, 50 ms.
+    void StoreOne(const TConfigImage& image, int address);
+    // Ends the transfer when a stop was asked for: "$", close, ETransferStopped.
+    void StopIfAsked(const TStoreReach* reach = nullptr);
 
     ISerialPort& Port_;
     ILinkClock& Clock_;
     std::uint8_t LastAddress_ = 0;
+    TStopCheck Stop_;
 };
 
 } // namespace vormel

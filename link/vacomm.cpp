@@ -8,6 +8,7 @@
 #include <QSerialPort>
 
 #include <cerrno>
+#include <linux/serial.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 
@@ -30,7 +31,14 @@ bool IsFailure(QSerialPort::SerialPortError error) {
 
 } // namespace
 
-TVaComm::TVaComm() = default;
+TVaComm::TVaComm() : TVaComm(TSerialIoctl()) {}
+
+TVaComm::TVaComm(TSerialIoctl serialIoctl) : SerialIoctl_(std::move(serialIoctl)) {
+    if (!SerialIoctl_)
+        SerialIoctl_ = [](int fd, unsigned long request, void* argument) {
+            return ::ioctl(fd, request, argument);
+        };
+}
 
 TVaComm::~TVaComm() {
     Close();
@@ -68,6 +76,32 @@ void TVaComm::Open(const std::string& name) {
     }
     Port_ = std::move(serial);
     ApplyLineControl();
+    RequestLowLatency();
+}
+
+void TVaComm::RequestLowLatency() {
+    // Refused by drivers without the setting (ENOTTY, EINVAL) and without the right (EPERM):
+    // the port then keeps its timer, and works as it did.
+    serial_struct serial{};
+    if (SerialIoctl_(Port_->handle(), TIOCGSERIAL, &serial) != 0)
+        return;
+    if ((serial.flags & ASYNC_LOW_LATENCY) != 0)
+        return;
+    const int before = serial.flags;
+    serial.flags |= ASYNC_LOW_LATENCY;
+    if (SerialIoctl_(Port_->handle(), TIOCSSERIAL, &serial) == 0)
+        SavedFlags_ = before;
+}
+
+void TVaComm::RestoreLatency() {
+    if (!SavedFlags_)
+        return;
+    serial_struct serial{};
+    if (SerialIoctl_(Port_->handle(), TIOCGSERIAL, &serial) == 0) {
+        serial.flags = *SavedFlags_;
+        SerialIoctl_(Port_->handle(), TIOCSSERIAL, &serial);
+    }
+    SavedFlags_.reset();
 }
 
 void TVaComm::ApplyLineControl() {
@@ -134,9 +168,11 @@ void TVaComm::Close() {
         // A byte already handed to the driver leaves the line before the device is let go.
         // QSerialPort's close lifts the exclusive use for whoever else holds the line open.
         ::tcdrain(Port_->handle());
+        RestoreLatency();
         Port_->close();
     }
     Port_.reset();
+    SavedFlags_.reset();
 }
 
 bool TVaComm::IsOpen() const {

@@ -12,10 +12,17 @@
 //
 // Errors are EVaCommError with the texts of link/vacomm_messages.h; the port names follow
 // link/port_name.h.
+//
+// Low latency: at open the port asks the driver for ASYNC_LOW_LATENCY (TIOCGSERIAL, then
+// TIOCSSERIAL), which lowers a USB adapter's latency timer to 1 ms, so that a reply waits no
+// timer tick; at close the flags are put back as they were. A driver that refuses (a
+// pseudo-terminal, an adapter without the timer, no permission) is no error.
 
 #include "serial_port.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QSerialPort;
@@ -24,7 +31,12 @@ namespace vormel {
 
 class TVaComm final : public ISerialPort {
   public:
+    // The ioctl calls of the low-latency request, ::ioctl unless a test puts a double in its
+    // place: (descriptor, request, argument), 0 or -1 with errno set.
+    using TSerialIoctl = std::function<int(int, unsigned long, void*)>;
+
     TVaComm();
+    explicit TVaComm(TSerialIoctl serialIoctl);
     ~TVaComm() override; // closes the port, sending nothing
     TVaComm(const TVaComm&) = delete;
     TVaComm& operator=(const TVaComm&) = delete;
@@ -41,9 +53,14 @@ class TVaComm final : public ISerialPort {
   private:
     void ApplyLineControl(); // exclusive access, DTR and RTS, empty receive queue
     [[noreturn]] void FailOpenedPort(int errnoCode);
+    void RequestLowLatency();
+    void RestoreLatency();
 
     std::unique_ptr<QSerialPort> Port_;
     std::string DeviceName_;
+    TSerialIoctl SerialIoctl_;
+    // The driver's serial flags before the low-latency request, while it holds.
+    std::optional<int> SavedFlags_;
 };
 
 } // namespace vormel

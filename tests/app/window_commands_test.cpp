@@ -141,6 +141,7 @@ class TWindowCommandsTest : public QObject {
         QVERIFY(QDir::setCurrent(QString::fromStdString(Dir->Path().string())));
         // Backups of the Reads go to the test's folder, not to the user's.
         qputenv("XDG_DATA_HOME", QByteArray::fromStdString((*Dir / "data").string()));
+        qputenv("XDG_STATE_HOME", QByteArray::fromStdString((*Dir / "data/state").string()));
         QCoreApplication::setApplicationName("Trackcfg");
         Boxes.Shown.clear();
         Boxes.WhileShown = nullptr;

@@ -57,8 +57,15 @@ inline std::vector<std::string> OtherFiles(const std::filesystem::path& folder,
 
 class VormelctlTrackerTest : public ::testing::Test {
   protected:
-    VormelctlTrackerTest() { ::setenv("XDG_DATA_HOME", (Work / "data").c_str(), 1); }
-    ~VormelctlTrackerTest() override { ::unsetenv("XDG_DATA_HOME"); }
+    VormelctlTrackerTest() {
+        ::setenv("XDG_DATA_HOME", (Work / "data").c_str(), 1);
+        // The record of a write under way, too.
+        ::setenv("XDG_STATE_HOME", (Work / "data/state").c_str(), 1);
+    }
+    ~VormelctlTrackerTest() override {
+        ::unsetenv("XDG_DATA_HOME");
+        ::unsetenv("XDG_STATE_HOME");
+    }
 
     TTempDir Work; // the user's working folder
     std::filesystem::path Backups() const { return Work / "data/vormel-config/backups"; }

@@ -213,8 +213,15 @@ TEST_F(VormelctlTrackerTest, LineLostDuringWriteKeepsWhatWasStoredBeforeIt) {
     WriteFile(Work / "wanted.qcf", Prefix(OtherImage(), 128));
     const TCommandResult write = Run({"write", tracker.Device(), "wanted.qcf"});
     EXPECT_EQ(write.ExitCode, 1);
+    // The error says how far the write got and what finishes it.
     EXPECT_TRUE(std::regex_match(
-        write.Err, std::regex("vormelctl: (Read|Write) error \\(5\\), Input/output error\n")))
+        write.Err,
+        std::regex("vormelctl: (Read|Write) error \\(5\\), Input/output error\n"
+                   "  sent store requests for addresses 0 to 3[789] of 0 to 127 before the "
+                   "line failed; the tracker may now hold a mix of old and new "
+                   "settings\n"
+                   "  To finish the write once the line is back: vormelctl write "
+                   "\\S+ \\S+\\.qcf \\(or write the settings again\\)\n")))
         << write.Err;
     // The hello and 39 stores reached the tracker; each store before the loss is kept whole
     // and nothing after it changed.

@@ -8,10 +8,12 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <optional>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/ioctl.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -24,6 +26,19 @@ namespace fs = std::filesystem;
 bool IsSymlink(const fs::path& path) {
     std::error_code ignored;
     return fs::is_symlink(fs::symlink_status(path, ignored));
+}
+
+// The pseudo-terminal node at `path` now, told apart from a later one of the same number,
+// which another test running alongside may be given as soon as it is free.
+std::optional<timespec> NodeMade(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return std::nullopt;
+    return info.st_ctim;
+}
+
+bool SameNode(const std::optional<timespec>& a, const std::optional<timespec>& b) {
+    return a && b && a->tv_sec == b->tv_sec && a->tv_nsec == b->tv_nsec;
 }
 
 TEST(EmulatorStart, PrintsADeviceThatIsATerminal) {
@@ -102,10 +117,12 @@ TEST_P(EmulatorStopSignal, EndsCleanlyAndRemovesItsLink) {
         EXPECT_EQ(line.Exchange({'!'}, 5), (TBytes{'A', 'T', 1, 2, 127}));
     }
 
+    const auto device = NodeMade(emulator.DevicePath());
+    ASSERT_TRUE(device);
     ASSERT_EQ(::kill(emulator.Pid(), GetParam()), 0);
     EXPECT_EQ(emulator.WaitForExit(3000ms), 0);
     EXPECT_FALSE(IsSymlink(link));
-    EXPECT_FALSE(fs::exists(emulator.DevicePath()));
+    EXPECT_FALSE(SameNode(NodeMade(emulator.DevicePath()), device));
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, EmulatorStopSignal, ::testing::Values(SIGTERM, SIGINT, SIGHUP),

@@ -91,6 +91,9 @@ TEmulatorOptions ParseOptions(const std::vector<std::string>& arguments) {
         } else if (name == "--no-pacing") {
             flag();
             options.Pacing = false;
+        } else if (name == "--adapter-latency") {
+            options.AdapterLatency =
+                std::chrono::milliseconds(ParseNumber(value(), 0, 1000, "--adapter-latency"));
         } else if (name == "--memory") {
             options.MemoryFile = value();
         } else if (name == "--link") {
@@ -125,6 +128,9 @@ parent ends. A request left unfinished for a second is dropped.
   --last-address N    the last address in the identity bytes, 0..255 (default 127)
   --hello TEXT        answer "!" with TEXT instead of "AT" ("" answers nothing at all)
   --no-pacing         send and receive at once instead of at 4800 bit/s
+  --adapter-latency MS  hold each byte sent until the next multiple of MS ms, as the
+                      latency timer of a USB serial adapter does (FTDI: 16 by default;
+                      0, the default, holds nothing)
   --fault FAULT       misbehave; may be given more than once:
       silent              never answer anything
       no-identity         the hello text without the three identity bytes

@@ -44,6 +44,8 @@ struct TEmulatorOptions {
     std::optional<std::string> LinkPath;
     std::optional<std::string> LogFile;
     bool Pacing = true;
+    // A USB adapter's latency timer: each byte sent is held until the next multiple of it.
+    std::chrono::milliseconds AdapterLatency{0};
     TTrackerProfile Tracker;
 };
 

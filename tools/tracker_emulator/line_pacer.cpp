@@ -13,7 +13,16 @@ TLineClock::time_point TLinePacer::Received(TLineClock::time_point readAt) {
 
 TLineClock::time_point TLinePacer::Sent(TLineClock::time_point readyAt) {
     SendLineFree_ = std::max(readyAt, SendLineFree_) + ByteTime_;
-    return SendLineFree_;
+    if (HoldTick_.count() == 0)
+        return SendLineFree_;
+    const auto ticks =
+        (SendLineFree_ - HoldEpoch_ + HoldTick_ - std::chrono::nanoseconds(1)) / HoldTick_;
+    return HoldEpoch_ + ticks * HoldTick_;
+}
+
+void TLinePacer::HoldSentBytes(std::chrono::milliseconds tick) {
+    HoldTick_ = tick;
+    HoldEpoch_ = TLineClock::now();
 }
 
 void SleepUntil(TLineClock::time_point deadline) {

@@ -21,13 +21,19 @@ class TLinePacer {
     TLineClock::time_point Received(TLineClock::time_point readAt);
 
     // A byte the tracker has ready at `readyAt`: when it has fully left the line, the
-    // moment the emulator hands it to the tool's end.
+    // moment the emulator hands it to the tool's end (once the adapter lets it go).
     TLineClock::time_point Sent(TLineClock::time_point readyAt);
+
+    // Plays a USB adapter's latency timer: a byte that has left the line is handed over at
+    // the next multiple of `tick` since now. 0 hands it over at once.
+    void HoldSentBytes(std::chrono::milliseconds tick);
 
   private:
     std::chrono::nanoseconds ByteTime_;
     TLineClock::time_point ReceiveLineFree_{};
     TLineClock::time_point SendLineFree_{};
+    std::chrono::nanoseconds HoldTick_{0};
+    TLineClock::time_point HoldEpoch_{};
 };
 
 // Sleeps until `deadline` (absolute, CLOCK_MONOTONIC); returns at once if it has passed.

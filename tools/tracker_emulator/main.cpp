@@ -87,6 +87,7 @@ int Run(const vormel::TEmulatorOptions& options, int stopFd) {
 
     TTrackerMachine tracker(options.Tracker, *memory);
     TLinePacer pacer(options.Pacing ? TLinePacer::LineByteTime : std::chrono::nanoseconds(0));
+    pacer.HoldSentBytes(options.AdapterLatency);
     TEmulatorLoop loop(line, tracker, pacer, log.get(), stopFd);
     loop.Run();
     return 0;

@@ -1,0 +1,62 @@
+#pragma once
+// How far a transfer got when it ended before its end byte: stopped on request between two
+// requests, or cut off by a failing line during a store.
+
+#include "vacomm_error.h"
+
+#include <string>
+
+namespace vormel {
+
+// A store transfer over addresses 0..LastAddress that had stored addresses 0..Stored-1.
+struct TStoreReach {
+    int Stored = 0;
+    int LastAddress = 0;
+
+    bool Begun() const { return Stored > 0; }
+    bool Complete() const { return Stored > LastAddress; }
+};
+
+// "stored addresses 0 to 39 of 0 to 127; the tracker now holds a mix of old and new settings",
+// or what holds when nothing or everything was stored.
+std::string StoreReachText(const TStoreReach& reach);
+
+// For a line that failed during the transfer: the requests sent may not all have been taken.
+// "sent store requests for addresses 0 to 39 of 0 to 127 before the line failed; the tracker
+// may now hold a mix of old and new settings"
+std::string CutOffReachText(const TStoreReach& reach);
+
+// The transfer was stopped on request (a signal) between two requests: the request before was
+// complete, the end byte "$" was sent and the port closed. A stopped read keeps nothing.
+class ETransferStopped : public EVaCommError {
+  public:
+    // A stopped read.
+    ETransferStopped();
+    // A stopped store transfer.
+    explicit ETransferStopped(const TStoreReach& reach);
+    // The same stop with what to do about it beside the message.
+    ETransferStopped(const ETransferStopped& stopped, std::string detail);
+
+    bool IsWrite() const { return IsWrite_; }
+    const TStoreReach& Reach() const { return Reach_; } // for a write
+
+  private:
+    bool IsWrite_ = false;
+    TStoreReach Reach_;
+};
+
+// The line failed during a store transfer. The message is the serial component's; the detail
+// says how far the transfer got.
+class EStoreCutOff : public EVaCommError {
+  public:
+    EStoreCutOff(const EVaCommError& error, const TStoreReach& reach);
+    // The same failure with `detail` in place of the old one.
+    EStoreCutOff(const EStoreCutOff& cutOff, std::string detail);
+
+    const TStoreReach& Reach() const { return Reach_; }
+
+  private:
+    TStoreReach Reach_;
+};
+
+} // namespace vormel

@@ -1,0 +1,130 @@
+#include "interrupted_write.h"
+
+#include "dump_file.h"
+#include "write_journal.h"
+
+#include "link/port_name.h"
+#include "link/transfer_stopped.h"
+
+#include <climits>
+#include <cstdlib>
+#include <memory>
+
+namespace vormel {
+
+namespace {
+
+// A word as a shell takes it: quoted when it holds anything but plain characters.
+std::string ShellWord(const std::string& word) {
+    const bool plain =
+        !word.empty() && word.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                                "abcdefghijklmnopqrstuvwxyz"
+                                                "0123456789/._-%+:=@,") == std::string::npos;
+    if (plain)
+        return word;
+    std::string quoted = "'";
+    for (const char c : word)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+std::optional<TWriteJournal> Journal() {
+    try {
+        return TWriteJournal(WriteJournalFolder());
+    } catch (const EFileError&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::string JournalPort(const std::string& portName) {
+    const std::string device = ResolvePortName(portName).DevicePath;
+    const std::unique_ptr<char, decltype(&std::free)> real(::realpath(device.c_str(), nullptr),
+                                                           &std::free);
+    return real ? std::string(real.get()) : device;
+}
+
+std::string FinishCommand(const std::string& port, const std::string& imagePath) {
+    return "vormelctl write " + ShellWord(port) + " " + ShellWord(imagePath);
+}
+
+std::optional<TInterruptNotice> InterruptedWriteNotice(const std::string& portName) {
+    const std::optional<TWriteJournal> journal = Journal();
+    if (!journal)
+        return std::nullopt;
+    const std::string port = JournalPort(portName);
+    const std::optional<TWriteRecord> record = journal->Find(port);
+    if (!record)
+        return std::nullopt;
+    TInterruptNotice notice;
+    notice.Message = "An earlier write to " + port + " did not end" +
+                     (record->Time.empty() ? std::string() : " (begun " + record->Time + ")") +
+                     "; the tracker may hold a mix of old and new settings";
+    notice.Detail = "To finish it: " + FinishCommand(port, record->ImagePath) +
+                    " (or write the settings again)";
+    return notice;
+}
+
+ESessionResult RecordedWriteTracker(TTrackerLink& link, const std::string& portName,
+                                    const TConfigImage& image, const TSessionHooks& hooks,
+                                    const std::function<void(const std::string&)>& warn) {
+    const std::optional<TWriteJournal> journal = Journal();
+    const std::string port = JournalPort(portName);
+    const bool earlierRecord = journal && journal->Find(port).has_value();
+    std::optional<TWriteRecord> record;
+    const auto say = [&](const std::string& text) {
+        if (warn)
+            warn(text);
+    };
+
+    TSessionHooks recorded = hooks;
+    recorded.BeforeStore = [&](std::uint8_t lastAddress) {
+        if (hooks.BeforeStore)
+            hooks.BeforeStore(lastAddress);
+        if (!journal) {
+            say("no record of the write kept: neither XDG_STATE_HOME nor HOME is set");
+            return;
+        }
+        try {
+            record = journal->Begin(port, image.Bytes().first(std::size_t(lastAddress) + 1));
+        } catch (const EFileError& error) {
+            say("no record of the write kept: " + journal->Folder() + ": " + error.what());
+        }
+    };
+    // What finishes the write, once the record is known.
+    const auto finish = [&](const std::string& lead) {
+        return record ? lead + FinishCommand(port, record->ImagePath) +
+                            " (or write the settings again)"
+                      : std::string("Write the settings again to finish it");
+    };
+
+    try {
+        const ESessionResult result = WriteTracker(link, portName, image, recorded);
+        if (result == ESessionResult::Done && journal) {
+            try {
+                journal->End(port);
+            } catch (const EFileError& error) {
+                say("the record of the write was not removed: " + journal->Folder() + ": " +
+                    error.what());
+            }
+        }
+        return result;
+    } catch (const ETransferStopped& stopped) {
+        if (!stopped.Reach().Begun() && !earlierRecord) {
+            // The tracker holds its settings as before: nothing to finish.
+            try {
+                if (record)
+                    journal->End(port);
+            } catch (const EFileError&) {
+            }
+            throw;
+        }
+        throw ETransferStopped(stopped, finish("To finish the write: "));
+    } catch (const EStoreCutOff& cutOff) {
+        throw EStoreCutOff(cutOff, cutOff.Detail() + "\n" +
+                                       finish("To finish the write once the line is back: "));
+    }
+}
+
+} // namespace vormel

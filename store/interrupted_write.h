@@ -1,0 +1,40 @@
+#pragma once
+// A write to the tracker kept in the write journal (store/write_journal.h) while it runs, and
+// what the user is told about a write that did not end: by a stop request, by a lost line, or
+// in an earlier run of the window or of vormelctl.
+
+#include "config/config_image.h"
+#include "link/tracker_session.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace vormel {
+
+// The device a port name opens, with symbolic links resolved, so that a by-id link and the
+// device it points to share one record.
+std::string JournalPort(const std::string& portName);
+
+struct TInterruptNotice {
+    std::string Message; // "An earlier write to /dev/ttyUSB0 did not end ..."
+    std::string Detail;  // what to do: the command that finishes it
+};
+
+// Said before a command on `portName` when a record of an unfinished write to it is kept.
+std::optional<TInterruptNotice> InterruptedWriteNotice(const std::string& portName);
+
+// The command that stores the recorded image again: "vormelctl write PORT FILE".
+std::string FinishCommand(const std::string& port, const std::string& imagePath);
+
+// WriteTracker, kept in the write journal: the image and its record are written after the
+// identity (and hooks.BeforeStore), before the first store request, and removed once the end
+// byte is sent. A write stopped before it stored anything removes the record again unless an
+// earlier one was kept. ETransferStopped and EStoreCutOff are passed on with the command that
+// finishes the write in their detail. A record that cannot be kept does not stop the write:
+// `warn` (may be empty) receives why.
+ESessionResult RecordedWriteTracker(TTrackerLink& link, const std::string& portName,
+                                    const TConfigImage& image, const TSessionHooks& hooks,
+                                    const std::function<void(const std::string&)>& warn = {});
+
+} // namespace vormel

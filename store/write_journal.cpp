@@ -1,0 +1,159 @@
+#include "write_journal.h"
+
+#include "dump_file.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vormel {
+
+namespace {
+
+constexpr const char* PortKey = "port=";
+constexpr const char* TimeKey = "time=";
+constexpr const char* RangeKey = "last-address=";
+constexpr const char* ImageKey = "image=";
+
+[[noreturn]] void Fail(int code) {
+    throw EFileError(FileErrorMessage(code), code);
+}
+
+// mkdir -p; each folder made here is private to the user.
+void MakeFolders(const std::string& folder) {
+    for (std::size_t pos = folder.find('/', 1);; pos = folder.find('/', pos + 1)) {
+        const std::string prefix = folder.substr(0, pos);
+        if (::mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST)
+            Fail(errno);
+        if (pos == std::string::npos)
+            break;
+    }
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0)
+        Fail(errno);
+    if (!S_ISDIR(info.st_mode))
+        Fail(ENOTDIR);
+}
+
+std::string FileKey(const std::string& port) {
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string key;
+    for (const char c : port) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                           (c >= '0' && c <= '9') || c == '.' || c == '-';
+        if (plain) {
+            key += c;
+        } else {
+            key += '%';
+            key += Hex[byte >> 4];
+            key += Hex[byte & 0xF];
+        }
+    }
+    // "." and ".." name folders, not files.
+    return key.find_first_not_of('.') == std::string::npos ? "%2E" + key.substr(1) : key;
+}
+
+std::string UtcText(std::chrono::system_clock::time_point when) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
+    std::tm utc{};
+    ::gmtime_r(&seconds, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S UTC", &utc);
+    return text;
+}
+
+// 0..127, or 0 for anything else.
+int ParseLastAddress(const std::string& text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() && value >= 0 && value <= 127
+               ? value
+               : 0;
+}
+
+void Remove(const std::string& path) {
+    // No such file, or no such folder: nothing there to remove.
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT && errno != ENOTDIR)
+        Fail(errno);
+}
+
+} // namespace
+
+std::string WriteJournalFolder() {
+    const char* stateHome = std::getenv("XDG_STATE_HOME");
+    if (stateHome != nullptr && stateHome[0] == '/')
+        return std::string(stateHome) + "/vormel-config";
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || home[0] != '/')
+        throw EFileError("No folder for the write record: neither XDG_STATE_HOME nor HOME is set",
+                         ENOENT);
+    return std::string(home) + "/.local/state/vormel-config";
+}
+
+std::string TWriteJournal::RecordPath(const std::string& port) const {
+    return Folder_ + "/" + FileKey(port) + ".record";
+}
+
+std::string TWriteJournal::ImagePath(const std::string& port) const {
+    return Folder_ + "/" + FileKey(port) + ".qcf";
+}
+
+TWriteRecord TWriteJournal::Begin(const std::string& port, std::span<const std::uint8_t> dump,
+                                  std::chrono::system_clock::time_point when) const {
+    MakeFolders(Folder_);
+    TWriteRecord record{port, UtcText(when), static_cast<int>(dump.size()) - 1, ImagePath(port)};
+    SaveDump(record.ImagePath, dump);
+    std::ostringstream text;
+    text << PortKey << record.Port << '\n'
+         << TimeKey << record.Time << '\n'
+         << RangeKey << record.LastAddress << '\n'
+         << ImageKey << record.ImagePath << '\n';
+    const std::string content = text.str();
+    SaveDump(RecordPath(port),
+             std::span(reinterpret_cast<const std::uint8_t*>(content.data()), content.size()));
+    return record;
+}
+
+std::optional<TWriteRecord> TWriteJournal::Find(const std::string& port) const {
+    const std::string path = RecordPath(port);
+    std::FILE* file = std::fopen(path.c_str(), "re");
+    if (file == nullptr) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0)
+            return std::nullopt;
+        return TWriteRecord{port, {}, 0, ImagePath(port)};
+    }
+    TWriteRecord record{port, {}, 0, ImagePath(port)};
+    char line[4096];
+    while (std::fgets(line, sizeof line, file) != nullptr) {
+        std::string text(line);
+        if (!text.empty() && text.back() == '\n')
+            text.pop_back();
+        const auto value = [&](const char* key) -> std::optional<std::string> {
+            const std::string prefix(key);
+            if (!text.starts_with(prefix))
+                return std::nullopt;
+            return text.substr(prefix.size());
+        };
+        if (const auto time = value(TimeKey))
+            record.Time = *time;
+        else if (const auto range = value(RangeKey))
+            record.LastAddress = ParseLastAddress(*range);
+    }
+    std::fclose(file);
+    return record;
+}
+
+void TWriteJournal::End(const std::string& port) const {
+    // The record goes first: an image without its record is never taken for one.
+    Remove(RecordPath(port));
+    Remove(ImagePath(port));
+}
+
+} // namespace vormel

@@ -1,0 +1,168 @@
+// The window stopped by a signal: a Write under way ends after a whole store request with the
+// end byte and keeps its record, the next command on the port says so, and SIGTERM from the
+// desktop session ends the program.
+
+#include "app/Vormel_config.h"
+#include "config/encode_image.h"
+#include "link/stop_request.h"
+#include "tests/app/recording_boxes.h"
+#include "tests/support/emulator_log.h"
+#include "tests/support/emulator_process.h"
+#include "tests/support/temp_dir.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+
+extern char** environ;
+
+using namespace vormel;
+using namespace vormel::test;
+
+namespace {
+
+constexpr int PatienceMs = 60000;
+constexpr std::size_t StoresBeforeStop = 10;
+
+// Whether `pid` has a handler of its own for `signal` (the caught mask in /proc).
+bool Catches(pid_t pid, int signal) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("SigCgt:"))
+            return (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1)) & 1;
+    return false;
+}
+
+} // namespace
+
+class TWindowInterruptTest : public QObject {
+    Q_OBJECT
+
+  private:
+    QString StartDir;
+    std::unique_ptr<TTempDir> Dir;
+    TRecordingBoxes Boxes;
+    std::unique_ptr<TForm1> Form;
+
+    bool Click(const char* button) {
+        QSignalSpy ended(Form.get(), &TForm1::CommandEnded);
+        QTest::mouseClick(Form->findChild<QPushButton*>(button), Qt::LeftButton);
+        return !ended.isEmpty() || ended.wait(PatienceMs);
+    }
+
+  private slots:
+    void init() {
+        StartDir = QDir::currentPath();
+        Dir = std::make_unique<TTempDir>();
+        QVERIFY(QDir::setCurrent(QString::fromStdString(Dir->Path().string())));
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString((*Dir / "data").string()));
+        qputenv("XDG_STATE_HOME", QByteArray::fromStdString((*Dir / "state").string()));
+        Boxes.Shown.clear();
+        InstallStopHandlers();
+        ClearStopRequest();
+        Form = std::make_unique<TForm1>(Boxes);
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+    }
+
+    void cleanup() {
+        Form.reset();
+        ClearStopRequest();
+        QDir::setCurrent(StartDir);
+        Dir.reset();
+    }
+
+    void StopDuringWriteEndsAfterAWholeStoreAndTheNextReadSaysSo() {
+        const std::filesystem::path log = *Dir / "received.log";
+        TEmulatorProcess emulator(
+            {"--memory", (*Dir / "memory.bin").string(), "--log", log.string()});
+        Form->SetPortName(QString::fromStdString(emulator.DevicePath()));
+        QVERIFY(Click("Button2")); // learns the range 0..127
+        QCOMPARE(Boxes.Shown, QList<TBoxRequest>{});
+        const std::size_t readBytes = LoggedBytes(ReadEmulatorLog(log)).size();
+
+        QSignalSpy ended(Form.get(), &TForm1::CommandEnded);
+        QTest::mouseClick(Form->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+        const std::size_t underWay = readBytes + 1 + 3 * StoresBeforeStop;
+        QTRY_VERIFY_WITH_TIMEOUT(ReadEmulatorLog(log).size() >= underWay, PatienceMs);
+        RequestStop(SIGTERM);
+        QVERIFY(!ended.isEmpty() || ended.wait(PatienceMs));
+
+        // Whole store requests, then the end byte.
+        const TConfigImage image = EncodeImage(Form->GatherFields());
+        QTRY_VERIFY_WITH_TIMEOUT(LoggedBytes(ReadEmulatorLog(log)).back() == '$', PatienceMs);
+        const std::vector<std::uint8_t> all = LoggedBytes(ReadEmulatorLog(log));
+        const std::vector<std::uint8_t> write(all.begin() + std::ptrdiff_t(readBytes), all.end());
+        QVERIFY(write.size() >= underWay - readBytes + 1);
+        QCOMPARE(write.front(), std::uint8_t('!'));
+        QCOMPARE((write.size() - 2) % 3, std::size_t(0));
+        const int stores = int(write.size() - 2) / 3;
+        for (int a = 0; a < stores; ++a) {
+            QCOMPARE(write[std::size_t(1 + 3 * a)], std::uint8_t('W'));
+            QCOMPARE(write[std::size_t(2 + 3 * a)], std::uint8_t(a));
+            QCOMPARE(write[std::size_t(3 + 3 * a)], image.At(std::size_t(a)));
+        }
+        QCOMPARE(Boxes.Shown.size(), 1);
+        QVERIFY(Boxes.Shown[0].Text.startsWith(
+            QStringLiteral("Write interrupted: stored addresses 0 to %1 of 0 to 127; the tracker "
+                           "now holds a mix of old and new settings")
+                .arg(stores - 1)));
+
+        // The record stays; the next Read on the port says so in the message box.
+        ClearStopRequest();
+        Boxes.Shown.clear();
+        QVERIFY(Click("Button2"));
+        QCOMPARE(Boxes.Shown.size(), 1);
+        QCOMPARE(Boxes.Shown[0].Kind, EBoxKind::Message);
+        QVERIFY2(Boxes.Shown[0].Text.startsWith(QStringLiteral("An earlier write to %1 did not end")
+                                                    .arg(emulator.DevicePath().c_str())),
+                 qPrintable(Boxes.Shown[0].Text));
+        QVERIFY(Boxes.Shown[0].Text.contains(QStringLiteral("vormelctl write")));
+    }
+
+    // The program as the desktop session ends it: SIGTERM ends the window, with the exit code
+    // that says so, not the signal's default death.
+    void SigtermEndsTheWindowCleanly() {
+        std::vector<std::string> words{VORMEL_CONFIG_PATH};
+        std::vector<char*> argv{words[0].data(), nullptr};
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t stopSignals;
+        sigemptyset(&stopSignals);
+        posix_spawnattr_setsigmask(&attributes, &stopSignals);
+        sigaddset(&stopSignals, SIGTERM);
+        posix_spawnattr_setsigdefault(&attributes, &stopSignals);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+        pid_t pid = -1;
+        QCOMPARE(
+            ::posix_spawn(&pid, VORMEL_CONFIG_PATH, nullptr, &attributes, argv.data(), environ), 0);
+        posix_spawnattr_destroy(&attributes);
+
+        QTRY_VERIFY_WITH_TIMEOUT(Catches(pid, SIGTERM), PatienceMs);
+        ::kill(pid, SIGTERM);
+        int status = 0;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(PatienceMs);
+        pid_t reaped = 0;
+        while ((reaped = ::waitpid(pid, &status, WNOHANG)) == 0 &&
+               std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (reaped != pid) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            QFAIL("the window did not end on SIGTERM");
+        }
+        QVERIFY2(WIFEXITED(status), "ended by the signal itself");
+        QCOMPARE(WEXITSTATUS(status), 128 + SIGTERM);
+    }
+};
+
+QTEST_MAIN(TWindowInterruptTest)
+#include "window_interrupt_test.moc"

@@ -1,0 +1,237 @@
+// vormelctl ended in the middle of a write, as a user ends it: Ctrl-C (SIGINT), a closed
+// terminal (SIGHUP), SIGTERM, and SIGKILL, against the tracker emulator at the line's pace.
+
+#include "tracker_script.h"
+#include "vormelctl_fixture.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <regex>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+
+namespace vormel::test {
+namespace {
+
+using namespace std::chrono_literals;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+// Stores that must have reached the tracker before the signal is sent: the write is then
+// well under way, and far from its end (128 stores take 8 s).
+constexpr std::size_t StoresBeforeSignal = 10;
+// Generous for a loaded machine under ASan; nothing waits this long when all is well.
+constexpr auto Patience = 60s;
+
+// vormelctl running in the background, its output in files, its stop signals at their
+// defaults whatever the test runner set.
+class TBackgroundCommand {
+  public:
+    TBackgroundCommand(const std::vector<std::string>& args, const std::filesystem::path& folder)
+        : ErrPath_(folder / "background.err") {
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 1, (folder / "background.out").c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&actions, 2, ErrPath_.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t signals;
+        sigemptyset(&signals);
+        posix_spawnattr_setsigmask(&attributes, &signals);
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+            sigaddset(&signals, signal);
+        posix_spawnattr_setsigdefault(&attributes, &signals);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+
+        std::vector<std::string> words{VORMELCTL_PATH};
+        words.insert(words.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (std::string& word : words)
+            argv.push_back(word.data());
+        argv.push_back(nullptr);
+        const int spawned =
+            ::posix_spawn(&Pid_, VORMELCTL_PATH, &actions, &attributes, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        posix_spawnattr_destroy(&attributes);
+        if (spawned != 0)
+            throw std::runtime_error("cannot start vormelctl");
+    }
+    ~TBackgroundCommand() {
+        if (!Status_) {
+            ::kill(Pid_, SIGKILL);
+            ::waitpid(Pid_, nullptr, 0);
+        }
+    }
+
+    void Signal(int signal) const { ::kill(Pid_, signal); }
+
+    // The exit code, 128 + the signal that killed it, or none if it runs on after `limit`.
+    std::optional<int> Wait(std::chrono::milliseconds limit) {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (!Status_) {
+            int status = 0;
+            const pid_t reaped = ::waitpid(Pid_, &status, WNOHANG);
+            if (reaped == Pid_)
+                Status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            else if (std::chrono::steady_clock::now() >= end)
+                return std::nullopt;
+            else
+                std::this_thread::sleep_for(5ms);
+        }
+        return Status_;
+    }
+
+    std::string Err() const { return FileText(ErrPath_); }
+
+  private:
+    static std::string FileText(const std::filesystem::path& path) {
+        const TBytes bytes = FileBytes(path);
+        return std::string(bytes.begin(), bytes.end());
+    }
+
+    pid_t Pid_ = -1;
+    std::optional<int> Status_;
+    std::filesystem::path ErrPath_;
+};
+
+class VormelctlInterruptTest : public VormelctlTrackerTest {
+  protected:
+    // Starts `vormelctl write` of OtherImage() and waits until StoresBeforeSignal stores have
+    // reached the tracker.
+    std::unique_ptr<TBackgroundCommand> WriteUnderWay(TEmulatedTracker& tracker) {
+        WriteFile(Work / "wanted.qcf", Prefix(OtherImage(), 128));
+        auto write = std::make_unique<TBackgroundCommand>(
+            std::vector<std::string>{"write", tracker.Device(), "wanted.qcf"}, Work.Path());
+        const std::size_t count = 1 + 3 * StoresBeforeSignal;
+        const auto log = tracker.Log(count, Patience);
+        EXPECT_GE(log.size(), count) << write->Err();
+        return write;
+    }
+
+    // What vormelctl prints about a record of an unfinished write to `device`.
+    static std::string NoticeFor(const std::string& device) {
+        return "vormelctl: An earlier write to " + device + " did not end";
+    }
+};
+
+// The bytes of a write that stored 0..last and then sent its end byte.
+TBytes StoresThenEnd(const TConfigImage& image, int last) {
+    TBytes bytes{'!'};
+    for (int a = 0; a <= last; ++a)
+        bytes.insert(bytes.end(), {'W', std::uint8_t(a), image.At(std::size_t(a))});
+    bytes.push_back('$');
+    return bytes;
+}
+
+class InterruptSignalTest : public VormelctlInterruptTest,
+                            public ::testing::WithParamInterface<int> {};
+
+INSTANTIATE_TEST_SUITE_P(Signals, InterruptSignalTest, ::testing::Values(SIGINT, SIGTERM, SIGHUP),
+                         [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
+
+TEST_P(InterruptSignalTest, WriteEndsAfterAWholeStoreWithTheEndByteAndSaysHowFarItGot) {
+    const int signal = GetParam();
+    TEmulatedTracker tracker({}, SampleImage());
+    const auto write = WriteUnderWay(tracker);
+    write->Signal(signal);
+    ASSERT_EQ(write->Wait(Patience), 128 + signal) << write->Err();
+
+    const std::string err = write->Err();
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(
+        err, match,
+        std::regex("vormelctl: Write interrupted: stored addresses 0 to ([0-9]+) of 0 to 127; "
+                   "the tracker now holds a mix of old and new settings\n"
+                   "  To finish the write: vormelctl write (\\S+) (\\S+) \\(or write the settings "
+                   "again\\)\n")))
+        << err;
+    const int last = std::stoi(match[1]);
+    EXPECT_GE(last, int(StoresBeforeSignal) - 1);
+    EXPECT_LT(last, 127);
+    EXPECT_EQ(match[2], tracker.Device());
+    const std::string record = match[3];
+
+    // Whole store requests, the end byte, and nothing more.
+    const TBytes expected = StoresThenEnd(OtherImage(), last);
+    tracker.Log(expected.size(), Patience);
+    EXPECT_EQ(LoggedBytes(tracker.SettledLog()), expected);
+    const TConfigImage memory = tracker.Memory();
+    for (std::size_t a = 0; a < TConfigImage::Size; ++a)
+        ASSERT_EQ(memory.At(a), (int(a) <= last ? OtherImage() : SampleImage()).At(a)) << a;
+
+    // The record holds the image being written; the next command on the port says so, and
+    // the command it names finishes the write and clears the record.
+    EXPECT_EQ(FileBytes(record), Prefix(OtherImage(), 128));
+    const TCommandResult read = Run({"read", "--fast", tracker.Device(), "-o", "after.qcf"});
+    EXPECT_EQ(read.ExitCode, 0) << read.Err;
+    EXPECT_THAT(read.Err, HasSubstr(NoticeFor(tracker.Device())));
+    EXPECT_THAT(read.Err,
+                HasSubstr("To finish it: vormelctl write " + tracker.Device() + " " + record));
+    const TCommandResult finish = Run({"write", tracker.Device(), record});
+    ASSERT_EQ(finish.ExitCode, 0) << finish.Err;
+    EXPECT_EQ(tracker.Memory(), OtherImage());
+    EXPECT_FALSE(std::filesystem::exists(record));
+    const TCommandResult again = Run({"read", "--fast", tracker.Device(), "-o", "again.qcf"});
+    EXPECT_EQ(again.ExitCode, 0) << again.Err;
+    EXPECT_THAT(again.Err, Not(HasSubstr("did not end")));
+}
+
+TEST_P(InterruptSignalTest, ReadEndsWithTheEndByteAndKeepsNoDump) {
+    const int signal = GetParam();
+    TEmulatedTracker tracker({}, SampleImage());
+    WriteFile(Work / "config.qcf", Prefix(OtherImage(), 128));
+    TBackgroundCommand read({"read", tracker.Device()}, Work.Path());
+    const std::size_t count = 1 + 2 * StoresBeforeSignal;
+    ASSERT_GE(tracker.Log(count, Patience).size(), count) << read.Err();
+    read.Signal(signal);
+    ASSERT_EQ(read.Wait(Patience), 128 + signal) << read.Err();
+    EXPECT_THAT(read.Err(), HasSubstr("vormelctl: Read interrupted"));
+
+    // Whole read requests, then the end byte.
+    const std::vector<TLogRecord> log = tracker.SettledLog();
+    const TBytes bytes = LoggedBytes(log);
+    ASSERT_GE(bytes.size(), count + 1);
+    EXPECT_EQ(bytes.back(), '$');
+    EXPECT_EQ((bytes.size() - 2) % 2, 0u);
+    // The earlier dump is whole, and no file beside it.
+    EXPECT_EQ(FileBytes(Work / "config.qcf"), Prefix(OtherImage(), 128));
+    EXPECT_TRUE(
+        OtherFiles(Work.Path(), {"config.qcf", "background.out", "background.err"}).empty());
+}
+
+TEST_F(VormelctlInterruptTest, KilledWriteLeavesARecordThatTheNextCommandReports) {
+    TEmulatedTracker tracker({}, SampleImage());
+    const auto write = WriteUnderWay(tracker);
+    write->Signal(SIGKILL);
+    ASSERT_EQ(write->Wait(Patience), 128 + SIGKILL);
+    // The tracker drops the store request cut off by the kill once it has waited a second for
+    // its next byte; the next command comes after that.
+    const auto last = tracker.SettledLog().back().Time;
+    std::this_thread::sleep_until(last + 1500ms);
+
+    const TCommandResult read = Run({"read", "--fast", tracker.Device(), "-o", "after.qcf"});
+    EXPECT_EQ(read.ExitCode, 0) << read.Err;
+    EXPECT_THAT(read.Err, HasSubstr(NoticeFor(tracker.Device())));
+    EXPECT_THAT(read.Err, HasSubstr("the tracker may hold a mix of old and new settings"));
+    EXPECT_THAT(read.Err, HasSubstr("To finish it: vormelctl write " + tracker.Device()));
+
+    // A successful write to the port clears it.
+    const TCommandResult rewrite = Run({"write", tracker.Device(), "wanted.qcf"});
+    ASSERT_EQ(rewrite.ExitCode, 0) << rewrite.Err;
+    EXPECT_THAT(rewrite.Err, HasSubstr(NoticeFor(tracker.Device())));
+    const TCommandResult again = Run({"read", "--fast", tracker.Device(), "-o", "again.qcf"});
+    EXPECT_EQ(again.ExitCode, 0) << again.Err;
+    EXPECT_THAT(again.Err, Not(HasSubstr("did not end")));
+    EXPECT_TRUE(std::filesystem::is_empty(Work / "data/state/vormel-config"));
+}
+
+} // namespace
+} // namespace vormel::test

@@ -1,0 +1,181 @@
+// The write kept in the journal, on the in-memory port: when the record is there, when it
+// goes, and what a stopped or cut-off write tells the user to do.
+
+#include "link/transfer_stopped.h"
+#include "store/dump_file.h"
+#include "store/interrupted_write.h"
+#include "store/write_journal.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/temp_dir.h"
+
+#include "fake_serial_port.h"
+#include "tracker_script.h"
+#include "virtual_clock.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace vormel::test {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+constexpr std::uint8_t Last = 8;
+
+// An image unlike SampleImage() at every address.
+TConfigImage OtherImage() {
+    TConfigImage image;
+    for (std::size_t a = 0; a < TConfigImage::Size; ++a)
+        image.Set(a, static_cast<std::uint8_t>(a ^ 0x5A));
+    return image;
+}
+
+std::vector<std::uint8_t> Range(const TConfigImage& image) {
+    return {image.Bytes().begin(), image.Bytes().begin() + Last + 1};
+}
+
+class RecordedWriteTest : public ::testing::Test {
+  protected:
+    RecordedWriteTest() { ::setenv("XDG_STATE_HOME", (Dir / "state").c_str(), 1); }
+    ~RecordedWriteTest() override { ::unsetenv("XDG_STATE_HOME"); }
+
+    TTempDir Dir;
+    const std::string PortName = (Dir / "ttyUSB9").string(); // no such device: taken as named
+    TVirtualClock Clock;
+    TFakeSerialPort Port{Clock};
+    TTrackerLink Link{Port, Clock};
+    const TConfigImage Image = SampleImage();
+    std::vector<std::string> Warnings;
+
+    TWriteJournal Journal() const { return TWriteJournal(WriteJournalFolder()); }
+    ESessionResult Write() {
+        return RecordedWriteTracker(Link, PortName, Image, {},
+                                    [this](const std::string& text) { Warnings.push_back(text); });
+    }
+    void StopAfter(int stores) {
+        Link.SetStopCheck([this, stores] { return Checks++ >= stores; });
+    }
+    int Checks = 0;
+};
+
+TEST_F(RecordedWriteTest, TheRecordIsThereDuringTheStoresAndGoesWithTheEndByte) {
+    ExpectHello(Port, HelloAnswer(Last));
+    ExpectStores(Port, Image, Last);
+    ExpectEnd(Port);
+    // Looked at before each store request: the record and its image are there from the first.
+    std::vector<bool> recorded;
+    Link.SetStopCheck([&] {
+        const auto record = Journal().Find(PortName);
+        recorded.push_back(record && LoadDump(record->ImagePath) == Range(Image));
+        return false;
+    });
+    EXPECT_EQ(Write(), ESessionResult::Done);
+    EXPECT_EQ(recorded, std::vector<bool>(Last + 1, true));
+    EXPECT_FALSE(Journal().Find(PortName));
+    EXPECT_THAT(Warnings, IsEmpty());
+    EXPECT_THAT(Port.Problems(), IsEmpty());
+}
+
+TEST_F(RecordedWriteTest, ASuccessfulWriteClearsAnEarlierRecordAndAFailedHelloKeepsIt) {
+    Journal().Begin(PortName, Range(OtherImage()));
+    Port.Expect(Bytes("!")).Answer(Bytes("at"), TrackerDelay);
+    EXPECT_EQ(Write(), ESessionResult::NoTracker);
+    ASSERT_TRUE(InterruptedWriteNotice(PortName));
+    EXPECT_EQ(LoadDump(Journal().Find(PortName)->ImagePath), Range(OtherImage()));
+
+    ExpectHello(Port, HelloAnswer(Last));
+    ExpectStores(Port, Image, Last);
+    ExpectEnd(Port);
+    EXPECT_EQ(Write(), ESessionResult::Done);
+    EXPECT_FALSE(InterruptedWriteNotice(PortName));
+}
+
+struct TStopCase {
+    const char* Name;
+    int Stores;         // before the stop
+    bool EarlierRecord; // one was kept before this write
+    bool RecordAfter;   // one is kept after it
+    bool FinishCommand; // the detail names the command that finishes the write
+};
+
+class StoppedRecordedWriteTest : public RecordedWriteTest,
+                                 public ::testing::WithParamInterface<TStopCase> {};
+
+INSTANTIATE_TEST_SUITE_P(Stops, StoppedRecordedWriteTest,
+                         ::testing::Values(TStopCase{"BeforeAnyStore", 0, false, false, false},
+                                           TStopCase{"BeforeAnyStoreAfterAnEarlierCutOff", 0, true,
+                                                     true, true},
+                                           TStopCase{"AfterSomeStores", 3, false, true, true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_P(StoppedRecordedWriteTest, KeepsTheRecordWhileTheTrackerHoldsAMix) {
+    const TStopCase& c = GetParam();
+    if (c.EarlierRecord)
+        Journal().Begin(PortName, Range(OtherImage()));
+    ExpectHello(Port, HelloAnswer(Last));
+    ExpectStores(Port, Image, c.Stores - 1);
+    ExpectEnd(Port);
+    StopAfter(c.Stores);
+    try {
+        Write();
+        FAIL() << "not stopped";
+    } catch (const ETransferStopped& stopped) {
+        EXPECT_EQ(stopped.Reach().Stored, c.Stores);
+        const std::string finish = "To finish the write: vormelctl write " + PortName + " " +
+                                   Journal().ImagePath(PortName) + " (or write the settings again)";
+        EXPECT_EQ(stopped.Detail(), c.FinishCommand ? finish : "");
+    }
+    const auto record = Journal().Find(PortName);
+    ASSERT_EQ(record.has_value(), c.RecordAfter);
+    // The image of this write: writing it finishes the job.
+    if (record) {
+        EXPECT_EQ(LoadDump(record->ImagePath), Range(Image));
+    }
+    EXPECT_THAT(Port.Problems(), IsEmpty());
+}
+
+TEST_F(RecordedWriteTest, ACutOffWriteKeepsTheRecordAndSaysHowToFinish) {
+    ExpectHello(Port, HelloAnswer(Last));
+    ExpectStores(Port, Image, 1);
+    Port.Expect({'W', 2, Image.At(2)}).FailWrite("Write error (5), Input/output error");
+    try {
+        Write();
+        FAIL() << "not cut off";
+    } catch (const EStoreCutOff& cutOff) {
+        EXPECT_EQ(cutOff.Detail(), CutOffReachText({2, Last}) +
+                                       "\nTo finish the write once the line is back: "
+                                       "vormelctl write " +
+                                       PortName + " " + Journal().ImagePath(PortName) +
+                                       " (or write the settings again)");
+    }
+    const auto notice = InterruptedWriteNotice(PortName);
+    ASSERT_TRUE(notice);
+    EXPECT_THAT(notice->Message, HasSubstr("An earlier write to " + PortName + " did not end"));
+    EXPECT_THAT(notice->Detail, HasSubstr("vormelctl write " + PortName));
+}
+
+// A record that cannot be kept does not stop the write; the warning says why.
+TEST_F(RecordedWriteTest, ARecordThatCannotBeKeptIsWarnedOfAndTheWriteGoesOn) {
+    WriteFile((Dir / "state").string(), "a file where the folder would go");
+    ExpectHello(Port, HelloAnswer(Last));
+    ExpectStores(Port, Image, Last);
+    ExpectEnd(Port);
+    EXPECT_EQ(Write(), ESessionResult::Done);
+    ASSERT_EQ(Warnings.size(), 1u);
+    EXPECT_THAT(Warnings[0], HasSubstr("no record of the write kept"));
+    EXPECT_THAT(Port.Problems(), IsEmpty());
+}
+
+// "vormelctl write" with a path a shell would split or expand.
+TEST(FinishCommand, QuotesWhatAShellWouldTakeApart) {
+    EXPECT_EQ(FinishCommand("/dev/ttyUSB0", "/home/op/.local/state/vormel-config/%2Fdev.qcf"),
+              "vormelctl write /dev/ttyUSB0 /home/op/.local/state/vormel-config/%2Fdev.qcf");
+    EXPECT_EQ(FinishCommand("/dev/tty USB0", "/home/o'p/$x.qcf"),
+              "vormelctl write '/dev/tty USB0' '/home/o'\\''p/$x.qcf'");
+}
+
+} // namespace
+} // namespace vormel::test
