@@ -59,6 +59,8 @@ TForm1::TForm1(IMessageBoxes& boxes, QWidget* parent)
     move(property("designedPosition").toPoint());
 
     setFont(WindowFont());
+    // The bar's style sheet (it draws the bar in segments) keeps the font from reaching it.
+    Ui_->ProgressBar1->setFont(WindowFont());
     // Labels size themselves to their captions, from their designed left and top.
     for (QLabel* label : findChildren<QLabel*>())
         label->resize(label->sizeHint().width(), label->height());

@@ -111,8 +111,21 @@ class TWindowCommandsTest : public QObject {
 
     std::unique_ptr<TEmulatorProcess> StartEmulator(std::vector<std::string> arguments) {
         auto emulator = std::make_unique<TEmulatorProcess>(arguments);
-        Form->SetPortName(QString::fromStdString(emulator->DevicePath()));
+        TypePortName(emulator->DevicePath());
         return emulator;
+    }
+
+    // Clicks into the port box, selects its text and types `name` over it; Delete drops what
+    // completion offered after the last letter.
+    void TypePortName(const std::string& name) {
+        auto* port = Control<QComboBox>("ComboBox1");
+        const QPoint text(port->lineEdit()->geometry().left() + 3, port->height() / 2);
+        QWidget* under = port->childAt(text);
+        QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(port, text));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromStdString(name));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        QCOMPARE(port->currentText(), QString::fromStdString(name));
     }
 
     // Clicks the button and waits for the command to end.
@@ -146,7 +159,7 @@ class TWindowCommandsTest : public QObject {
         Boxes.WhileShown = nullptr;
         Form = std::make_unique<TForm1>(Boxes);
         Form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
     }
 
     void cleanup() {
@@ -316,7 +329,7 @@ class TWindowCommandsTest : public QObject {
         {
             auto emulator = StartEmulator({"--link", link, "--last-address", "31", "--fault",
                                            "lose-line-after=10", "--no-pacing"});
-            Form->SetPortName(QString::fromStdString(link));
+            TypePortName(link);
 
             QVERIFY(Click("Button2"));
 
@@ -331,7 +344,7 @@ class TWindowCommandsTest : public QObject {
         }
         // A tracker back on the same name: the next command opens the port and succeeds.
         auto emulator = StartEmulator({"--link", link, "--last-address", "31", "--no-pacing"});
-        Form->SetPortName(QString::fromStdString(link));
+        TypePortName(link);
         Boxes.Shown.clear();
 
         QVERIFY(Click("Button2"));
@@ -370,7 +383,8 @@ class TWindowCommandsTest : public QObject {
         Form->ShowFields(WindowFields());
         QSignalSpy ended(Form.get(), &TForm1::CommandEnded);
         auto* path = Control<QLineEdit>("Edit2");
-        path->setFocus();
+        QTest::mouseClick(path, Qt::LeftButton);
+        QVERIFY(path->hasFocus());
 
         QTest::mouseClick(Control<QPushButton>("Button1"), Qt::LeftButton);
 
@@ -379,7 +393,10 @@ class TWindowCommandsTest : public QObject {
                                  "ComboBox2", "CheckBox1", "CheckBox2", "Button1", "Button2"})
             QVERIFY2(!Control<QWidget>(name)->isEnabled(), name);
         QVERIFY(Control<QProgressBar>("ProgressBar1")->isEnabled());
-        QTest::keyClicks(Form.get(), "zzz");
+        // Keys go to whatever holds the focus now, or to the window when nothing does.
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClicks(focused ? focused : Form.get(), "zzz");
+        QTest::mouseClick(path, Qt::LeftButton);
         QTest::keyClicks(path, "zzz");
         QTest::mouseClick(Control<QPushButton>("Button2"), Qt::LeftButton);
         QTest::mouseClick(Control<QCheckBox>("CheckBox1"), Qt::LeftButton);
@@ -402,7 +419,7 @@ class TWindowCommandsTest : public QObject {
     }
 
     void PortNameThatIsNoPort() {
-        Form->SetPortName("/dev/vormel-no-such-port");
+        TypePortName("/dev/vormel-no-such-port");
         Form->ShowFields(WindowFields());
         const TConfigFields before = Form->GatherFields();
 

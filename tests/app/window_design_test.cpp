@@ -92,6 +92,18 @@ class TWindowDesignTest : public QObject {
         return values;
     }
 
+    // A click on a box's text (for a drop-down list left of its arrow) lands on the widget
+    // under the pointer there.
+    static void ClickInto(QWidget* control) {
+        QPoint text = control->rect().center();
+        if (auto* combo = qobject_cast<QComboBox*>(control))
+            text = QPoint(combo->lineEdit()->geometry().left() + 3, combo->height() / 2);
+        QWidget* under = control->childAt(text);
+        if (!under)
+            under = control;
+        QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(control, text));
+    }
+
     void EnterWithTextSelected(QComboBox* combo, EEntry entry) {
         if (entry == EEntry::TabIn) {
             // Tab from the control before the box in the focus cycle; keyboard entry selects.
@@ -99,11 +111,7 @@ class TWindowDesignTest : public QObject {
             Control<QWidget>(FocusCycle[place - 1])->setFocus(Qt::OtherFocusReason);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         } else {
-            // A click on the box's text, left of its arrow, lands on the widget under it.
-            const QPoint text(combo->lineEdit()->geometry().left() + 3, combo->height() / 2);
-            QWidget* under = combo->childAt(text);
-            QVERIFY(under);
-            QTest::mouseClick(under, Qt::LeftButton, {}, under->rect().center());
+            ClickInto(combo);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
         }
         QCOMPARE(FocusedControl(), combo->objectName());
@@ -336,11 +344,11 @@ class TWindowDesignTest : public QObject {
         Form->show();
         QVERIFY(QTest::qWaitForWindowActive(Form.get()));
         QSignalSpy ended(Form.get(), &TForm1::CommandEnded);
-        for (const char* name : {"Edit1", "Edit7", "Edit15"}) {
-            auto* edit = Control<QLineEdit>(name);
-            edit->setFocus();
-            QTest::keyClick(edit, Qt::Key_Return);
-            QTest::keyClick(edit, Qt::Key_Escape);
+        for (const char* name : {"Edit1", "Edit7", "Edit15", "ComboBox1", "ComboBox2"}) {
+            ClickInto(Control<QWidget>(name));
+            QCOMPARE(FocusedControl(), QString(name));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         }
         QVERIFY(!Form->IsBusy());
         QVERIFY(!Control<QPushButton>("Button1")->isDefault());
