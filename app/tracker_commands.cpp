@@ -5,6 +5,7 @@
 #include "store/dump_file.h"
 
 #include <cstdio>
+#include <filesystem>
 
 namespace vormel {
 
@@ -12,7 +13,7 @@ TCommandOutcome ReadCommand(TTrackerLink& link, const std::string& portName,
                             const TSessionHooks& hooks) {
     TConfigImage image;
     if (ReadTracker(link, portName, image, hooks) == ESessionResult::NoTracker)
-        return {ECommandEnd::NoTracker, {}, {}};
+        return EndedOutcome(ECommandEnd::NoTracker);
     const std::size_t length = std::size_t(link.LastAddress()) + 1;
     const std::span<const std::uint8_t> dump = image.Bytes().first(length);
     SaveDump(DumpFileName, dump);
@@ -21,14 +22,22 @@ TCommandOutcome ReadCommand(TTrackerLink& link, const std::string& portName,
     if (!backup.Kept)
         std::fprintf(stderr, "vormel-config: no backup of the Read kept: %s\n",
                      backup.Error.c_str());
-    return {ECommandEnd::Done, std::move(fields), {}};
+    TCommandOutcome outcome = EndedOutcome(ECommandEnd::Done);
+    outcome.Fields = std::move(fields);
+    outcome.Bytes = int(length);
+    outcome.DumpPath = QString::fromStdString(std::filesystem::absolute(DumpFileName).string());
+    (backup.Kept ? outcome.BackupPath : outcome.BackupError) =
+        QString::fromStdString(backup.Kept ? backup.Path : backup.Error);
+    return outcome;
 }
 
 TCommandOutcome WriteCommand(TTrackerLink& link, const std::string& portName,
                              const TConfigImage& image, const TSessionHooks& hooks) {
     if (WriteTracker(link, portName, image, hooks) == ESessionResult::NoTracker)
-        return {ECommandEnd::NoTracker, {}, {}};
-    return {ECommandEnd::Done, {}, {}};
+        return EndedOutcome(ECommandEnd::NoTracker);
+    TCommandOutcome outcome = EndedOutcome(ECommandEnd::Done);
+    outcome.Bytes = int(link.LastAddress()) + 1;
+    return outcome;
 }
 
 } // namespace vormel

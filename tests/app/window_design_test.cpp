@@ -583,6 +583,10 @@ class TWindowDesignTest : public QObject {
         QTest::newRow("error, markup shown as typed")
             << ErrorBoxRequest("Trackcfg", "'<b>1</b>' is not a valid integer value")
             << int(QMessageBox::Critical);
+        QTest::newRow("error with its reason below")
+            << ErrorBoxRequest("Trackcfg", "Can't open device <i>/dev/ttyUSB0</i>",
+                               "Permission denied <b>now</b>: join the dialout group")
+            << int(QMessageBox::Critical);
     }
     void StandardBoxes() {
         // The real boxes show what the window asks for: modal, titled, one "OK" button.
@@ -595,6 +599,8 @@ class TWindowDesignTest : public QObject {
             int Icon = -1;
             Qt::TextFormat Format = Qt::AutoText;
             QMessageBox::StandardButtons Buttons;
+            QString Detail;
+            Qt::TextFormat DetailFormat = Qt::PlainText;
         } shown;
         QTimer poll;
         poll.setInterval(10);
@@ -602,8 +608,16 @@ class TWindowDesignTest : public QObject {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box)
                 return;
-            shown = {true,        box->isModal(),    box->windowTitle(),    box->text(),
-                     box->icon(), box->textFormat(), box->standardButtons()};
+            const auto* detail = box->findChild<QLabel*>("qt_msgbox_informativelabel");
+            shown = {true,
+                     box->isModal(),
+                     box->windowTitle(),
+                     box->text(),
+                     box->icon(),
+                     box->textFormat(),
+                     box->standardButtons(),
+                     box->informativeText(),
+                     detail ? detail->textFormat() : Qt::PlainText};
             box->accept();
         });
         poll.start();
@@ -615,6 +629,8 @@ class TWindowDesignTest : public QObject {
         QCOMPARE(shown.Icon, icon);
         QCOMPARE(shown.Format, Qt::PlainText);
         QCOMPARE(shown.Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(shown.Detail, request.Detail);
+        QCOMPARE(shown.DetailFormat, Qt::PlainText);
     }
 
     void PortNamePreset() {
