@@ -409,16 +409,13 @@ void TForm1::PlaceOnItsScreen() {
         screen = this->screen();
     if (!screen)
         return;
-    // The frame around the client area, as the window system draws it; at the designed
-    // place the client area's top left is `designed`.
-    const QRect frame = frameGeometry();
-    const QRect client = geometry();
-    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
-                           frame.right() - client.right(), frame.bottom() - client.bottom());
-    const QRect designedFrame = QRect(designed, size()).marginsAdded(margins);
+    // The designed place is the frame's top left, as move() takes it; the frame is the
+    // window system's, around the client area.
+    const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QRect designedFrame(designed, size().grownBy(margins));
     const QPoint place = PlaceOnScreen(designedFrame, screen->availableGeometry());
-    if (place != designedFrame.topLeft())
-        move(place + QPoint(margins.left(), margins.top()));
+    if (place != designed)
+        move(place);
 }
 
 void TForm1::StartExchange(ECommandKind kind, TExchange exchange) {
