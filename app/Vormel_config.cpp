@@ -456,11 +456,17 @@ void TForm1::ShowError(const QString& message, const QString& detail) {
 }
 
 void TForm1::ShowStatus(const TStatusLine& line) {
-    if (line.Text.isEmpty())
-        Ui_->StatusBar1->clearMessage();
-    else
-        Ui_->StatusBar1->showMessage(line.Text);
-    Ui_->StatusBar1->setToolTip(line.ToolTip);
+    QStatusBar* bar = Ui_->StatusBar1;
+    if (line.Text.isEmpty()) {
+        bar->clearMessage();
+        bar->setToolTip({});
+        return;
+    }
+    // The designed window is narrow: a long line loses its middle on screen and is shown
+    // whole, with the paths, as the tooltip.
+    const int room = bar->contentsRect().width() - 8;
+    bar->showMessage(bar->fontMetrics().elidedText(line.Text, Qt::ElideMiddle, room));
+    bar->setToolTip(line.ToolTip.isEmpty() ? line.Text : line.Text + u'\n' + line.ToolTip);
 }
 
 QList<QWidget*> TForm1::InputControls() const {

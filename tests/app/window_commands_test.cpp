@@ -129,8 +129,22 @@ class TWindowCommandsTest : public QObject {
 
     std::filesystem::path Dump() const { return *Dir / "config.qcf"; }
 
-    QString StatusText() { return Control<QStatusBar>("StatusBar1")->currentMessage(); }
-    QString StatusToolTip() { return Control<QStatusBar>("StatusBar1")->toolTip(); }
+    // The status line in full: the line on screen, or where it is too long for the bar, the
+    // first line of its tooltip with the line on screen an elision of it.
+    QString StatusText() {
+        auto* bar = Control<QStatusBar>("StatusBar1");
+        const QString shown = bar->currentMessage();
+        const QString full = bar->toolTip().section('\n', 0, 0);
+        if (shown != full &&
+            (!shown.contains(QChar(0x2026)) ||
+             bar->fontMetrics().horizontalAdvance(shown) > bar->contentsRect().width()))
+            return "(on screen: " + shown + ", in the tooltip: " + full + ")";
+        return full;
+    }
+    // The status tooltip below the line itself.
+    QString StatusToolTip() {
+        return Control<QStatusBar>("StatusBar1")->toolTip().section('\n', 1);
+    }
 
     // The status line of a command that ran to its end, whatever the minute.
     void VerifyStatus(const QString& pattern) {

@@ -104,7 +104,18 @@ class TWindowFilesTest : public QObject {
     }
 
     std::string PathIn(const char* name) const { return (*Dir / name).string(); }
-    QString StatusText() { return Control<QStatusBar>("StatusBar1")->currentMessage(); }
+    // The status line in full: the line on screen, or where it is too long for the bar, the
+    // first line of its tooltip with the line on screen an elision of it.
+    QString StatusText() {
+        auto* bar = Control<QStatusBar>("StatusBar1");
+        const QString shown = bar->currentMessage();
+        const QString full = bar->toolTip().section('\n', 0, 0);
+        if (shown != full &&
+            (!shown.contains(QChar(0x2026)) ||
+             bar->fontMetrics().horizontalAdvance(shown) > bar->contentsRect().width()))
+            return "(on screen: " + shown + ", in the tooltip: " + full + ")";
+        return full;
+    }
 
     void Shortcut(QKeySequence::StandardKey key) {
         const QKeyCombination combination = QKeySequence(key)[0];
@@ -194,7 +205,7 @@ class TWindowFilesTest : public QObject {
         QCOMPARE(Form->GatherFields(), DecodeImage(expected));
         QCOMPARE(Chooser.OfferedFolder, QDir::currentPath());
         QVERIFY2(StatusText().startsWith("Opened saved.qcf at "), qPrintable(StatusText()));
-        QCOMPARE(Control<QStatusBar>("StatusBar1")->toolTip(), Chooser.Answer);
+        QCOMPARE(Control<QStatusBar>("StatusBar1")->toolTip().section('\n', 1), Chooser.Answer);
     }
 
     void OpeningABadFileChangesNoField_data() {
