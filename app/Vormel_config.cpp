@@ -293,6 +293,10 @@ bool TForm1::OpenDump(const QString& path) {
     if (Busy_)
         return false;
     try {
+        // A pipe or a device would block the window on its first read.
+        const QFileInfo file(path);
+        if (file.exists() && !file.isFile() && !file.isDir())
+            throw EFileError("Not a dump file", 0);
         const std::vector<std::uint8_t> bytes = vormel::LoadDump(path.toStdString());
         TConfigImage image;
         for (std::size_t address = 0; address < bytes.size(); ++address)

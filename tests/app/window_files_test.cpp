@@ -25,6 +25,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <sys/stat.h>
 
 using namespace vormel;
 using namespace vormel::test;
@@ -214,11 +215,19 @@ class TWindowFilesTest : public QObject {
         QTest::newRow("missing") << ""
                                  << "File not found.";
         QTest::newRow("over 128 bytes") << QString(129, 'x') << "";
+        QTest::newRow("a pipe, which would block") << "fifo"
+                                                   << "Not a dump file.";
+        QTest::newRow("a folder") << "folder"
+                                  << "";
     }
     void OpeningABadFileChangesNoField() {
         QFETCH(QString, content);
         QFETCH(QString, message);
-        if (!content.isEmpty())
+        if (content == "fifo")
+            QCOMPARE(::mkfifo(PathIn("big.qcf").c_str(), 0600), 0);
+        else if (content == "folder")
+            std::filesystem::create_directory(PathIn("big.qcf"));
+        else if (!content.isEmpty())
             WriteFile(PathIn("big.qcf"), content.toStdString());
         TConfigFields typed = SampleFields();
         Form->ShowFields(typed);
