@@ -1,17 +1,37 @@
 #include "app/Vormel_config.h"
 
-#include "app/command_thread.h"
+#include "app/backup_label.h"
+#include "app/error_detail.h"
 #include "app/error_text.h"
+#include "app/file_chooser.h"
 #include "app/prefix_completion.h"
 #include "app/tracker_commands.h"
+#include "app/window_placement.h"
+#include "config/decode_image.h"
 #include "config/encode_image.h"
 #include "config/text_codec.h"
 #include "link/tracker_session.h"
+#include "store/backup_store.h"
+#include "store/dump_file.h"
 #include "ui_Vormel_config.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSerialPortInfo>
+#include <QShowEvent>
+#include <QTime>
+#include <QWindow>
 
 #include <exception>
 
@@ -46,11 +66,26 @@ QString ApplicationTitleText() {
     return QCoreApplication::applicationName();
 }
 
+// The one local dump file among dropped URLs, or an empty text.
+QString DroppedDump(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1)
+        return {};
+    const QUrl url = data->urls().front();
+    if (!url.isLocalFile() || !url.toLocalFile().endsWith(u".qcf", Qt::CaseInsensitive))
+        return {};
+    return url.toLocalFile();
+}
+
 } // namespace
 
-TForm1::TForm1(IMessageBoxes& boxes, QWidget* parent)
-    : QWidget(parent), Boxes_(boxes), Ui_(std::make_unique<Ui::TForm1>()), NoTrackerCall_(this),
-      Worker_(std::make_unique<TCommandThread>(this)) {
+TForm1::TForm1(IMessageBoxes& boxes, QWidget* parent, TWindowServices services)
+    : QWidget(parent), Boxes_(boxes), Files_(services.Files), Ui_(std::make_unique<Ui::TForm1>()),
+      NoTrackerCall_(this),
+      Worker_(std::make_unique<TCommandThread>(this, std::move(services.MakePort))) {
+    if (!Files_) {
+        OwnFiles_ = std::make_unique<TFileDialogChooser>();
+        Files_ = OwnFiles_.get();
+    }
     Ui_->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -58,6 +93,8 @@ TForm1::TForm1(IMessageBoxes& boxes, QWidget* parent)
     move(property("designedPosition").toPoint());
 
     setFont(WindowFont());
+    // The bar's style sheet (it draws the bar in segments) keeps the font from reaching it.
+    Ui_->ProgressBar1->setFont(WindowFont());
     // Labels size themselves to their captions, from their designed left and top.
     for (QLabel* label : findChildren<QLabel*>())
         label->resize(label->sizeHint().width(), label->height());
@@ -71,6 +108,16 @@ TForm1::TForm1(IMessageBoxes& boxes, QWidget* parent)
 
     connect(Ui_->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(Ui_->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+
+    // Offline editing: window-wide shortcuts, also offered by the background's menu.
+    OpenAction_ = new QAction(QStringLiteral("&Open dump…"), this);
+    OpenAction_->setShortcut(QKeySequence::Open);
+    connect(OpenAction_, &QAction::triggered, this, &TForm1::OpenClick);
+    SaveAction_ = new QAction(QStringLiteral("&Save fields as dump…"), this);
+    SaveAction_->setShortcut(QKeySequence::Save);
+    connect(SaveAction_, &QAction::triggered, this, &TForm1::SaveClick);
+    addActions({OpenAction_, SaveAction_});
+    setAcceptDrops(true);
     Worker_->start();
 }
 
@@ -136,9 +183,10 @@ std::string TForm1::PortName() const {
 void TForm1::Button2Click() {
     if (Busy_)
         return;
-    StartExchange([port = PortName()](TTrackerLink& link, const TSessionHooks& hooks) {
-        return ReadCommand(link, port, hooks);
-    });
+    StartExchange(ECommandKind::Read,
+                  [port = PortName()](TTrackerLink& link, const TSessionHooks& hooks) {
+                      return ReadCommand(link, port, hooks);
+                  });
 }
 
 void TForm1::Button1Click() {
@@ -148,21 +196,232 @@ void TForm1::Button1Click() {
     // applies to the box's own text and leaves every other character as typed.
     Ui_->Edit1->setText(
         QString::fromStdString(UpperCaseCallSign(Ui_->Edit1->text().toStdString())));
-    TConfigImage image;
-    try {
-        image = EncodeImage(GatherFields());
-    } catch (const std::exception& error) {
-        ShowError(ErrorText(error));
+    Ui_->ProgressBar1->setValue(0);
+    const std::optional<TConfigImage> image = EncodeFieldsOrShowError(ECommandKind::Write);
+    if (!image) {
         emit CommandEnded();
         return;
     }
-    StartExchange([port = PortName(), image](TTrackerLink& link, const TSessionHooks& hooks) {
+    StartExchange(ECommandKind::Write, [port = PortName(), image = *image](
+                                           TTrackerLink& link, const TSessionHooks& hooks) {
         return WriteCommand(link, port, image, hooks);
     });
 }
 
-void TForm1::StartExchange(TExchange exchange) {
+std::optional<TConfigImage> TForm1::EncodeFieldsOrShowError(ECommandKind kind) {
+    const TConfigFields fields = GatherFields();
+    try {
+        return EncodeImage(fields);
+    } catch (const std::exception& error) {
+        const TTextMember member = FieldThatFailsToConvert(fields);
+        QWidget* control = ControlOf(member);
+        const QString again =
+            kind == ECommandKind::Write ? QStringLiteral("Write") : QStringLiteral("Save");
+        const QString detail =
+            control ? QStringLiteral("The value in “%1” is not a whole number. Correct it and "
+                                     "try %2 again.")
+                          .arg(LabelOf(member), again)
+                    : QString();
+        const QString message = ErrorText(error);
+        ShowStatus({(kind == ECommandKind::Write ? QStringLiteral("Write failed: ")
+                                                 : QStringLiteral("Save failed: ")) +
+                        message,
+                    detail});
+        ShowError(message, detail);
+        if (control) {
+            control->setFocus(Qt::OtherFocusReason);
+            if (auto* edit = qobject_cast<QLineEdit*>(control))
+                edit->selectAll();
+            else if (auto* box = qobject_cast<QComboBox*>(control))
+                box->lineEdit()->selectAll();
+        }
+        return std::nullopt;
+    }
+}
+
+QWidget* TForm1::ControlOf(TTextMember member) const {
+    const std::pair<TTextMember, QWidget*> controls[] = {
+        {&TConfigFields::CallSign, Ui_->Edit1},
+        {&TConfigFields::Path, Ui_->Edit2},
+        {&TConfigFields::SymbolTable, Ui_->Edit3},
+        {&TConfigFields::SymbolCode, Ui_->Edit4},
+        {&TConfigFields::BeaconText, Ui_->Edit5},
+        {&TConfigFields::BeaconInterval, Ui_->Edit6},
+        {&TConfigFields::TxDelay, Ui_->Edit7},
+        {&TConfigFields::PathingRate, Ui_->ComboBox2},
+        {&TConfigFields::BeaconTextInterval, Ui_->Edit12},
+        {&TConfigFields::LowSpeed, Ui_->Edit8},
+        {&TConfigFields::HighSpeed, Ui_->Edit9},
+        {&TConfigFields::SlowBeaconRate, Ui_->Edit10},
+        {&TConfigFields::FastBeaconRate, Ui_->Edit11},
+        {&TConfigFields::GpsConfig, Ui_->Edit15},
+    };
+    for (const auto& [candidate, control] : controls)
+        if (member && candidate == member)
+            return control;
+    return nullptr;
+}
+
+QString TForm1::LabelOf(TTextMember member) const {
+    const std::pair<TTextMember, QLabel*> labels[] = {
+        {&TConfigFields::CallSign, Ui_->Label1},
+        {&TConfigFields::Path, Ui_->Label2},
+        {&TConfigFields::SymbolTable, Ui_->Label3},
+        {&TConfigFields::SymbolCode, Ui_->Label4},
+        {&TConfigFields::BeaconText, Ui_->Label7},
+        {&TConfigFields::BeaconInterval, Ui_->Label5},
+        {&TConfigFields::TxDelay, Ui_->Label6},
+        {&TConfigFields::PathingRate, Ui_->Label24},
+        {&TConfigFields::BeaconTextInterval, Ui_->Label11},
+        {&TConfigFields::LowSpeed, Ui_->Label14},
+        {&TConfigFields::HighSpeed, Ui_->Label15},
+        {&TConfigFields::SlowBeaconRate, Ui_->Label8},
+        {&TConfigFields::FastBeaconRate, Ui_->Label10},
+        {&TConfigFields::GpsConfig, Ui_->Label25},
+    };
+    for (const auto& [candidate, label] : labels)
+        if (member && candidate == member)
+            return label->text();
+    return {};
+}
+
+bool TForm1::OpenDump(const QString& path) {
+    if (Busy_)
+        return false;
+    try {
+        // A pipe or a device would block the window on its first read.
+        const QFileInfo file(path);
+        if (file.exists() && !file.isFile() && !file.isDir())
+            throw EFileError("Not a dump file", 0);
+        const std::vector<std::uint8_t> bytes = vormel::LoadDump(path.toStdString());
+        TConfigImage image;
+        for (std::size_t address = 0; address < bytes.size(); ++address)
+            image.Set(address, bytes[address]);
+        ShowFields(DecodeImage(image));
+    } catch (const std::exception& error) {
+        const QString message = ErrorText(error);
+        ShowStatus(FileFailedStatusLine(QStringLiteral("Open"), message));
+        ShowError(message, QStringLiteral("Not opened: ") + QFileInfo(path).absoluteFilePath());
+        return false;
+    }
+    ShowStatus(OpenedStatusLine(path, QTime::currentTime()));
+    return true;
+}
+
+bool TForm1::SaveDump(const QString& path) {
+    if (Busy_)
+        return false;
+    const std::optional<TConfigImage> image = EncodeFieldsOrShowError(ECommandKind::Write);
+    if (!image)
+        return false;
+    try {
+        vormel::SaveDump(path.toStdString(), image->Bytes());
+    } catch (const std::exception& error) {
+        const QString message = ErrorText(error);
+        ShowStatus(FileFailedStatusLine(QStringLiteral("Save"), message));
+        ShowError(message, QStringLiteral("Not saved: ") + QFileInfo(path).absoluteFilePath());
+        return false;
+    }
+    ShowStatus(SavedStatusLine(path, int(image->Bytes().size()), QTime::currentTime()));
+    return true;
+}
+
+void TForm1::OpenClick() {
+    if (Busy_)
+        return;
+    const QString path = Files_->ChooseDumpToOpen(this, QDir::currentPath());
+    if (!path.isEmpty())
+        OpenDump(path);
+}
+
+void TForm1::SaveClick() {
+    if (Busy_)
+        return;
+    QString name = Ui_->Edit1->text().trimmed().toUpper();
+    name.replace(QRegularExpression(QStringLiteral("[^A-Z0-9-]")), QStringLiteral("_"));
+    const QString suggested = QDir::current().filePath(
+        name.isEmpty() ? QString(DumpFileName) : name + QStringLiteral(".qcf"));
+    const QString path = Files_->ChooseDumpToSave(this, suggested);
+    if (!path.isEmpty())
+        SaveDump(path);
+}
+
+QMenu* TForm1::BuildBackupMenu(QWidget* parent) {
+    auto* menu = new QMenu(QStringLiteral("Open &backup"), parent);
+    std::vector<TBackupEntry> backups;
+    try {
+        backups = ListBackups(BackupFolder());
+    } catch (const std::exception& error) {
+        menu->addAction(ErrorText(error))->setEnabled(false);
+        return menu;
+    }
+    if (backups.empty())
+        menu->addAction(QStringLiteral("No backups yet"))->setEnabled(false);
+    for (const TBackupEntry& backup : backups) {
+        const QString path = QString::fromStdString(backup.Path);
+        QAction* action = menu->addAction(BackupLabel(QString::fromStdString(backup.Name)));
+        action->setToolTip(path);
+        connect(action, &QAction::triggered, this, [this, path] { OpenDump(path); });
+    }
+    return menu;
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* event) {
+    if (Busy_)
+        return;
+    if (ContextMenu_)
+        ContextMenu_->deleteLater();
+    ContextMenu_ = new QMenu(this);
+    ContextMenu_->setObjectName(QStringLiteral("BackgroundMenu"));
+    ContextMenu_->setAttribute(Qt::WA_DeleteOnClose);
+    ContextMenu_->addAction(OpenAction_);
+    ContextMenu_->addMenu(BuildBackupMenu(ContextMenu_));
+    ContextMenu_->addSeparator();
+    ContextMenu_->addAction(SaveAction_);
+    ContextMenu_->popup(event->globalPos());
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    if (!Busy_ && !DroppedDump(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+    const QString path = DroppedDump(event->mimeData());
+    if (Busy_ || path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    OpenDump(path);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!Placed_) {
+        Placed_ = true;
+        PlaceOnItsScreen();
+    }
+}
+
+void TForm1::PlaceOnItsScreen() {
+    const QPoint designed = property("designedPosition").toPoint();
+    QScreen* screen = QGuiApplication::screenAt(designed);
+    if (!screen)
+        screen = this->screen();
+    if (!screen)
+        return;
+    // The designed place is the frame's top left, as move() takes it; the frame is the
+    // window system's, around the client area.
+    const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QRect designedFrame(designed, size().grownBy(margins));
+    const QPoint place = PlaceOnScreen(designedFrame, screen->availableGeometry());
+    if (place != designed)
+        move(place);
+}
+
+void TForm1::StartExchange(ECommandKind kind, TExchange exchange) {
     SetBusy(true);
+    Ui_->ProgressBar1->setValue(0);
+    ShowStatus({});
     TSessionHooks hooks;
     hooks.Progress = [bar = Ui_->ProgressBar1](int value) {
         QMetaObject::invokeMethod(
@@ -174,14 +433,16 @@ void TForm1::StartExchange(TExchange exchange) {
     };
     Worker_->Post([exchange = std::move(exchange),
                    hooks](TTrackerLink& link) { return exchange(link, hooks); },
-                  [this](const TCommandOutcome& outcome) { EndCommand(outcome); });
+                  [this, kind, port = Ui_->ComboBox1->currentText()](
+                      const TCommandOutcome& outcome) { EndCommand(kind, port, outcome); });
 }
 
-void TForm1::EndCommand(const TCommandOutcome& outcome) {
+void TForm1::EndCommand(ECommandKind kind, const QString& port, const TCommandOutcome& outcome) {
     if (outcome.Fields)
         ShowFields(*outcome.Fields);
+    ShowStatus(CommandStatusLine(kind, port, outcome, QTime::currentTime()));
     if (outcome.End == ECommandEnd::Failed)
-        ShowError(outcome.Error);
+        ShowError(outcome.Error, outcome.ErrorDetail);
     if (!outcome.Notice.isEmpty())
         Boxes_.Show(MessageBoxRequest(ApplicationTitleText(), outcome.Notice));
     SetBusy(false);
@@ -192,8 +453,22 @@ void TForm1::EndCommand(const TCommandOutcome& outcome) {
     emit CommandEnded();
 }
 
-void TForm1::ShowError(const QString& message) {
-    Boxes_.Show(ErrorBoxRequest(ApplicationTitleText(), message));
+void TForm1::ShowError(const QString& message, const QString& detail) {
+    Boxes_.Show(ErrorBoxRequest(ApplicationTitleText(), message, detail));
+}
+
+void TForm1::ShowStatus(const TStatusLine& line) {
+    QStatusBar* bar = Ui_->StatusBar1;
+    if (line.Text.isEmpty()) {
+        bar->clearMessage();
+        bar->setToolTip({});
+        return;
+    }
+    // The designed window is narrow: a long line loses its middle on screen and is shown
+    // whole, with the paths, as the tooltip.
+    const int room = bar->contentsRect().width() - 8;
+    bar->showMessage(bar->fontMetrics().elidedText(line.Text, Qt::ElideMiddle, room));
+    bar->setToolTip(line.ToolTip.isEmpty() ? line.Text : line.Text + u'\n' + line.ToolTip);
 }
 
 QList<QWidget*> TForm1::InputControls() const {
@@ -211,6 +486,8 @@ void TForm1::SetBusy(bool busy) {
     // replayed after it.
     for (QWidget* control : InputControls())
         control->setEnabled(!busy);
+    OpenAction_->setEnabled(!busy);
+    SaveAction_->setEnabled(!busy);
     if (!busy && FocusBeforeCommand_)
         FocusBeforeCommand_->setFocus();
 }

@@ -3,15 +3,23 @@
 // "Read" and "Write" buttons and the progress bar. The design (places, sizes, texts, focus
 // order) is Vormel_config.ui; this class holds the behaviour.
 
+#include "app/command_thread.h"
+#include "app/conversion_field.h"
 #include "app/message_boxes.h"
+#include "app/status_line.h"
 #include "app/window_call.h"
 #include "config/config_fields.h"
+#include "config/config_image.h"
 
 #include <QPointer>
 #include <QWidget>
 
+class QAction;
+class QMenu;
+
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Ui {
@@ -20,10 +28,15 @@ class TForm1;
 
 namespace vormel {
 
-class TCommandThread;
-struct TCommandOutcome;
+class IFileChooser;
 struct TSessionHooks;
 class TTrackerLink;
+
+// What the window uses besides its boxes; every member may stay empty for the real thing.
+struct TWindowServices {
+    IFileChooser* Files = nullptr;         // the file dialogs; must outlive the window
+    TCommandThread::TPortFactory MakePort; // the serial port the commands use
+};
 
 // Shown in the simple message box when no tracker answers the hello.
 inline constexpr const char* NoTrackerMessage = "device not connected ?!?";
@@ -33,7 +46,7 @@ class TForm1 : public QWidget {
 
   public:
     // `boxes` shows the two standard boxes and must outlive the window.
-    explicit TForm1(IMessageBoxes& boxes, QWidget* parent = nullptr);
+    explicit TForm1(IMessageBoxes& boxes, QWidget* parent = nullptr, TWindowServices services = {});
     ~TForm1() override;
 
     // Puts every member into its control; a text ends at its first code 0.
@@ -47,6 +60,13 @@ class TForm1 : public QWidget {
     // True while a command runs: the fields, the port box and the buttons take no input.
     bool IsBusy() const { return Busy_; }
 
+    // Puts a dump's values into the fields; the tracker is not touched. Shows an error box
+    // and returns false when the file cannot be read as a dump.
+    bool OpenDump(const QString& path);
+    // Encodes the fields and saves all 128 bytes as a dump; a conversion error is shown as
+    // a Write's. Returns whether the file was written.
+    bool SaveDump(const QString& path);
+
   signals:
     // Emitted at the end of every command, after its box (if any) has been closed.
     void CommandEnded();
@@ -54,24 +74,47 @@ class TForm1 : public QWidget {
   protected:
     // A close request during a command is held until the command has ended.
     void closeEvent(QCloseEvent* event) override;
+    // The first show keeps the designed place where the window fits on its screen.
+    void showEvent(QShowEvent* event) override;
+    // The background's menu: open a dump or a backup, save the fields as a dump.
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    // A dump (*.qcf) dropped on the window is opened.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private slots:
     void Button2Click(); // Read
     void Button1Click(); // Write
+    void OpenClick();    // Ctrl+O
+    void SaveClick();    // Ctrl+S
 
   private:
     using TExchange = std::function<TCommandOutcome(TTrackerLink&, const TSessionHooks&)>;
 
     void AddSystemPorts();
-    void StartExchange(TExchange exchange);
-    void EndCommand(const TCommandOutcome& outcome);
+    void StartExchange(ECommandKind kind, TExchange exchange);
+    void EndCommand(ECommandKind kind, const QString& port, const TCommandOutcome& outcome);
     void SetBusy(bool busy);
-    void ShowError(const QString& message);
+    void ShowError(const QString& message, const QString& detail = {});
+    void ShowStatus(const TStatusLine& line);
+    // The fields as a fresh image, or an error box naming the field that does not convert,
+    // with that field focused and its text selected.
+    std::optional<TConfigImage> EncodeFieldsOrShowError(ECommandKind kind);
+    QWidget* ControlOf(TTextMember member) const;
+    QString LabelOf(TTextMember member) const;
+    QMenu* BuildBackupMenu(QWidget* parent);
+    void PlaceOnItsScreen();
     std::string PortName() const;
     QList<QWidget*> InputControls() const;
 
     IMessageBoxes& Boxes_;
+    IFileChooser* Files_;
+    std::unique_ptr<IFileChooser> OwnFiles_;
     std::unique_ptr<Ui::TForm1> Ui_;
+    QAction* OpenAction_ = nullptr;
+    QAction* SaveAction_ = nullptr;
+    QPointer<QMenu> ContextMenu_;
+    bool Placed_ = false;
     bool Busy_ = false;
     bool ClosePending_ = false;
     QPointer<QWidget> FocusBeforeCommand_;

@@ -9,11 +9,11 @@ QString WithFinalFullStop(const QString& message) {
 }
 
 TBoxRequest MessageBoxRequest(const QString& title, const QString& message) {
-    return {EBoxKind::Message, title, message};
+    return {EBoxKind::Message, title, message, {}};
 }
 
-TBoxRequest ErrorBoxRequest(const QString& title, const QString& message) {
-    return {EBoxKind::Error, title, WithFinalFullStop(message)};
+TBoxRequest ErrorBoxRequest(const QString& title, const QString& message, const QString& detail) {
+    return {EBoxKind::Error, title, WithFinalFullStop(message), detail};
 }
 
 } // namespace vormel

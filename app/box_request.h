@@ -15,6 +15,7 @@ struct TBoxRequest {
     EBoxKind Kind = EBoxKind::Message;
     QString Title;
     QString Text;
+    QString Detail; // the box's informative text below Text: the reason, what to do
 
     friend bool operator==(const TBoxRequest&, const TBoxRequest&) = default;
 };
@@ -24,6 +25,7 @@ struct TBoxRequest {
 QString WithFinalFullStop(const QString& message);
 
 TBoxRequest MessageBoxRequest(const QString& title, const QString& message);
-TBoxRequest ErrorBoxRequest(const QString& title, const QString& message);
+TBoxRequest ErrorBoxRequest(const QString& title, const QString& message,
+                            const QString& detail = {});
 
 } // namespace vormel

@@ -19,8 +19,28 @@ struct TCommandOutcome {
     ECommandEnd End = ECommandEnd::Done;
     std::optional<TConfigFields> Fields; // the values a Read shows, once its dump is written
     QString Error;
+    QString ErrorDetail; // why, and what to do about it, where that is known
+
+    // What the status line reports of a command that ran to its end.
+    int Bytes = 0;       // bytes read from or stored into the tracker
+    QString DumpPath;    // a Read's dump file, absolute
+    QString BackupPath;  // a Read's backup, when one was kept
+    QString BackupError; // why a Read's backup could not be kept
     // Said in the simple message box after the command: a write to the port that did not end.
     QString Notice;
 };
+
+inline TCommandOutcome EndedOutcome(ECommandEnd end) {
+    TCommandOutcome outcome;
+    outcome.End = end;
+    return outcome;
+}
+
+inline TCommandOutcome FailedOutcome(QString error, QString detail = {}) {
+    TCommandOutcome outcome = EndedOutcome(ECommandEnd::Failed);
+    outcome.Error = std::move(error);
+    outcome.ErrorDetail = std::move(detail);
+    return outcome;
+}
 
 } // namespace vormel

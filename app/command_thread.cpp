@@ -1,5 +1,6 @@
 #include "app/command_thread.h"
 
+#include "app/error_detail.h"
 #include "app/error_text.h"
 #include "link/link_clock.h"
 #include "link/stop_request.h"
@@ -23,7 +24,8 @@ void ReleasePort(TTrackerLink& link) noexcept {
 
 } // namespace
 
-TCommandThread::TCommandThread(QObject* window) : Window_(window) {}
+TCommandThread::TCommandThread(QObject* window, TPortFactory makePort)
+    : Window_(window), MakePort_(std::move(makePort)) {}
 
 TCommandThread::~TCommandThread() {
     {
@@ -44,9 +46,10 @@ void TCommandThread::Post(TExchange exchange, TDone done) {
 }
 
 void TCommandThread::run() {
-    TVaComm VaComm1;
+    const std::unique_ptr<ISerialPort> VaComm1 =
+        MakePort_ ? MakePort_() : std::make_unique<TVaComm>();
     TSystemClock clock;
-    TTrackerLink link(VaComm1, clock);
+    TTrackerLink link(*VaComm1, clock);
     // A stop request (SIGTERM from the desktop session) ends a transfer after its current
     // request, with the end byte.
     link.SetStopCheck(StopRequested);
@@ -65,10 +68,10 @@ void TCommandThread::run() {
             outcome = job.Exchange(link);
         } catch (const std::exception& error) {
             ReleasePort(link);
-            outcome = {ECommandEnd::Failed, {}, ErrorText(error), {}};
+            outcome = FailedOutcome(ErrorText(error), ErrorDetail(error));
         } catch (...) {
             ReleasePort(link);
-            outcome = {ECommandEnd::Failed, {}, QStringLiteral("Unexpected error"), {}};
+            outcome = FailedOutcome(QStringLiteral("Unexpected error"));
         }
         QMetaObject::invokeMethod(
             Window_, [done = std::move(job.Done), outcome] { done(outcome); },

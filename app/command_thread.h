@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/command_outcome.h"
+#include "link/serial_port.h"
 #include "link/tracker_link.h"
 
 #include <QThread>
@@ -8,6 +9,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 
 namespace vormel {
@@ -20,9 +22,11 @@ class TCommandThread final : public QThread {
   public:
     using TExchange = std::function<TCommandOutcome(TTrackerLink&)>;
     using TDone = std::function<void(const TCommandOutcome&)>;
+    // Makes the port on the worker thread; empty for the real serial port.
+    using TPortFactory = std::function<std::unique_ptr<ISerialPort>()>;
 
     // `done` runs on the thread of `window`.
-    explicit TCommandThread(QObject* window);
+    explicit TCommandThread(QObject* window, TPortFactory makePort = {});
     // Lets the running command finish, then ends the thread.
     ~TCommandThread() override;
 
@@ -39,6 +43,7 @@ class TCommandThread final : public QThread {
     };
 
     QObject* Window_;
+    TPortFactory MakePort_;
     std::mutex Mutex_;
     std::condition_variable Wake_;
     std::deque<TJob> Jobs_;

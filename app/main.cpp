@@ -3,6 +3,7 @@
 #include "app/Vormel_config.h"
 #include "app/application_title.h"
 #include "app/hint_timing_style.h"
+#include "app/program_options.h"
 #include "app/qt_message_boxes.h"
 #include "link/stop_request.h"
 
@@ -10,7 +11,21 @@
 #include <QIcon>
 #include <QSocketNotifier>
 
+namespace {
+
+// --help and --version print and end the program before any window system is needed.
+void AnswerHelpOrVersion(int argc, char* argv[]) {
+    if (!vormel::AsksForHelpOrVersion(argc, argv))
+        return;
+    QCoreApplication information(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(VORMEL_VERSION));
+    vormel::ParseProgramOptions(QCoreApplication::arguments());
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
+    AnswerHelpOrVersion(argc, argv);
     QApplication application(argc, argv);
     // SIGTERM (the desktop session ending), SIGINT and SIGHUP end the window: a command under
     // way stops after its current request, sends the end byte and says on standard error how
@@ -28,13 +43,19 @@ int main(int argc, char* argv[]) {
     // Lets the desktop match the window to its menu entry (the Wayland app id).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vormel.VormelConfig"));
 
+    QCoreApplication::setApplicationVersion(QStringLiteral(VORMEL_VERSION));
+    const vormel::TProgramOptions options =
+        vormel::ParseProgramOptions(QCoreApplication::arguments());
+
     vormel::TQtMessageBoxes boxes;
     vormel::TForm1 Form1(boxes);
-    // An optional first argument presets the port box, e.g. "vormel-config /dev/ttyUSB0".
-    const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() > 1)
-        Form1.SetPortName(arguments.at(1));
+    // One optional argument: a port for the port box ("vormel-config /dev/ttyUSB0") or a
+    // dump to open into the fields ("vormel-config config.qcf").
+    if (!options.PortName.isEmpty())
+        Form1.SetPortName(options.PortName);
     Form1.show();
+    if (!options.DumpFile.isEmpty())
+        Form1.OpenDump(options.DumpFile);
     application.exec();
     if (vormel::StopRequested())
         return 128 + vormel::StopSignal();

@@ -15,6 +15,7 @@ TPrefixCompletion::TPrefixCompletion(QComboBox* box) : QObject(box), Box_(box) {
     QLineEdit* edit = box->lineEdit();
     Q_ASSERT(edit);
     box->setCompleter(nullptr);
+    box->installEventFilter(this);
     edit->installEventFilter(this);
     // textEdited is emitted while the key is processed, after the event filter has seen it.
     connect(edit, &QLineEdit::textEdited, this, [this] {
@@ -25,6 +26,8 @@ TPrefixCompletion::TPrefixCompletion(QComboBox* box) : QObject(box), Box_(box) {
 }
 
 bool TPrefixCompletion::eventFilter(QObject* watched, QEvent* event) {
+    // Only the key or text now arriving decides; a key the box itself takes (arrows, Tab)
+    // edits no text, and the flag is cleared again before the next one.
     if (event->type() == QEvent::KeyPress) {
         const QString text = static_cast<QKeyEvent*>(event)->text();
         // Backspace and Delete carry control characters as their text.

@@ -8,6 +8,7 @@
 #include "store/output_place.h"
 
 #include <cstdio>
+#include <filesystem>
 
 namespace vormel {
 
@@ -17,6 +18,11 @@ namespace {
 QString InterruptNotice(const std::string& portName) {
     const std::optional<TInterruptNotice> notice = InterruptedWriteNotice(portName);
     return notice ? QString::fromStdString(notice->Message + ".\n\n" + notice->Detail) : QString();
+}
+
+TCommandOutcome WithNotice(TCommandOutcome outcome, const std::string& portName) {
+    outcome.Notice = InterruptNotice(portName);
+    return outcome;
 }
 
 void Warn(const std::string& text) {
@@ -41,13 +47,19 @@ TCommandOutcome ReadToDump(TTrackerLink& link, const std::string& portName,
     CheckOutputPlace(DumpFileName); // a dump that cannot be written fails before the port opens
     TConfigImage image;
     if (ReadTracker(link, portName, image, hooks) == ESessionResult::NoTracker)
-        return {ECommandEnd::NoTracker, {}, {}, InterruptNotice(portName)};
+        return WithNotice(EndedOutcome(ECommandEnd::NoTracker), portName);
     const TKeptRead kept = KeepRead(image, link.LastAddress(), DumpFileName);
     if (!kept.Backup.Kept)
         Warn("no backup of the Read kept: " + kept.Backup.Error);
     if (kept.DumpError)
         throw *kept.DumpError;
-    return {ECommandEnd::Done, DecodeImage(image), {}, InterruptNotice(portName)};
+    TCommandOutcome outcome = EndedOutcome(ECommandEnd::Done);
+    outcome.Fields = DecodeImage(image);
+    outcome.Bytes = int(link.LastAddress()) + 1;
+    outcome.DumpPath = QString::fromStdString(std::filesystem::absolute(DumpFileName).string());
+    (kept.Backup.Kept ? outcome.BackupPath : outcome.BackupError) =
+        QString::fromStdString(kept.Backup.Kept ? kept.Backup.Path : kept.Backup.Error);
+    return WithNotice(std::move(outcome), portName);
 }
 
 } // namespace
@@ -61,8 +73,10 @@ TCommandOutcome WriteCommand(TTrackerLink& link, const std::string& portName,
                              const TConfigImage& image, const TSessionHooks& hooks) {
     return SayingStop([&]() -> TCommandOutcome {
         if (RecordedWriteTracker(link, portName, image, hooks, Warn) == ESessionResult::NoTracker)
-            return {ECommandEnd::NoTracker, {}, {}, InterruptNotice(portName)};
-        return {ECommandEnd::Done, {}, {}, {}};
+            return WithNotice(EndedOutcome(ECommandEnd::NoTracker), portName);
+        TCommandOutcome outcome = EndedOutcome(ECommandEnd::Done);
+        outcome.Bytes = int(link.LastAddress()) + 1;
+        return outcome;
     });
 }
 

@@ -5,8 +5,10 @@
 #include "config/config_fields.h"
 #include "config/decode_image.h"
 #include "config/encode_image.h"
+#include "link/serial_port.h"
 #include "link/tracker_link.h"
 #include "link/vacomm.h"
+#include "link/vacomm_error.h"
 #include "tests/app/recording_boxes.h"
 #include "tests/support/emulator_log.h"
 #include "tests/support/emulator_process.h"
@@ -16,10 +18,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTest>
 
 #include <filesystem>
@@ -89,6 +94,21 @@ TConfigFields WindowFields() {
     return fields;
 }
 
+// A port that cannot be opened, for the reason its error gives.
+class TRefusingPort final : public ISerialPort {
+  public:
+    TRefusingPort(std::string message, std::string detail)
+        : Message_(std::move(message)), Detail_(std::move(detail)) {}
+    void Open(const std::string&) override { throw EVaCommError(Message_, Detail_); }
+    bool WriteByte(std::uint8_t) override { return false; }
+    bool ReadByte(std::uint8_t&) override { return false; }
+    void Close() override {}
+    bool IsOpen() const override { return false; }
+
+  private:
+    std::string Message_, Detail_;
+};
+
 } // namespace
 
 class TWindowCommandsTest : public QObject {
@@ -109,10 +129,55 @@ class TWindowCommandsTest : public QObject {
 
     std::filesystem::path Dump() const { return *Dir / "config.qcf"; }
 
+    // The status line in full: the line on screen, or where it is too long for the bar, the
+    // first line of its tooltip with the line on screen an elision of it.
+    QString StatusText() {
+        auto* bar = Control<QStatusBar>("StatusBar1");
+        const QString shown = bar->currentMessage();
+        const QString full = bar->toolTip().section('\n', 0, 0);
+        if (shown != full &&
+            (!shown.contains(QChar(0x2026)) ||
+             bar->fontMetrics().horizontalAdvance(shown) > bar->contentsRect().width()))
+            return "(on screen: " + shown + ", in the tooltip: " + full + ")";
+        return full;
+    }
+    // The status tooltip below the line itself.
+    QString StatusToolTip() {
+        return Control<QStatusBar>("StatusBar1")->toolTip().section('\n', 1);
+    }
+
+    // The status line of a command that ran to its end, whatever the minute.
+    void VerifyStatus(const QString& pattern) {
+        const QRegularExpression expected(QRegularExpression::anchoredPattern(pattern));
+        QVERIFY2(expected.match(StatusText()).hasMatch(), qPrintable(StatusText()));
+    }
+
+    static QString DeviceOf(const TEmulatorProcess& emulator) {
+        return QString::fromStdString(emulator.DevicePath());
+    }
+
+    static QString Canonical(const QString& path) { return QFileInfo(path).canonicalFilePath(); }
+    static QString Canonical(const std::filesystem::path& path) {
+        return Canonical(QString::fromStdString(path.string()));
+    }
+
     std::unique_ptr<TEmulatorProcess> StartEmulator(std::vector<std::string> arguments) {
         auto emulator = std::make_unique<TEmulatorProcess>(arguments);
-        Form->SetPortName(QString::fromStdString(emulator->DevicePath()));
+        TypePortName(emulator->DevicePath());
         return emulator;
+    }
+
+    // Clicks into the port box, selects its text and types `name` over it; Delete drops what
+    // completion offered after the last letter.
+    void TypePortName(const std::string& name) {
+        auto* port = Control<QComboBox>("ComboBox1");
+        const QPoint text(port->lineEdit()->geometry().left() + 3, port->height() / 2);
+        QWidget* under = port->childAt(text);
+        QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(port, text));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromStdString(name));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        QCOMPARE(port->currentText(), QString::fromStdString(name));
     }
 
     // Clicks the button and waits for the command to end.
@@ -147,7 +212,7 @@ class TWindowCommandsTest : public QObject {
         Boxes.WhileShown = nullptr;
         Form = std::make_unique<TForm1>(Boxes);
         Form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
     }
 
     void cleanup() {
@@ -195,6 +260,15 @@ class TWindowCommandsTest : public QObject {
         QCOMPARE(backups.size(), std::size_t(1));
         QVERIFY(backups[0].filename().string().ends_with("-DL1ABC-9.qcf"));
         QCOMPARE(ReadBytes(backups[0]), ImageBytes(memory, lastAddress + 1));
+        // The status line says what happened; its tooltip gives both files in full.
+        VerifyStatus(QString("Read %1 bytes from %2 at \\d\\d:\\d\\d — backup kept")
+                         .arg(lastAddress + 1)
+                         .arg(QRegularExpression::escape(DeviceOf(*emulator))));
+        const QStringList tip = StatusToolTip().split('\n');
+        QCOMPARE(tip.size(), 2);
+        QVERIFY(tip[0].startsWith("Dump: ") && tip[1].startsWith("Backup: "));
+        QCOMPARE(Canonical(tip[0].mid(6)), Canonical(Dump()));
+        QCOMPARE(Canonical(tip[1].mid(8)), Canonical(backups[0]));
     }
 
     void ReadSucceedsWhenNoBackupCanBeKept() {
@@ -208,6 +282,9 @@ class TWindowCommandsTest : public QObject {
         QCOMPARE(Boxes.Shown, QList<TBoxRequest>{});
         QCOMPARE(ReadBytes(Dump()), ImageBytes(memory));
         QCOMPARE(Form->GatherFields(), DecodeImage(memory));
+        // Told in the window, with the reason in the tooltip.
+        VerifyStatus("Read 128 bytes from .* at \\d\\d:\\d\\d — no backup kept");
+        QVERIFY2(StatusToolTip().contains("No backup kept: "), qPrintable(StatusToolTip()));
     }
 
     void WriteStoresWindowValues() {
@@ -248,6 +325,8 @@ class TWindowCommandsTest : public QObject {
         QCOMPARE(std::count(bytes.begin(), bytes.end(), std::uint8_t('W')), 32);
         QCOMPARE(bytes.back(), std::uint8_t('$'));
         QVERIFY(!std::filesystem::exists(Dump()));
+        VerifyStatus(QString("Wrote 32 bytes to %1 at \\d\\d:\\d\\d")
+                         .arg(QRegularExpression::escape(DeviceOf(*emulator))));
     }
 
     void BadNumberEndsWriteBeforeThePort() {
@@ -262,10 +341,18 @@ class TWindowCommandsTest : public QObject {
         QVERIFY(Click("Button1"));
 
         QCOMPARE(Boxes.Shown.size(), 1);
+        // The message first; the field's label and what to do below it.
         QCOMPARE(Boxes.Shown[0],
-                 (TBoxRequest{EBoxKind::Error, "Trackcfg", "'12x' is not a valid integer value."}));
+                 (TBoxRequest{EBoxKind::Error, "Trackcfg", "'12x' is not a valid integer value.",
+                              "The value in “Beacon interval” is not a whole number. Correct it "
+                              "and try Write again."}));
+        QCOMPARE(StatusText(), QString("Write failed: '12x' is not a valid integer value"));
+        // The bad box has the focus, its text selected for typing over.
+        QCOMPARE(QApplication::focusWidget(), Control<QWidget>("Edit6"));
+        QCOMPARE(Control<QLineEdit>("Edit6")->selectedText(), QString("12x"));
         QCOMPARE(Control<QLineEdit>("Edit1")->text(), QString("DL1ABC"));
-        QCOMPARE(Control<QProgressBar>("ProgressBar1")->value(), 37);
+        // Every command starts the bar afresh, even one that ends before the port.
+        QCOMPARE(Control<QProgressBar>("ProgressBar1")->value(), 0);
         // Only a-z change case: a letter the tracker's code page cannot hold stays as typed.
         Control<QLineEdit>("Edit1")->setText(QString::fromUtf8("d\u0142\u00e41abc"));
         QVERIFY(Click("Button1"));
@@ -287,6 +374,8 @@ class TWindowCommandsTest : public QObject {
         auto emulator = StartEmulator({"--fault", "silent", "--no-pacing"});
         Form->ShowFields(WindowFields());
         const TConfigFields before = Form->GatherFields();
+        // Full from an earlier command: the new command starts it at 0.
+        Control<QProgressBar>("ProgressBar1")->setValue(100);
         std::optional<bool> freeWhileShown;
         Boxes.WhileShown = [&](const TBoxRequest&) {
             QVERIFY(Form->IsBusy());
@@ -297,7 +386,7 @@ class TWindowCommandsTest : public QObject {
 
         QCOMPARE(Boxes.Shown.size(), 1);
         QCOMPARE(Boxes.Shown[0],
-                 (TBoxRequest{EBoxKind::Message, "Trackcfg", "device not connected ?!?"}));
+                 (TBoxRequest{EBoxKind::Message, "Trackcfg", "device not connected ?!?", {}}));
         // The port stays open while the message is on screen and is released after it.
         QCOMPARE(freeWhileShown, std::optional<bool>(false));
         QVERIFY(PortIsFree(emulator->DevicePath()));
@@ -307,6 +396,8 @@ class TWindowCommandsTest : public QObject {
         QCOMPARE(Form->GatherFields(), expected);
         QCOMPARE(Control<QProgressBar>("ProgressBar1")->value(), 0);
         QVERIFY(!std::filesystem::exists(Dump()));
+        QCOMPARE(StatusText(), QString(button == "Button2" ? "Read" : "Write") +
+                                   " failed: device not connected ?!?");
     }
 
     void LostLineLeavesFieldsAndFreesThePort() {
@@ -317,7 +408,7 @@ class TWindowCommandsTest : public QObject {
         {
             auto emulator = StartEmulator({"--link", link, "--last-address", "31", "--fault",
                                            "lose-line-after=10", "--no-pacing"});
-            Form->SetPortName(QString::fromStdString(link));
+            TypePortName(link);
 
             QVERIFY(Click("Button2"));
 
@@ -329,10 +420,12 @@ class TWindowCommandsTest : public QObject {
             QCOMPARE(ReadBytes(Dump()), QByteArray("earlier dump"));
             const int progress = Control<QProgressBar>("ProgressBar1")->value();
             QVERIFY(progress > 0 && progress < 100);
+            QCOMPARE(StatusText(), "Read failed: " + Boxes.Shown[0].Text.chopped(
+                                                         Boxes.Shown[0].Text.endsWith('.')));
         }
         // A tracker back on the same name: the next command opens the port and succeeds.
         auto emulator = StartEmulator({"--link", link, "--last-address", "31", "--no-pacing"});
-        Form->SetPortName(QString::fromStdString(link));
+        TypePortName(link);
         Boxes.Shown.clear();
 
         QVERIFY(Click("Button2"));
@@ -352,7 +445,8 @@ class TWindowCommandsTest : public QObject {
         QVERIFY(Click("Button2"));
 
         QCOMPARE(Boxes.Shown.size(), 1);
-        QCOMPARE(Boxes.Shown[0], (TBoxRequest{EBoxKind::Error, "Trackcfg", "File access denied."}));
+        QCOMPARE(Boxes.Shown[0], (TBoxRequest{EBoxKind::Error, "Trackcfg", "File access denied.",
+                                              "the file is read-only"}));
         QCOMPARE(Form->GatherFields(), before);
         QCOMPARE(ReadBytes(Dump()), QByteArray("earlier dump"));
         // Refused before the port is opened: no transfer moved the bar.
@@ -372,7 +466,8 @@ class TWindowCommandsTest : public QObject {
         Form->ShowFields(WindowFields());
         QSignalSpy ended(Form.get(), &TForm1::CommandEnded);
         auto* path = Control<QLineEdit>("Edit2");
-        path->setFocus();
+        QTest::mouseClick(path, Qt::LeftButton);
+        QVERIFY(path->hasFocus());
 
         QTest::mouseClick(Control<QPushButton>("Button1"), Qt::LeftButton);
 
@@ -381,7 +476,10 @@ class TWindowCommandsTest : public QObject {
                                  "ComboBox2", "CheckBox1", "CheckBox2", "Button1", "Button2"})
             QVERIFY2(!Control<QWidget>(name)->isEnabled(), name);
         QVERIFY(Control<QProgressBar>("ProgressBar1")->isEnabled());
-        QTest::keyClicks(Form.get(), "zzz");
+        // Keys go to whatever holds the focus now, or to the window when nothing does.
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClicks(focused ? focused : Form.get(), "zzz");
+        QTest::mouseClick(path, Qt::LeftButton);
         QTest::keyClicks(path, "zzz");
         QTest::mouseClick(Control<QPushButton>("Button2"), Qt::LeftButton);
         QTest::mouseClick(Control<QCheckBox>("CheckBox1"), Qt::LeftButton);
@@ -403,8 +501,51 @@ class TWindowCommandsTest : public QObject {
         QCOMPARE(bytes.front(), std::uint8_t('!'));
     }
 
+    void PortErrorShowsItsReasonBelowTheMessage_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("Read, permission")
+            << "Button2"
+            << "Can't open device /dev/ttyUSB0"
+            << "Permission denied. Add yourself to the dialout group and log in again.";
+        QTest::newRow("Write, no such device")
+            << "Button1"
+            << "Invalid port number (/dev/ttyUSB0)"
+            << "No such device. The serial ports here: /dev/ttyS0, /dev/ttyACM0";
+        QTest::newRow("markup stays text") << "Button2"
+                                           << "Can't open device <b>x</b>"
+                                           << "<i>held</i> by another program";
+        QTest::newRow("nothing more known") << "Button2"
+                                            << "Can't open device COM4"
+                                            << "";
+    }
+    void PortErrorShowsItsReasonBelowTheMessage() {
+        QFETCH(QString, button);
+        QFETCH(QString, message);
+        QFETCH(QString, detail);
+        Form.reset();
+        TWindowServices services;
+        services.MakePort = [message, detail] {
+            return std::make_unique<TRefusingPort>(message.toStdString(), detail.toStdString());
+        };
+        Form = std::make_unique<TForm1>(Boxes, nullptr, std::move(services));
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+        Form->ShowFields(WindowFields());
+
+        QVERIFY(Click(qPrintable(button)));
+
+        QCOMPARE(Boxes.Shown.size(), 1);
+        QCOMPARE(Boxes.Shown[0],
+                 (TBoxRequest{EBoxKind::Error, "Trackcfg", WithFinalFullStop(message), detail}));
+        QCOMPARE(StatusText(),
+                 QString(button == "Button2" ? "Read" : "Write") + " failed: " + message);
+        QCOMPARE(StatusToolTip(), detail);
+    }
+
     void PortNameThatIsNoPort() {
-        Form->SetPortName("/dev/vormel-no-such-port");
+        TypePortName("/dev/vormel-no-such-port");
         Form->ShowFields(WindowFields());
         const TConfigFields before = Form->GatherFields();
 

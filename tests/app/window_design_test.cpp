@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -45,6 +46,9 @@ const QStringList FocusCycle = {"Edit1",     "Edit2",     "Edit3",     "Edit4", 
                                 "Edit6",     "Edit7",     "Button1",   "ComboBox1", "Button2",
                                 "ComboBox2", "CheckBox1", "CheckBox2", "Edit15",    "Edit8",
                                 "Edit9",     "Edit10",    "Edit11",    "Edit12"};
+
+// How the user gets into a drop-down list with its whole text selected.
+enum class EEntry { TabIn, ClickAndSelectAll };
 
 QString TextOf(QWidget* control) {
     if (auto* edit = qobject_cast<QLineEdit*>(control))
@@ -87,6 +91,32 @@ class TWindowDesignTest : public QObject {
         values << QString::number(Control<QCheckBox>("CheckBox1")->isChecked())
                << QString::number(Control<QCheckBox>("CheckBox2")->isChecked());
         return values;
+    }
+
+    // A click on a box's text (for a drop-down list left of its arrow) lands on the widget
+    // under the pointer there.
+    static void ClickInto(QWidget* control) {
+        QPoint text = control->rect().center();
+        if (auto* combo = qobject_cast<QComboBox*>(control))
+            text = QPoint(combo->lineEdit()->geometry().left() + 3, combo->height() / 2);
+        QWidget* under = control->childAt(text);
+        if (!under)
+            under = control;
+        QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(control, text));
+    }
+
+    void EnterWithTextSelected(QComboBox* combo, EEntry entry) {
+        if (entry == EEntry::TabIn) {
+            // Tab from the control before the box in the focus cycle; keyboard entry selects.
+            const qsizetype place = FocusCycle.indexOf(combo->objectName());
+            Control<QWidget>(FocusCycle[place - 1])->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        } else {
+            ClickInto(combo);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        }
+        QCOMPARE(FocusedControl(), combo->objectName());
+        QCOMPARE(combo->lineEdit()->selectedText(), combo->currentText());
     }
 
   private slots:
@@ -315,11 +345,11 @@ class TWindowDesignTest : public QObject {
         Form->show();
         QVERIFY(QTest::qWaitForWindowActive(Form.get()));
         QSignalSpy ended(Form.get(), &TForm1::CommandEnded);
-        for (const char* name : {"Edit1", "Edit7", "Edit15"}) {
-            auto* edit = Control<QLineEdit>(name);
-            edit->setFocus();
-            QTest::keyClick(edit, Qt::Key_Return);
-            QTest::keyClick(edit, Qt::Key_Escape);
+        for (const char* name : {"Edit1", "Edit7", "Edit15", "ComboBox1", "ComboBox2"}) {
+            ClickInto(Control<QWidget>(name));
+            QCOMPARE(FocusedControl(), QString(name));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         }
         QVERIFY(!Form->IsBusy());
         QVERIFY(!Control<QPushButton>("Button1")->isDefault());
@@ -359,40 +389,111 @@ class TWindowDesignTest : public QObject {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("selected");
-        // clang-format off
-        QTest::newRow("capital C") << "ComboBox1" << "C" << "COM1" << "OM1";
-        QTest::newRow("small c keeps its case") << "ComboBox1" << "c" << "cOM1" << "OM1";
-        QTest::newRow("two letters") << "ComboBox1" << "cO" << "cOM1" << "M1";
-        QTest::newRow("a whole item") << "ComboBox1" << "COM1" << "COM1" << "";
-        QTest::newRow("past every item") << "ComboBox1" << "COM12" << "COM12" << "";
-        QTest::newRow("first of several") << "ComboBox1" << "com" << "com1" << "1";
-        QTest::newRow("begins no item") << "ComboBox1" << "/dev/nothing" << "/dev/nothing" << "";
-        QTest::newRow("backspace completes nothing") << "ComboBox1" << "c\b" << "c" << "";
-        QTest::newRow("pathing rate 7 stays") << "ComboBox2" << "7" << "7" << "";
-        QTest::newRow("pathing rate item") << "ComboBox2" << "2" << "2" << "";
-        // clang-format on
+        QTest::addColumn<int>("entry");
+        // "\b" is Backspace, "\x7f" Delete.
+        const struct {
+            const char* Name;
+            const char* Box;
+            const char* Typed;
+            const char* Text;
+            const char* Selected;
+        } rows[] = {
+            {"capital C", "ComboBox1", "C", "COM1", "OM1"},
+            {"small c keeps its case", "ComboBox1", "c", "cOM1", "OM1"},
+            {"two small letters", "ComboBox1", "co", "coM1", "M1"},
+            {"mixed case", "ComboBox1", "cO", "cOM1", "M1"},
+            {"first of several", "ComboBox1", "com", "com1", "1"},
+            {"a whole item", "ComboBox1", "COM1", "COM1", ""},
+            {"past every item", "ComboBox1", "COM12", "COM12", ""},
+            {"begins no item", "ComboBox1", "/dev/nothing", "/dev/nothing", ""},
+            {"backspace completes nothing", "ComboBox1", "c\b", "c", ""},
+            {"backspace after three letters", "ComboBox1", "COM\b", "COM", ""},
+            {"delete completes nothing", "ComboBox1", "c\x7f", "c", ""},
+            {"typing on after a deletion", "ComboBox1", "c\bo", "coM1", "M1"},
+            {"pathing rate 7 stays", "ComboBox2", "7", "7", ""},
+            {"pathing rate item", "ComboBox2", "2", "2", ""},
+            {"pathing rate past every item", "ComboBox2", "21", "21", ""},
+        };
+        for (const auto& row : rows)
+            for (const auto& [entry, how] :
+                 {std::pair{EEntry::TabIn, "tab"}, std::pair{EEntry::ClickAndSelectAll, "click"}})
+                QTest::addRow("%s, %s", row.Name, how)
+                    << row.Box << row.Typed << row.Text << row.Selected << int(entry);
     }
     void Completion() {
         QFETCH(QString, box);
         QFETCH(QString, typed);
         QFETCH(QString, text);
         QFETCH(QString, selected);
+        QFETCH(int, entry);
         Form->show();
         QVERIFY(QTest::qWaitForWindowActive(Form.get()));
         auto* combo = Control<QComboBox>(box);
         const int items = combo->count();
-        combo->setFocus();
-        combo->lineEdit()->selectAll();
-        QTest::keyClicks(combo->lineEdit(), typed);
+        EnterWithTextSelected(combo, EEntry(entry));
+        for (const QChar c : typed) {
+            if (c == u'\b')
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+            else if (c == u'\x7f')
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+            else
+                QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        }
         QCOMPARE(combo->currentText(), text);
         QCOMPARE(combo->lineEdit()->selectedText(), selected);
         // Leaving the box, or Enter in it, keeps the text as typed and adds no item.
-        QTest::keyClick(combo->lineEdit(), Qt::Key_End);
-        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
-        QTest::keyClick(combo->lineEdit(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QVERIFY(!combo->hasFocus());
         QCOMPARE(combo->currentText(), text);
         QCOMPARE(combo->count(), items);
+    }
+
+    void CompletionThroughAnInputMethod_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("committed");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("capital C") << "ComboBox1"
+                                   << "C"
+                                   << "COM1"
+                                   << "OM1";
+        QTest::newRow("small c") << "ComboBox1"
+                                 << "c"
+                                 << "cOM1"
+                                 << "OM1";
+        QTest::newRow("several letters at once") << "ComboBox1"
+                                                 << "co"
+                                                 << "coM1"
+                                                 << "M1";
+        QTest::newRow("begins no item") << "ComboBox1"
+                                        << "ü"
+                                        << "ü"
+                                        << "";
+        QTest::newRow("pathing rate") << "ComboBox2"
+                                      << "9"
+                                      << "9"
+                                      << "";
+    }
+    void CompletionThroughAnInputMethod() {
+        // An input method (compose key, on-screen keyboard) commits text to the focused
+        // widget, with a pre-edit first that completes nothing.
+        QFETCH(QString, box);
+        QFETCH(QString, committed);
+        QFETCH(QString, text);
+        QFETCH(QString, selected);
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+        auto* combo = Control<QComboBox>(box);
+        EnterWithTextSelected(combo, EEntry::TabIn);
+        QInputMethodEvent preedit(committed, {});
+        QApplication::sendEvent(QApplication::focusWidget(), &preedit);
+        QInputMethodEvent commit;
+        commit.setCommitString(committed);
+        QApplication::sendEvent(QApplication::focusWidget(), &commit);
+        QCOMPARE(combo->currentText(), text);
+        QCOMPARE(combo->lineEdit()->selectedText(), selected);
     }
 
     void Hints() {
@@ -486,6 +587,10 @@ class TWindowDesignTest : public QObject {
         QTest::newRow("error, markup shown as typed")
             << ErrorBoxRequest("Trackcfg", "'<b>1</b>' is not a valid integer value")
             << int(QMessageBox::Critical);
+        QTest::newRow("error with its reason below")
+            << ErrorBoxRequest("Trackcfg", "Can't open device <i>/dev/ttyUSB0</i>",
+                               "Permission denied <b>now</b>: join the dialout group")
+            << int(QMessageBox::Critical);
     }
     void StandardBoxes() {
         // The real boxes show what the window asks for: modal, titled, one "OK" button.
@@ -498,6 +603,8 @@ class TWindowDesignTest : public QObject {
             int Icon = -1;
             Qt::TextFormat Format = Qt::AutoText;
             QMessageBox::StandardButtons Buttons;
+            QString Detail;
+            Qt::TextFormat DetailFormat = Qt::PlainText;
         } shown;
         QTimer poll;
         poll.setInterval(10);
@@ -505,8 +612,16 @@ class TWindowDesignTest : public QObject {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box)
                 return;
-            shown = {true,        box->isModal(),    box->windowTitle(),    box->text(),
-                     box->icon(), box->textFormat(), box->standardButtons()};
+            const auto* detail = box->findChild<QLabel*>("qt_msgbox_informativelabel");
+            shown = {true,
+                     box->isModal(),
+                     box->windowTitle(),
+                     box->text(),
+                     box->icon(),
+                     box->textFormat(),
+                     box->standardButtons(),
+                     box->informativeText(),
+                     detail ? detail->textFormat() : Qt::PlainText};
             box->accept();
         });
         poll.start();
@@ -518,6 +633,8 @@ class TWindowDesignTest : public QObject {
         QCOMPARE(shown.Icon, icon);
         QCOMPARE(shown.Format, Qt::PlainText);
         QCOMPARE(shown.Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(shown.Detail, request.Detail);
+        QCOMPARE(shown.DetailFormat, Qt::PlainText);
     }
 
     void PortNamePreset() {

@@ -2,13 +2,21 @@
 // the messages of the errors that end a command.
 
 #include "app/application_title.h"
+#include "app/backup_label.h"
 #include "app/box_request.h"
+#include "app/conversion_field.h"
+#include "app/error_detail.h"
 #include "app/error_text.h"
+#include "app/status_line.h"
+#include "config/config_fields.h"
 #include "config/convert_error.h"
+#include "config/encode_image.h"
 #include "link/vacomm_error.h"
 #include "store/dump_file.h"
 
+#include <QDateTime>
 #include <QTest>
+#include <QTimeZone>
 
 #include <cerrno>
 
@@ -82,6 +90,143 @@ class TWindowTextsTest : public QObject {
                  QString("Can't open device /dev/ttyÄ"));
         QCOMPARE(ErrorText(EFileError("File access denied", EACCES)),
                  QString("File access denied"));
+    }
+
+    void ErrorDetailIsTheSerialErrorsReason() {
+        QCOMPARE(ErrorDetail(EVaCommError("Can't open device /dev/ttyUSB0",
+                                          "Permission denied: join the dialout group")),
+                 QString("Permission denied: join the dialout group"));
+        QCOMPARE(ErrorDetail(EVaCommError("Can't open device COM4")), QString());
+        QCOMPARE(ErrorDetail(EFileError("File access denied", EACCES)), QString());
+    }
+
+    void StatusLines_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<QString>("backupError");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("toolTip");
+        const int read = int(ECommandKind::Read), write = int(ECommandKind::Write);
+        const int done = int(ECommandEnd::Done), failed = int(ECommandEnd::Failed),
+                  none = int(ECommandEnd::NoTracker);
+        QTest::newRow("read, backup kept")
+            << read << done << ""
+            << "Read 128 bytes from /dev/ttyUSB0 at 14:02 — backup kept"
+            << "Dump: /home/op/config.qcf\nBackup: /home/op/b/20261222T130200Z-N0CALL.qcf";
+        QTest::newRow("read, no backup")
+            << read << done << "/home/op/b: Disk full"
+            << "Read 128 bytes from /dev/ttyUSB0 at 14:02 — no backup kept"
+            << "Dump: /home/op/config.qcf\nNo backup kept: /home/op/b: Disk full";
+        QTest::newRow("write") << write << done << ""
+                               << "Wrote 128 bytes to /dev/ttyUSB0 at 14:02"
+                               << "";
+        QTest::newRow("read failed") << read << failed << ""
+                                     << "Read failed: Can't open device /dev/ttyUSB0"
+                                     << "in use by another program";
+        QTest::newRow("no tracker") << write << none << ""
+                                    << "Write failed: device not connected ?!?"
+                                    << "";
+    }
+    void StatusLines() {
+        QFETCH(int, kind);
+        QFETCH(int, end);
+        QFETCH(QString, backupError);
+        QFETCH(QString, text);
+        QFETCH(QString, toolTip);
+        TCommandOutcome outcome = EndedOutcome(ECommandEnd(end));
+        if (outcome.End == ECommandEnd::Failed)
+            outcome = FailedOutcome("Can't open device /dev/ttyUSB0", "in use by another program");
+        outcome.Bytes = 128;
+        outcome.DumpPath = "/home/op/config.qcf";
+        if (backupError.isEmpty())
+            outcome.BackupPath = "/home/op/b/20261222T130200Z-N0CALL.qcf";
+        outcome.BackupError = backupError;
+        const TStatusLine line =
+            CommandStatusLine(ECommandKind(kind), "/dev/ttyUSB0", outcome, QTime(14, 2, 59));
+        QCOMPARE(line.Text, text);
+        QCOMPARE(line.ToolTip, toolTip);
+    }
+
+    void BackupLabels_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("label");
+        const QString local = QDateTime(QDate(2026, 12, 22), QTime(10, 53, 7), QTimeZone::utc())
+                                  .toLocalTime()
+                                  .toString("yyyy-MM-dd HH:mm:ss");
+        QTest::newRow("call sign with SSID") << "20261222T105307Z-N0CALL-7.qcf"
+                                             << "N0CALL-7 — " + local;
+        QTest::newRow("second backup of the second") << "20261222T105307Z-N0CALL-2.qcf"
+                                                     << "N0CALL-2 — " + local;
+        QTest::newRow("no call sign") << "20261222T105307Z-nocall.qcf"
+                                      << "nocall — " + local;
+        QTest::newRow("another name") << "kept-by-hand.qcf"
+                                      << "kept-by-hand.qcf";
+        QTest::newRow("no time") << "2026122XT105307Z-N0CALL.qcf"
+                                 << "2026122XT105307Z-N0CALL.qcf";
+        QTest::newRow("too short") << "20261222T105307Z-.qcf"
+                                   << "20261222T105307Z-.qcf";
+    }
+    void BackupLabels() {
+        QFETCH(QString, name);
+        QFETCH(QString, label);
+        QCOMPARE(BackupLabel(name), label);
+    }
+
+    void FieldThatFailsToConvert_data() {
+        QTest::addColumn<QStringList>("bad");  // member=text pairs put into valid fields
+        QTest::addColumn<QString>("expected"); // the member the error came from, or empty
+        auto row = [](const char* name, QStringList bad, const char* expected) {
+            QTest::newRow(name) << bad << QString(expected);
+        };
+        row("nothing bad", {}, "");
+        row("one bad number", {"BeaconInterval=12x"}, "BeaconInterval");
+        row("the call sign's SSID", {"CallSign=N0CALL-x"}, "CallSign");
+        row("the pathing rate box", {"PathingRate=two"}, "PathingRate");
+        // With two bad fields the encoder's first wins, also when both hold the same text.
+        row("two bad, same text", {"HighSpeed=x", "FastBeaconRate=x"}, "FastBeaconRate");
+        row("two bad, tx delay and low speed", {"TxDelay=", "LowSpeed=-"}, "LowSpeed");
+        row("empty number", {"BeaconTextInterval="}, "BeaconTextInterval");
+    }
+    void FieldThatFailsToConvert() {
+        QFETCH(QStringList, bad);
+        QFETCH(QString, expected);
+        TConfigFields fields = StartFields();
+        fields.CallSign = "N0CALL-7";
+        for (std::string* number :
+             {&fields.BeaconInterval, &fields.BeaconTextInterval, &fields.LowSpeed,
+              &fields.HighSpeed, &fields.SlowBeaconRate, &fields.FastBeaconRate})
+            *number = "5";
+        const std::pair<const char*, TTextMember> members[] = {
+            {"CallSign", &TConfigFields::CallSign},
+            {"BeaconInterval", &TConfigFields::BeaconInterval},
+            {"TxDelay", &TConfigFields::TxDelay},
+            {"PathingRate", &TConfigFields::PathingRate},
+            {"BeaconTextInterval", &TConfigFields::BeaconTextInterval},
+            {"LowSpeed", &TConfigFields::LowSpeed},
+            {"HighSpeed", &TConfigFields::HighSpeed},
+            {"FastBeaconRate", &TConfigFields::FastBeaconRate},
+        };
+        auto member = [&](const QString& name) -> TTextMember {
+            for (const auto& [candidate, pointer] : members)
+                if (name == candidate)
+                    return pointer;
+            return nullptr;
+        };
+        for (const QString& pair : bad)
+            fields.*member(pair.section('=', 0, 0)) = pair.section('=', 1).toStdString();
+        const TTextMember found = vormel::FieldThatFailsToConvert(fields);
+        QCOMPARE(found, expected.isEmpty() ? nullptr : member(expected));
+        // It is the field whose text the error quotes.
+        if (found) {
+            try {
+                EncodeImage(fields);
+                QFAIL("the fields converted");
+            } catch (const EConvertError& error) {
+                // (The call sign is converted in upper case.)
+                QVERIFY(QString::fromStdString(fields.*found)
+                            .endsWith(QString::fromStdString(error.Text()), Qt::CaseInsensitive));
+            }
+        }
     }
 };
 

@@ -1,0 +1,109 @@
+// vormel-config's command line: --help and --version print and exit without a display, a
+// wrong command line is refused, and the one argument is a port or a dump file.
+
+#include "app/program_options.h"
+#include "tests/support/temp_dir.h"
+
+#include <QProcess>
+#include <QTest>
+
+#include <fstream>
+
+using namespace vormel;
+
+namespace {
+
+struct TRun {
+    int ExitCode = -1;
+    QString Out, Err;
+};
+
+// Runs the program with no display at all (a window it tried to open would fail it), or on
+// the offscreen platform.
+TRun RunProgram(const QStringList& arguments, bool offscreen = false) {
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    environment.insert("QT_QPA_PLATFORM", offscreen ? "offscreen" : "xcb");
+    program.setProcessEnvironment(environment);
+    program.start(VORMEL_CONFIG_PATH, arguments);
+    if (!program.waitForFinished(60000)) {
+        program.kill();
+        program.waitForFinished();
+    }
+    return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
+            QString::fromUtf8(program.readAllStandardOutput()),
+            QString::fromUtf8(program.readAllStandardError())};
+}
+
+} // namespace
+
+class TProgramOptionsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void HelpAndVersionPrintAndExit_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("--help") << "--help"
+                                << "[PORT | FILE.qcf]";
+        QTest::newRow("-h") << "-h"
+                            << "Ctrl+O";
+        QTest::newRow("--version") << "--version"
+                                   << "vormel-config " VORMEL_VERSION;
+        QTest::newRow("-v after a port") << "-v" << VORMEL_VERSION;
+    }
+    void HelpAndVersionPrintAndExit() {
+        QFETCH(QString, option);
+        QFETCH(QString, printed);
+        const TRun run = RunProgram(QTest::currentDataTag() == QByteArray("-v after a port")
+                                        ? QStringList{"/dev/ttyUSB0", option}
+                                        : QStringList{option});
+        QCOMPARE(run.ExitCode, 0);
+        QVERIFY2(run.Out.contains(printed), qPrintable(run.Out + run.Err));
+    }
+
+    void WrongCommandLineIsRefused_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("two arguments") << QStringList{"COM1", "config.qcf"};
+        QTest::newRow("unknown option") << QStringList{"--speed=9600"};
+    }
+    void WrongCommandLineIsRefused() {
+        QFETCH(QStringList, arguments);
+        // Refused before any window opens.
+        const TRun run = RunProgram(arguments, true);
+        QCOMPARE(run.ExitCode, 2);
+        QVERIFY2(run.Err.contains("Usage:"), qPrintable(run.Err));
+    }
+
+    void OneArgumentIsAPortOrADump_data() {
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<bool>("dump");
+        QTest::newRow("COM port") << "COM1" << false;
+        QTest::newRow("device path") << "/dev/ttyUSB0" << false;
+        QTest::newRow("bare device name") << "ttyUSB0" << false;
+        QTest::newRow("dump that does not exist yet") << "saved.qcf" << true;
+        QTest::newRow("capital extension") << "/home/op/SAVED.QCF" << true;
+        QTest::newRow("existing file without the extension") << "existing-file" << true;
+        QTest::newRow("a folder") << "." << false;
+    }
+    void OneArgumentIsAPortOrADump() {
+        QFETCH(QString, argument);
+        QFETCH(bool, dump);
+        const vormel::test::TTempDir dir;
+        if (argument == "existing-file") {
+            argument = QString::fromStdString((dir / "existing-file").string());
+            std::ofstream(argument.toStdString()) << "x";
+        }
+        QCOMPARE(IsDumpFileArgument(argument), dump);
+        const TProgramOptions options = ParseProgramOptions({"vormel-config", argument});
+        QCOMPARE(options.DumpFile, dump ? argument : QString());
+        QCOMPARE(options.PortName, dump ? QString() : argument);
+        const TProgramOptions none = ParseProgramOptions({"vormel-config"});
+        QVERIFY(none.DumpFile.isEmpty() && none.PortName.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TProgramOptionsTest)
+#include "program_options_test.moc"
