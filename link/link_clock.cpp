@@ -2,9 +2,28 @@
 
 #include <thread>
 
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
+
 namespace vormel {
 
+namespace {
+
+// The kernel may let a sleep run on by the thread's timer slack (50 us by default), and a
+// transfer sleeps and waits for bytes some four hundred times: ask for the least, once for
+// each thread that keeps the link's time (its waits for bytes run on the same thread).
+void TightenTimerSlack() {
+#ifdef __linux__
+    static thread_local const bool tightened = ::prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL) == 0;
+    (void)tightened;
+#endif
+}
+
+} // namespace
+
 void TSystemClock::Pause(std::chrono::milliseconds duration) {
+    TightenTimerSlack();
     // sleep_for never wakes early; keep sleeping on a spurious early return all the same.
     const TTimePoint end = Now() + duration;
     for (TTimePoint now = Now(); now < end; now = Now())
@@ -12,6 +31,7 @@ void TSystemClock::Pause(std::chrono::milliseconds duration) {
 }
 
 ILinkClock::TTimePoint TSystemClock::Now() const {
+    TightenTimerSlack();
     return std::chrono::steady_clock::now();
 }
 

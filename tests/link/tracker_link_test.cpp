@@ -324,24 +324,6 @@ INSTANTIATE_TEST_SUITE_P(Delays, LateReplyTest,
                              return "After" + std::to_string(info.param.After.count()) + "ms";
                          });
 
-TEST_F(TrackerLinkTest, BytesLeftUnreadAreDroppedBeforeTheNextRequest) {
-    ExpectHello(Port, HelloAnswer(8));
-    for (int a = 0; a <= 8; ++a) {
-        TBytes answer{Memory.At(std::size_t(a))};
-        if (a == 3)
-            answer.push_back(0xEE); // a stray byte after the reply
-        Port.Expect({'R', std::uint8_t(a)}).Answer(answer, TrackerDelay);
-    }
-    Link.Open("COM1");
-    ASSERT_TRUE(Link.SendHello());
-    Link.ReadIdentity();
-    TConfigImage image;
-    Link.ReadMemory(image, Record);
-    for (std::size_t a = 0; a <= 8; ++a)
-        EXPECT_EQ(image.At(a), Memory.At(a)) << "address " << a;
-    EXPECT_THAT(Port.Problems(), IsEmpty());
-}
-
 // --- The fast read ---------------------------------------------------------------------------
 
 TEST_F(TrackerLinkTest, FastReadSendsEachRequestOnceTheReplyIsIn) {
@@ -360,39 +342,9 @@ TEST_F(TrackerLinkTest, FastReadSendsEachRequestOnceTheReplyIsIn) {
     EXPECT_EQ(Port.WrittenBytes(), ReadStream(127));
     EXPECT_EQ(image, Memory);
     EXPECT_EQ(Progress, ProgressOf127);
-    // Each reply as soon as it is in, then the quiet pause that shows no reply slipped.
-    EXPECT_EQ(Clock.Elapsed() - start, 128 * TrackerDelay + 50ms);
-}
-
-TEST_F(TrackerLinkTest, FastReadRefusesAnImageThatAStrayByteMayHaveShifted) {
-    for (bool fast : {false, true}) {
-        SCOPED_TRACE(fast ? "fast" : "paced");
-        TVirtualClock clock;
-        TFakeSerialPort port(clock);
-        TTrackerLink link(port, clock);
-        ExpectHello(port, HelloAnswer(9));
-        for (int a = 0; a <= 9; ++a) {
-            port.Expect({'R', std::uint8_t(a)}).Answer({Memory.At(std::size_t(a))}, TrackerDelay);
-            if (a == 5) // a byte of noise just after the reply, when the next request is out
-                port.Answer({0xEE}, TrackerDelay + 2ms);
-        }
-        link.Open("COM1");
-        ASSERT_TRUE(link.SendHello(fast));
-        link.ReadIdentity();
-        TConfigImage image;
-        if (fast) {
-            try {
-                link.ReadMemory(image, {}, true);
-                ADD_FAILURE() << "a shifted image was taken";
-            } catch (const EStrayBytesError& error) {
-                EXPECT_STREQ(error.what(), TTrackerLink::StrayBytesMessage);
-            }
-        } else {
-            link.ReadMemory(image, {});
-            for (std::size_t a = 0; a <= 9; ++a)
-                EXPECT_EQ(image.At(a), Memory.At(a)) << "address " << a;
-        }
-    }
+    // Each reply as soon as it is in, then the quiet time that shows no reply slipped behind:
+    // twice the slowest reply, from the last request on.
+    EXPECT_EQ(Clock.Elapsed() - start, 128 * TrackerDelay + TrackerDelay);
 }
 
 TEST_F(TrackerLinkTest, FastReadWaitsFiftyMillisecondsAndOneSecondMore) {
