@@ -229,6 +229,10 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<std::string>{"--fault", "late-reply=5"},
         std::vector<std::string>{"--fault", "late-reply=5:soon"},
         std::vector<std::string>{"--fault", "ignore-store=some"},
+        std::vector<std::string>{"--fault", "silent-after-hello=1"},
+        std::vector<std::string>{"--fault", "extra-after-identity=0"},
+        std::vector<std::string>{"--fault", "surplus"},
+        std::vector<std::string>{"--fault", "surplus=-1"},
         std::vector<std::string>{"--fault", "lose-line-after=1", "--fault", "lose-line-after=2"}));
 
 TEST(EmulatorHelp, PrintsUsageAndExits) {

@@ -29,6 +29,10 @@ struct TTrackerFaults {
     std::optional<std::uint64_t> LoseLineAfter; // requests served before the line goes
     bool IgnoreEveryStore = false;
     std::set<std::uint8_t> IgnoreStore; // "W" answered but not stored
+    int ExtraAfterIdentity = 0;         // 0xEE bytes sent right after the identity
+    bool SilentAfterHello = false;      // answers the hello, then nothing more
+    // Seeds the surplus bytes: about one answer in eight gets one more, random, byte.
+    std::optional<std::uint32_t> SurplusSeed;
 };
 
 // How the emulated tracker answers.
