@@ -11,6 +11,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <span>
+
 namespace vormel::test {
 namespace {
 
@@ -323,6 +325,96 @@ INSTANTIATE_TEST_SUITE_P(Delays, LateReplyTest,
                          [](const auto& info) {
                              return "After" + std::to_string(info.param.After.count()) + "ms";
                          });
+
+// --- Bytes beyond the replies ---------------------------------------------------------------
+
+struct TSurplusCase {
+    const char* Name;
+    TMs At;              // when the byte arrives, from the hello on
+    const char* Message; // nullptr: it comes after the last reply and harms nothing
+};
+
+// When the surplus byte arrives, for each pace (the reads are of addresses 0..9, each reply
+// 4 ms after its request).
+const TSurplusCase PacedSurplus[] = {
+    {"WithTheIdentity", 5ms, SurplusAfterIdentityMessage},
+    {"InTheFirstPause", 320ms, SurplusDuringReadMessage},
+    {"BeforeAReply", 300ms + 5 * 50ms + 2ms, SurplusDuringReadMessage},
+    {"AfterAReply", 300ms + 5 * 50ms + 30ms, SurplusDuringReadMessage},
+    {"InTheLastPause", 300ms + 9 * 50ms + 30ms, SurplusDuringReadMessage},
+    {"AfterTheLastPause", 300ms + 10 * 50ms + 1ms, nullptr},
+};
+const TSurplusCase FastSurplus[] = {
+    {"WithTheIdentity", 5ms, SurplusAfterIdentityMessage},
+    {"JustAfterTheIdentity", 4ms + 4ms, SurplusAfterIdentityMessage},
+    {"BeforeAReply", 4ms + 5ms + 5 * 4ms + 1ms, SurplusDuringReadMessage},
+    {"BeforeTheLastReply", 4ms + 5ms + 9 * 4ms + 1ms, SurplusDuringReadMessage},
+    {"AfterTheEnd", 4ms + 5ms + 10 * 4ms + 10ms, nullptr},
+};
+
+TEST_F(TrackerLinkTest, AByteBeyondTheRepliesFailsTheReadAtEitherPace) {
+    for (const bool fast : {false, true}) {
+        for (const TSurplusCase& c : fast ? std::span<const TSurplusCase>(FastSurplus)
+                                          : std::span<const TSurplusCase>(PacedSurplus)) {
+            SCOPED_TRACE(std::string(fast ? "reply-paced " : "paced ") + c.Name);
+            TVirtualClock clock;
+            TFakeSerialPort port(clock);
+            TTrackerLink link(port, clock);
+            ExpectHello(port, HelloAnswer(9));
+            ExpectReads(port, Memory, 9);
+            port.Inject(0xEE, c.At);
+            link.Open("COM1");
+            ASSERT_TRUE(link.SendHello(fast));
+            TConfigImage image;
+            try {
+                link.ReadIdentity(fast);
+                link.ReadMemory(image, {}, fast);
+                EXPECT_EQ(c.Message, nullptr) << "the surplus byte went unnoticed";
+                for (std::size_t a = 0; a <= 9; ++a)
+                    ASSERT_EQ(image.At(a), Memory.At(a)) << "address " << a;
+            } catch (const EStrayBytesError& error) {
+                ASSERT_NE(c.Message, nullptr) << error.what();
+                EXPECT_STREQ(error.what(), c.Message);
+                EXPECT_FALSE(error.Detail().empty());
+            }
+            // A surplus byte with the identity leaves the range learnt before.
+            EXPECT_EQ(link.LastAddress(), c.Message == SurplusAfterIdentityMessage ? 0 : 9);
+        }
+    }
+}
+
+TEST_F(TrackerLinkTest, AnExtraByteInTheHelloReplyIsNeverTakenForTheRange) {
+    // "ATX" and the identity: the hello reads "AT", and what follows is one byte too many.
+    for (const bool fast : {false, true}) {
+        SCOPED_TRACE(fast ? "reply-paced" : "paced");
+        TVirtualClock clock;
+        TFakeSerialPort port(clock);
+        TTrackerLink link(port, clock);
+        port.Expect(Bytes("!")).Answer({'A', 'T', 'X', 1, 2, 127}, TrackerDelay);
+        link.Open("COM1");
+        ASSERT_TRUE(link.SendHello(fast));
+        EXPECT_THROW(link.ReadIdentity(fast), EStrayBytesError);
+        EXPECT_EQ(link.LastAddress(), 0);
+    }
+}
+
+TEST_F(TrackerLinkTest, StoresOfChosenAddressesKeepTheirPacesAndScaleTheProgress) {
+    LearnLastAddress(127);
+    const std::vector<std::uint8_t> addresses{7, 8, 13, 27};
+    Port.Expect(Bytes("!")).Answer(HelloAnswer(127), TrackerDelay);
+    for (const std::uint8_t a : addresses)
+        Port.Expect({'W', a, Memory.At(a)}).Answer({Memory.At(a)}, TrackerDelay);
+    Link.Open("COM1");
+    ASSERT_TRUE(Link.SendHello());
+    Link.ReadIdentity();
+    const std::size_t pausesBefore = Clock.Pauses().size();
+    Link.WriteAddresses(Memory, addresses, Record);
+    EXPECT_THAT(Port.Problems(), IsEmpty());
+    EXPECT_EQ(std::vector<TMs>(Clock.Pauses().begin() + std::ptrdiff_t(pausesBefore),
+                               Clock.Pauses().end()),
+              Repeated({5ms, 5ms, 50ms}, 4));
+    EXPECT_THAT(Progress, ElementsAre(0, 33, 67, 100));
+}
 
 // --- The fast read ---------------------------------------------------------------------------
 
