@@ -20,14 +20,22 @@ void TightenTimerSlack() {
 #endif
 }
 
+// How long before a pause's end the sleep gives way to yielding.
+constexpr std::chrono::microseconds WakeMargin{200};
+
 } // namespace
 
 void TSystemClock::Pause(std::chrono::milliseconds duration) {
     TightenTimerSlack();
-    // sleep_for never wakes early; keep sleeping on a spurious early return all the same.
+    // A sleep wakes some tens of microseconds late, and a transfer has hundreds of pauses: sleep
+    // until shortly before the end, then yield until it has come. Never shorter than asked.
     const TTimePoint end = Now() + duration;
-    for (TTimePoint now = Now(); now < end; now = Now())
-        std::this_thread::sleep_for(end - now);
+    for (TTimePoint now = Now(); now < end; now = Now()) {
+        if (end - now > WakeMargin)
+            std::this_thread::sleep_for(end - now - WakeMargin);
+        else
+            std::this_thread::yield();
+    }
 }
 
 ILinkClock::TTimePoint TSystemClock::Now() const {
