@@ -51,12 +51,13 @@ std::string MemberBeyondRange(const std::vector<std::string>& members, std::uint
         const std::vector<std::size_t> addresses = MemberAddresses(member);
         if (addresses.back() <= lastAddress)
             continue;
-        const std::string where =
-            addresses.size() == 1 ? "address " + std::to_string(addresses.front())
-                                  : "addresses " + std::to_string(addresses.front()) + " to " +
-                                        std::to_string(addresses.back());
-        return member + " is stored at " + where + ", beyond the tracker's memory (addresses 0 to " +
-               std::to_string(lastAddress) + "); nothing was stored";
+        const std::string where = addresses.size() == 1
+                                      ? "address " + std::to_string(addresses.front())
+                                      : "addresses " + std::to_string(addresses.front()) + " to " +
+                                            std::to_string(addresses.back());
+        return member + " is stored at " + where +
+               ", beyond the tracker's memory (addresses 0 to " + std::to_string(lastAddress) +
+               "); nothing was stored";
     }
     return {};
 }

@@ -53,8 +53,8 @@ int Exchange(const char* label, const std::function<ESessionResult(const TSessio
 
 } // namespace
 
-int ReadImage(TTrackerConnection& tracker, const std::string& port, TConfigImage& image,
-              bool paced, const char* label) {
+int ReadImage(TTrackerConnection& tracker, const std::string& port, TConfigImage& image, bool paced,
+              const char* label) {
     return Exchange(label, [&](const TSessionHooks& hooks) {
         return ReadTrackerConfirmed(tracker.Link(), port, image, hooks, !paced);
     });
@@ -133,10 +133,10 @@ int VerifyImage(TTrackerConnection& tracker, const std::string& port, const TCon
 }
 
 std::string ShellWord(const std::string& word) {
-    const bool plain = !word.empty() && word.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ"
-                                                               "abcdefghijklmnopqrstuvwxyz"
-                                                               "0123456789_./:=+-,@%") ==
-                                            std::string::npos;
+    const bool plain =
+        !word.empty() && word.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                                "abcdefghijklmnopqrstuvwxyz"
+                                                "0123456789_./:=+-,@%") == std::string::npos;
     if (plain)
         return word;
     std::string quoted = "'";

@@ -73,7 +73,8 @@ int RunWrite(const TArgs& args) {
     std::string again = "vormelctl write ";
     if (paced)
         again += "--paced ";
-    return VerifyImage(tracker, port, image, paced, again + ShellWord(port) + " " + ShellWord(path));
+    return VerifyImage(tracker, port, image, paced,
+                       again + ShellWord(port) + " " + ShellWord(path));
 }
 
 } // namespace vormel::cli

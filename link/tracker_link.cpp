@@ -49,9 +49,10 @@ bool TTrackerLink::SendHello(bool fast) {
     bool complete = false;
     if (fast) {
         const ILinkClock::TTimePoint start = Clock_.Now();
-        complete = TakeByte(first, HelloPause) &&
-                   TakeByte(second, std::max<std::chrono::microseconds>(
-                                        HelloPause - Since(Clock_, start), 0ms));
+        complete =
+            TakeByte(first, HelloPause) &&
+            TakeByte(second,
+                     std::max<std::chrono::microseconds>(HelloPause - Since(Clock_, start), 0ms));
     } else {
         Clock_.Pause(HelloPause);
         complete = Port_.ReadByte(first) && Port_.ReadByte(second);

@@ -11,8 +11,8 @@
 #include <chrono>
 #include <poll.h>
 #include <sys/ioctl.h>
-#include <thread>
 #include <termios.h>
+#include <thread>
 
 namespace vormel {
 
@@ -137,7 +137,8 @@ bool TVaComm::ReadByteWithin(std::uint8_t& byte, std::chrono::microseconds limit
     for (;;) {
         if (ReadByte(byte))
             return true;
-        const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(deadline - TClock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(deadline - TClock::now());
         if (left <= left.zero())
             return false;
         // Sleeps in the kernel until the driver has a byte, so that a reply is taken the moment

@@ -341,6 +341,38 @@ class TWindowCommandsTest : public QObject {
         QCOMPARE(Control<QProgressBar>("ProgressBar1")->value(), 100);
     }
 
+    void SurplusBytesFailTheReadInTheErrorBox_data() {
+        QTest::addColumn<QStringList>("fault");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("extra byte in the hello reply")
+            << QStringList{"--hello", "ATX"}
+            << QString("unexpected bytes from the tracker after the identity.");
+        QTest::newRow("extra byte after a reply")
+            << QStringList{"--fault", "stray-byte=5"}
+            << QString("unexpected bytes from the tracker during the read.");
+    }
+
+    void SurplusBytesFailTheReadInTheErrorBox() {
+        QFETCH(QStringList, fault);
+        QFETCH(QString, message);
+        WriteBytes(Dump(), "earlier dump");
+        Form->ShowFields(WindowFields());
+        const TConfigFields before = Form->GatherFields();
+        std::vector<std::string> arguments{"--last-address", "15"};
+        for (const QString& argument : fault)
+            arguments.push_back(argument.toStdString());
+        auto emulator = StartEmulator(arguments);
+
+        QVERIFY(Click("Button2"));
+
+        QCOMPARE(Boxes.Shown.size(), 1);
+        QCOMPARE(Boxes.Shown[0].Kind, EBoxKind::Error);
+        QCOMPARE(Boxes.Shown[0].Text, message);
+        QCOMPARE(Form->GatherFields(), before);
+        QCOMPARE(ReadBytes(Dump()), QByteArray("earlier dump"));
+        QVERIFY(!std::filesystem::exists(*Dir / "data" / "vormel-config" / "backups"));
+    }
+
     void ReadOnlyDumpIsAccessDenied() {
         WriteBytes(Dump(), "earlier dump");
         QCOMPARE(::chmod(Dump().c_str(), 0444), 0);

@@ -100,7 +100,8 @@ TEST_F(VormelctlTrackerTest, WriteVerifiesAndCatchesATrackerThatIgnoresStores) {
         SCOPED_TRACE(fault);
         TEmulatedTracker tracker({"--no-pacing", "--last-address", "47", "--fault", fault},
                                  SampleImage());
-        const TCommandResult unchecked = Run({"write", "--no-verify", tracker.Device(), "wanted.qcf"});
+        const TCommandResult unchecked =
+            Run({"write", "--no-verify", tracker.Device(), "wanted.qcf"});
         EXPECT_EQ(unchecked.ExitCode, 0) << "with --no-verify nothing is read back";
 
         for (const char* verify : {"--verify", ""}) {

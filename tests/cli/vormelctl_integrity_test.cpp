@@ -40,9 +40,11 @@ TConfigImage WithFlags(std::uint8_t flags) {
 TEST_F(VormelctlTrackerTest, AnExtraByteInTheHelloReplyFailsEveryVerbAndStoresNothing) {
     const TBytes earlier = Prefix(OtherImage(), 128);
     WriteFile(Work / "wanted.qcf", Prefix(OtherImage(), 128));
-    const std::vector<std::vector<std::string>> commands = {
-        {"read"}, {"read", "--paced"}, {"write", "", "wanted.qcf"}, {"set", "", "CallSign=N0CALL"},
-        {"check", "--port"}};
+    const std::vector<std::vector<std::string>> commands = {{"read"},
+                                                            {"read", "--paced"},
+                                                            {"write", "", "wanted.qcf"},
+                                                            {"set", "", "CallSign=N0CALL"},
+                                                            {"check", "--port"}};
     for (std::vector<std::string> args : commands) {
         SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));
         TEmulatedTracker tracker({"--no-pacing", "--hello", "ATX"}, SampleImage());
@@ -70,8 +72,8 @@ TEST_F(VormelctlTrackerTest, SurplusBytesOnTheLineNeverGiveAWrongDump) {
     for (const char* pace : {"--fast", "--paced"}) {
         for (const char* seed : {"1", "2", "3"}) {
             SCOPED_TRACE(std::string(pace) + " seed " + seed);
-            TEmulatedTracker tracker({"--last-address", "31", "--fault", std::string("surplus=") + seed},
-                                     SampleImage());
+            TEmulatedTracker tracker(
+                {"--last-address", "31", "--fault", std::string("surplus=") + seed}, SampleImage());
             WriteFile(Work / "config.qcf", earlier);
             const TCommandResult read = Run({"read", pace, tracker.Device()});
             if (read.ExitCode == 0) {
@@ -86,8 +88,8 @@ TEST_F(VormelctlTrackerTest, SurplusBytesOnTheLineNeverGiveAWrongDump) {
 }
 
 TEST_F(VormelctlTrackerTest, AWriteToATrackerThatFallsSilentAfterTheHelloIsNoSuccess) {
-    TEmulatedTracker tracker({"--no-pacing", "--last-address", "15", "--fault", "silent-after-hello"},
-                             SampleImage());
+    TEmulatedTracker tracker(
+        {"--no-pacing", "--last-address", "15", "--fault", "silent-after-hello"}, SampleImage());
     WriteFile(Work / "wanted.qcf", Prefix(OtherImage(), 16));
     const TCommandResult write = Run({"write", tracker.Device(), "wanted.qcf"});
     EXPECT_NE(write.ExitCode, 0);
@@ -146,8 +148,8 @@ TEST_F(VormelctlTrackerTest, SetStoresOnlyTheBytesThatChangeThenVerifies) {
     const TCommandResult ignored = Run({"set", deaf.Device(), "CallSign=N0CALL-5"});
     EXPECT_EQ(ignored.ExitCode, 1);
     EXPECT_THAT(ignored.Err, HasSubstr("CallSign: stored N0CALL-5, tracker holds "));
-    EXPECT_THAT(ignored.Err,
-                HasSubstr("to store it again: vormelctl set " + deaf.Device() + " CallSign=N0CALL-5\n"));
+    EXPECT_THAT(ignored.Err, HasSubstr("to store it again: vormelctl set " + deaf.Device() +
+                                       " CallSign=N0CALL-5\n"));
     EXPECT_THAT(ignored.Out, IsEmpty());
 }
 

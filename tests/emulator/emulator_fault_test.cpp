@@ -80,9 +80,10 @@ INSTANTIATE_TEST_SUITE_P(
                     {{'R', 5}, {P5}},
                     {{'W', 6, 0x22}, {0x22}},
                     {{'R', 6}, {P6}}}},
-        TFaultCase{"SilentAfterTheHello",
-                   {"--fault", "silent-after-hello"},
-                   {{{'!'}, {'A', 'T', 1, 2, 127}}, {{'R', 5}, {}}, {{'W', 5, 1}, {}}, {{'!'}, {}}}},
+        TFaultCase{
+            "SilentAfterTheHello",
+            {"--fault", "silent-after-hello"},
+            {{{'!'}, {'A', 'T', 1, 2, 127}}, {{'R', 5}, {}}, {{'W', 5, 1}, {}}, {{'!'}, {}}}},
         TFaultCase{"ExtraBytesAfterTheIdentity",
                    {"--fault", "extra-after-identity=2"},
                    {{{'!'}, {'A', 'T', 1, 2, 127, 0xEE, 0xEE}}, {{'R', 5}, {P5}}}},

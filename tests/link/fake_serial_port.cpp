@@ -95,9 +95,10 @@ void TFakeSerialPort::Arrive(std::uint8_t byte, ILinkClock::TTimePoint readyAt) 
 
 void TFakeSerialPort::Inject(std::uint8_t byte, std::chrono::microseconds after) {
     const ILinkClock::TTimePoint at = ILinkClock::TTimePoint{} + after;
-    const auto later = std::upper_bound(
-        Injected_.begin(), Injected_.end(), at,
-        [](ILinkClock::TTimePoint time, const TPending& pending) { return time < pending.ReadyAt; });
+    const auto later = std::upper_bound(Injected_.begin(), Injected_.end(), at,
+                                        [](ILinkClock::TTimePoint time, const TPending& pending) {
+                                            return time < pending.ReadyAt;
+                                        });
     Injected_.insert(later, {byte, at});
 }
 

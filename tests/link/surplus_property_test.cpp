@@ -40,7 +40,8 @@ TEST_P(SurplusPropertyTest, NoReadEverYieldsAWrongImageAsSuccess) {
         ExpectEnd(port);
         // One to three bytes of any value, anywhere from the hello to the end of the reads.
         const int count = 1 + int(random() % 3);
-        std::uniform_int_distribution<long> when(0, std::chrono::microseconds(GetParam().Span).count());
+        std::uniform_int_distribution<long> when(
+            0, std::chrono::microseconds(GetParam().Span).count());
         for (int i = 0; i < count; ++i)
             port.Inject(std::uint8_t(random()), std::chrono::microseconds(when(random)));
 

@@ -38,8 +38,8 @@ void ParseFault(const std::string& faultText, TTrackerFaults& faults) {
     } else if (hasValue && name == "extra-after-identity") {
         faults.ExtraAfterIdentity = int(ParseNumber(value, 1, 255, "the count of " + name));
     } else if (hasValue && name == "surplus") {
-        faults.SurplusSeed = static_cast<std::uint32_t>(
-            ParseNumber(value, 0, std::numeric_limits<std::uint32_t>::max(), "the seed of " + name));
+        faults.SurplusSeed = static_cast<std::uint32_t>(ParseNumber(
+            value, 0, std::numeric_limits<std::uint32_t>::max(), "the seed of " + name));
     } else if (!hasValue && name == "no-identity") {
         faults.NoIdentity = true;
     } else if (hasValue && name == "no-reply") {

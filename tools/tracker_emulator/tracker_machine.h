@@ -31,8 +31,8 @@ class TTrackerMachine {
   public:
     TTrackerMachine(const TTrackerProfile& profile, TMemoryStore& memory);
 
-    // `at` is when the byte was received (kept for a fault that depends on time). Throws std::system_error when a store cannot be
-    // written through.
+    // `at` is when the byte was received (kept for a fault that depends on time). Throws
+    // std::system_error when a store cannot be written through.
     TTrackerAnswer Receive(std::uint8_t byte, TLineClock::time_point at);
 
   private:
