@@ -97,15 +97,15 @@ TEST_P(EmulatorStopSignal, EndsCleanlyAndRemovesItsLink) {
     TEmulatorProcess emulator({"--link", link.string()});
     ASSERT_TRUE(IsSymlink(link));
     EXPECT_EQ(fs::read_symlink(link), emulator.DevicePath());
-    {
-        TTrackerLine line(link.string());
-        EXPECT_EQ(line.Exchange({'!'}, 5), (TBytes{'A', 'T', 1, 2, 127}));
-    }
+    TTrackerLine line(link.string());
+    EXPECT_EQ(line.Exchange({'!'}, 5), (TBytes{'A', 'T', 1, 2, 127}));
 
     ASSERT_EQ(::kill(emulator.Pid(), GetParam()), 0);
     EXPECT_EQ(emulator.WaitForExit(3000ms), 0);
     EXPECT_FALSE(IsSymlink(link));
-    EXPECT_FALSE(fs::exists(emulator.DevicePath()));
+    // Its pseudo-terminal went with it. (Not told by the device's name: a test running beside
+    // this one may get the same number for a pseudo-terminal of its own at once.)
+    EXPECT_TRUE(line.HangsUpWithin(3000ms));
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, EmulatorStopSignal, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
