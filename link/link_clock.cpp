@@ -20,22 +20,21 @@ void TightenTimerSlack() {
 #endif
 }
 
-// How long before a pause's end the sleep gives way to yielding.
-constexpr std::chrono::microseconds WakeMargin{200};
+// How long before a pause's end the sleep gives way to watching the clock: some 1 % of a
+// processor during a transfer's pauses.
+constexpr std::chrono::microseconds WakeMargin{500};
 
 } // namespace
 
 void TSystemClock::Pause(std::chrono::milliseconds duration) {
     TightenTimerSlack();
-    // A sleep wakes some tens of microseconds late, and a transfer has hundreds of pauses: sleep
-    // until shortly before the end, then yield until it has come. Never shorter than asked.
+    // A sleep wakes up to a hundred microseconds late on a busy machine, and a transfer has
+    // hundreds of pauses: sleep until shortly before the end, then watch the clock until it has
+    // come (yielding instead would hand the processor away for longer). Never shorter than asked.
     const TTimePoint end = Now() + duration;
-    for (TTimePoint now = Now(); now < end; now = Now()) {
+    for (TTimePoint now = Now(); now < end; now = Now())
         if (end - now > WakeMargin)
             std::this_thread::sleep_for(end - now - WakeMargin);
-        else
-            std::this_thread::yield();
-    }
 }
 
 ILinkClock::TTimePoint TSystemClock::Now() const {
