@@ -26,7 +26,8 @@ constexpr auto ReplyWait = 1000ms;
 // a byte sent right behind the identity is in. At the fixed pace the first read request's
 // 50 ms pause shows such a byte instead, as a second byte after it.
 constexpr std::chrono::microseconds IdentityQuiet = 5ms;
-// The quiet time that ends a reply-paced read is twice its slowest reply, at least this.
+// The quiet time that ends a reply-paced read is twice its slowest reply, at least this, counted
+// from the last request.
 constexpr std::chrono::microseconds LeastEndQuiet = 5ms;
 
 std::chrono::microseconds Since(const ILinkClock& clock, ILinkClock::TTimePoint start) {
@@ -97,8 +98,10 @@ void TTrackerLink::ReadMemory(TConfigImage& image, const TProgress& progress, bo
             throw EVaCommError(NoReplyMessage(address));
         image.Set(static_cast<std::size_t>(address), reply);
     }
-    const std::chrono::microseconds quiet =
-        fast ? std::max(2 * slowestReply, LeastEndQuiet) - Since(Clock_, lastRequest) : 0ms;
+    // No reply is waited for longer than ReplyPause + ReplyWait, so neither is the quiet.
+    const std::chrono::microseconds quietEnd = std::clamp<std::chrono::microseconds>(
+        2 * slowestReply, LeastEndQuiet, ReplyPause + ReplyWait);
+    const std::chrono::microseconds quiet = fast ? quietEnd - Since(Clock_, lastRequest) : 0ms;
     ExpectQuiet(std::max<std::chrono::microseconds>(quiet, 0ms), SurplusDuringReadMessage);
 }
 

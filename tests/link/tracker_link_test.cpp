@@ -439,6 +439,31 @@ TEST_F(TrackerLinkTest, FastReadSendsEachRequestOnceTheReplyIsIn) {
     EXPECT_EQ(Clock.Elapsed() - start, 128 * TrackerDelay + TrackerDelay);
 }
 
+TEST_F(TrackerLinkTest, FastReadEndsWithAQuietTimeOfTwiceTheSlowestReply) {
+    const struct {
+        TMs Slowest; // the reply to address 1
+        TMs Quiet;   // from the last request to the read's end
+    } cases[] = {{1ms, 5ms}, {TrackerDelay, 2 * TrackerDelay}, {300ms, 600ms}, {900ms, 1050ms}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Slowest.count());
+        TVirtualClock clock;
+        TFakeSerialPort port(clock);
+        TTrackerLink link(port, clock);
+        ExpectHello(port, HelloAnswer(2));
+        port.Expect({'R', 0}).Answer({Memory.At(0)}, 1ms);
+        port.Expect({'R', 1}).Answer({Memory.At(1)}, c.Slowest);
+        port.Expect({'R', 2}).Answer({Memory.At(2)}, 1ms);
+        link.Open("COM1");
+        ASSERT_TRUE(link.SendHello(true));
+        link.ReadIdentity(true);
+        TConfigImage image;
+        const TMs start = clock.Elapsed();
+        link.ReadMemory(image, {}, true);
+        EXPECT_EQ(clock.Elapsed() - start, 1ms + c.Slowest + c.Quiet);
+        EXPECT_THAT(port.Problems(), IsEmpty());
+    }
+}
+
 TEST_F(TrackerLinkTest, FastReadWaitsFiftyMillisecondsAndOneSecondMore) {
     for (const TLateCase& c :
          {TLateCase{70ms, true}, TLateCase{1050ms, true}, TLateCase{1051ms, false}}) {
