@@ -87,6 +87,21 @@ TEST_F(VormelctlTrackerTest, SurplusBytesOnTheLineNeverGiveAWrongDump) {
     }
 }
 
+TEST_F(VormelctlTrackerTest, ReadsThatNeverAgreeFailNamingTheAddresses) {
+    const TBytes earlier = Prefix(OtherImage(), 32);
+    WriteFile(Work / "config.qcf", earlier);
+    TEmulatedTracker tracker(
+        {"--no-pacing", "--last-address", "31", "--fault", "unsteady=9", "--fault", "unsteady=20"},
+        SampleImage());
+    const TCommandResult read = Run({"read", tracker.Device()});
+    EXPECT_EQ(read.ExitCode, 1);
+    EXPECT_THAT(read.Err,
+                HasSubstr("vormelctl: reads of the tracker do not agree at addresses 9, 20\n"));
+    EXPECT_THAT(read.Out, IsEmpty());
+    EXPECT_EQ(FileBytes(Work / "config.qcf"), earlier);
+    EXPECT_FALSE(std::filesystem::exists(Backups()));
+}
+
 TEST_F(VormelctlTrackerTest, AWriteToATrackerThatFallsSilentAfterTheHelloIsNoSuccess) {
     TEmulatedTracker tracker(
         {"--no-pacing", "--last-address", "15", "--fault", "silent-after-hello"}, SampleImage());

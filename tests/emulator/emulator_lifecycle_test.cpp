@@ -232,6 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<std::string>{"--fault", "silent-after-hello=1"},
         std::vector<std::string>{"--fault", "extra-after-identity=0"},
         std::vector<std::string>{"--fault", "surplus"},
+        std::vector<std::string>{"--fault", "unsteady=all"},
         std::vector<std::string>{"--fault", "surplus=-1"},
         std::vector<std::string>{"--fault", "lose-line-after=1", "--fault", "lose-line-after=2"}));
 

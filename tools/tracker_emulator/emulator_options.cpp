@@ -44,6 +44,8 @@ void ParseFault(const std::string& faultText, TTrackerFaults& faults) {
         faults.NoIdentity = true;
     } else if (hasValue && name == "no-reply") {
         faults.NoReply.insert(ParseAddress(value, name));
+    } else if (hasValue && name == "unsteady") {
+        faults.Unsteady.insert(ParseAddress(value, name));
     } else if (hasValue && name == "stray-byte") {
         faults.StrayByte.insert(ParseAddress(value, name));
     } else if (hasValue && name == "late-reply") {
@@ -144,6 +146,8 @@ whenever they come, are its address and value.
       no-reply=N          no answer to "R" for address N
       late-reply=N:MS     the answer to "R" for address N comes MS ms late
       stray-byte=N        an extra byte 0xEE after the answer to "R" or "W" for address N
+      unsteady=N          the answer to "R" for address N is the byte held there and its
+                          inverse in turn
       lose-line-after=N   serve N requests ("!", "R", "W", "$"), then close the line and
                           exit 0
       ignore-store=N|all  answer "W" for address N (or any) but do not store it

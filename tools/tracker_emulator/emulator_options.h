@@ -25,7 +25,8 @@ struct TTrackerFaults {
     bool NoIdentity = false;        // the hello text without the three identity bytes
     std::set<std::uint8_t> NoReply; // "R" at these addresses
     std::map<std::uint8_t, std::chrono::milliseconds> LateReply; // "R" answered this late
-    std::set<std::uint8_t> StrayByte;           // an unsolicited 0xEE follows the reply
+    std::set<std::uint8_t> StrayByte; // an unsolicited 0xEE follows the reply
+    std::set<std::uint8_t> Unsteady;  // "R" answered with the byte and its inverse in turn
     std::optional<std::uint64_t> LoseLineAfter; // requests served before the line goes
     bool IgnoreEveryStore = false;
     std::set<std::uint8_t> IgnoreStore; // "W" answered but not stored

@@ -82,12 +82,15 @@ TTrackerAnswer TTrackerMachine::Hello() const {
     return answer;
 }
 
-TTrackerAnswer TTrackerMachine::ReadReply(std::uint8_t address) const {
+TTrackerAnswer TTrackerMachine::ReadReply(std::uint8_t address) {
     const TTrackerFaults& faults = Profile_.Faults;
     TTrackerAnswer answer;
     if (faults.NoReply.contains(address))
         return answer;
-    answer.Bytes.push_back(Memory_.Read(address));
+    std::uint8_t held = Memory_.Read(address);
+    if (faults.Unsteady.contains(address) && UnsteadyReads_[address]++ % 2 == 1)
+        held = static_cast<std::uint8_t>(~held);
+    answer.Bytes.push_back(held);
     if (const auto late = faults.LateReply.find(address); late != faults.LateReply.end())
         answer.Delay = late->second;
     if (faults.StrayByte.contains(address))

@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <random>
 #include <vector>
 
@@ -39,7 +40,7 @@ class TTrackerMachine {
     enum class TState { Request, ReadAddress, StoreAddress, StoreValue, LineGone };
 
     TTrackerAnswer Hello() const;
-    TTrackerAnswer ReadReply(std::uint8_t address) const;
+    TTrackerAnswer ReadReply(std::uint8_t address);
     TTrackerAnswer StoreReply(std::uint8_t address, std::uint8_t value);
     TTrackerAnswer TakeRequestByte(std::uint8_t byte);
     // Counts a whole request; the line goes after the last one allowed.
@@ -51,6 +52,7 @@ class TTrackerMachine {
     std::uint8_t Address_ = 0;
     std::uint64_t Requests_ = 0;
     bool Greeted_ = false;
+    std::map<std::uint8_t, std::uint64_t> UnsteadyReads_; // reads of each unsteady address
     std::mt19937 Surplus_;
 };
 
