@@ -1,19 +1,26 @@
-// vormel-link-bench: a full Read and a full Write of 128 addresses through the real serial
-// port against the tracker emulator, paced at 4800 bit/s, each measured against the floor
-// that the protocol's fixed pauses set (300 ms + 128 x 50 ms for a Read, 300 ms + 128 x 60 ms
-// for a Write), and the fast read against the line itself: 128 x 3 bytes of 10 bits at
-// 4800 bit/s, 0.8 s (target: at most 1.0 s).
+// vormel-link-bench: the tracker link through the real serial port against the tracker
+// emulator, paced at 4800 bit/s, 128 addresses:
 //
-// Then the reply-paced read and the confirmed read (two reads that must agree) against an
-// emulator whose adapter holds each byte it sends to the next tick of a USB adapter's latency
-// timer: 0 ms, a port without the timer (or one the tool set to low latency), and 16 ms, an
-// FTDI adapter at its default when the driver refuses the low-latency request.
+//   the window's Read and Write   against the floor their fixed pauses set (300 ms + 128 x 50 ms
+//                                 for a Read, 300 ms + 128 x 60 ms for a Write); target 1.004
+//   a reply-paced read            against the line time of its requests and replies
+//                                 (128 x 3 bytes of 10 bits at 4800 bit/s, 0.8 s); target 1.03;
+//                                 from the open to the close (hello, identity and end byte
+//                                 included, whose bytes the 0.8 s leave out), and the transfer
+//                                 alone
+//   a confirmed read              two reply-paced reads that agree; target 1.8 s
+//   vormelctl set of one text     CallSign, end to end as a user runs it (confirmed read, the
+//   setting                       changed bytes stored, confirmed read-back); target 3 s
+//
+//   the reply-paced and the confirmed read behind a USB adapter that holds each byte the tracker
+//   sends for 0 ms and for 16 ms (an FTDI chip's default latency timer)
 //
 //   vormel-link-bench [--runs N]     each exchange N times (default 1); the best run counts
 
 #include "link/link_clock.h"
 #include "link/tracker_session.h"
 #include "link/vacomm.h"
+#include "tests/cli/command_runner.h"
 #include "tests/support/emulator_process.h"
 #include "tests/support/temp_dir.h"
 
@@ -22,6 +29,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -31,12 +39,14 @@ namespace {
 using namespace std::chrono_literals;
 using TSeconds = std::chrono::duration<double>;
 
-constexpr double Target = 1.02;
+constexpr double PausedTarget = 1.004;
+constexpr double LineTarget = 1.03;
 constexpr auto ReadFloor = 300ms + 128 * 50ms;
 constexpr auto WriteFloor = 300ms + 128 * 60ms;
 // "R", the address and the reply for each of 128 addresses, 10 bits a byte at 4800 bit/s.
 constexpr TSeconds LineFloor{128 * 3 * 10 / 4800.0};
-constexpr TSeconds FastTarget{1.0};
+constexpr TSeconds ConfirmedTarget{1.8};
+constexpr TSeconds SetTarget{3.0};
 
 // The best of `runs` timings of `exchange`, from the port's opening to its closing.
 TSeconds Best(int runs, const std::function<void()>& exchange) {
@@ -49,47 +59,42 @@ TSeconds Best(int runs, const std::function<void()>& exchange) {
     return best;
 }
 
-// The reply-paced read of the whole range: the next request as soon as the reply is in.
-void ReplyPacedRead(vormel::TTrackerLink& link, const std::string& device,
-                    vormel::TConfigImage& image) {
-    if (vormel::ReadTracker(link, device, image, {}, /*fast*/ true) != vormel::ESessionResult::Done)
+void ReportRatio(const char* what, TSeconds measured, TSeconds floor, const char* floorName,
+                 double target) {
+    const double ratio = measured / floor;
+    std::printf("%-24s %7.3f s   %-5s %6.3f s   ratio %.4f  %s %.3f)\n", what, measured.count(),
+                floorName, floor.count(), ratio, ratio <= target ? "(within" : "(OVER the target",
+                target);
+}
+
+void ReportTime(const char* what, TSeconds measured, TSeconds target) {
+    std::printf("%-24s %7.3f s   %s %.1f s)\n", what, measured.count(),
+                measured <= target ? "(within" : "(OVER the target", target.count());
+}
+
+void Expect(vormel::ESessionResult result) {
+    if (result != vormel::ESessionResult::Done)
         throw std::runtime_error("the emulator did not answer the hello");
 }
 
-// A confirmed read: two reply-paced reads of the whole range that must agree byte for byte.
-void ConfirmedRead(vormel::TTrackerLink& link, const std::string& device) {
-    vormel::TConfigImage first;
-    vormel::TConfigImage second;
-    ReplyPacedRead(link, device, first);
-    ReplyPacedRead(link, device, second);
-    if (first.Bytes().size() != second.Bytes().size() ||
-        !std::equal(first.Bytes().begin(), first.Bytes().end(), second.Bytes().begin()))
-        throw std::runtime_error("the two reads of a confirmed read differ");
-}
-
-// Both reads against an emulator whose adapter holds its bytes for `latency` ms.
+// The reply-paced and the confirmed read against an emulator whose adapter holds each byte it
+// sends until the next multiple of `latency` ms.
 void ReportAdapterLatency(int runs, int latency) {
     vormel::test::TTempDir folder;
     vormel::test::TEmulatorProcess emulator({"--memory", (folder / "memory.bin").string(),
                                              "--adapter-latency", std::to_string(latency)});
+    const std::string device = emulator.DevicePath();
     vormel::TVaComm port;
     vormel::TSystemClock clock;
     vormel::TTrackerLink link(port, clock);
     vormel::TConfigImage image;
     const TSeconds replyPaced =
-        Best(runs, [&] { ReplyPacedRead(link, emulator.DevicePath(), image); });
-    const TSeconds confirmed = Best(runs, [&] { ConfirmedRead(link, emulator.DevicePath()); });
-    std::printf("adapter latency %2d ms: reply-paced read %6.3f s (%.3f x line), "
-                "confirmed read %6.3f s (%.3f x line)\n",
-                latency, replyPaced.count(), replyPaced / LineFloor, confirmed.count(),
-                confirmed / LineFloor);
-}
-
-void Report(const char* what, TSeconds measured, TSeconds floor) {
-    const double ratio = measured / floor;
-    std::printf("%-22s %7.3f s   floor %6.3f s   measured / floor %.4f  %s\n", what,
-                measured.count(), floor.count(), ratio,
-                ratio <= Target ? "(within 1.02)" : "(OVER the target of 1.02)");
+        Best(runs, [&] { Expect(vormel::ReadTracker(link, device, image, {}, true)); });
+    const TSeconds confirmed =
+        Best(runs, [&] { Expect(vormel::ReadTrackerConfirmed(link, device, image, {}, true)); });
+    std::printf("adapter latency %2d ms:  reply-paced read %6.3f s (%.3f x line), "
+                "confirmed read %6.3f s\n",
+                latency, replyPaced.count(), replyPaced / LineFloor, confirmed.count());
 }
 
 } // namespace
@@ -109,31 +114,56 @@ int main(int argc, char** argv) {
         vormel::test::TTempDir folder;
         vormel::test::TEmulatorProcess emulator(
             {"--memory", (folder / "memory.bin").string(), "--last-address", "127"});
+        const std::string device = emulator.DevicePath();
         vormel::TVaComm port;
         vormel::TSystemClock clock;
         vormel::TTrackerLink link(port, clock);
         vormel::TConfigImage image;
-        const auto read = [&](bool fast) {
-            if (vormel::ReadTracker(link, emulator.DevicePath(), image, {}, fast) !=
-                vormel::ESessionResult::Done)
-                throw std::runtime_error("the emulator did not answer the hello");
-        };
-        const TSeconds readTime = Best(runs, [&] { read(false); });
-        const TSeconds writeTime = Best(runs, [&] {
-            if (vormel::WriteTracker(link, emulator.DevicePath(), image, {}) !=
-                vormel::ESessionResult::Done)
-                throw std::runtime_error("the emulator did not answer the hello");
+
+        const TSeconds readTime =
+            Best(runs, [&] { Expect(vormel::ReadTracker(link, device, image, {}, false)); });
+        const TSeconds writeTime =
+            Best(runs, [&] { Expect(vormel::WriteTracker(link, device, image, {})); });
+        const TSeconds fastTime =
+            Best(runs, [&] { Expect(vormel::ReadTracker(link, device, image, {}, true)); });
+        // The transfer alone, from the first read request to the end of its quiet time: the
+        // part the line time counts.
+        const TSeconds transferTime = [&] {
+            TSeconds best = TSeconds::max();
+            for (int run = 0; run < runs; ++run) {
+                link.Open(device);
+                if (!link.SendHello(true))
+                    throw std::runtime_error("the emulator did not answer the hello");
+                link.ReadIdentity(true);
+                const auto start = std::chrono::steady_clock::now();
+                link.ReadMemory(image, {}, true);
+                best = std::min(best, TSeconds(std::chrono::steady_clock::now() - start));
+                link.Finish();
+            }
+            return best;
+        }();
+        const TSeconds confirmedTime = Best(
+            runs, [&] { Expect(vormel::ReadTrackerConfirmed(link, device, image, {}, true)); });
+
+        // vormelctl keeps its dump in the working folder and its backups under XDG_DATA_HOME.
+        ::setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
+        int round = 0;
+        const TSeconds setTime = Best(runs, [&] {
+            const std::string callSign = round++ % 2 == 0 ? "DL1ABC-7" : "N0CALL-5";
+            const vormel::test::TCommandResult set = vormel::test::RunCommand(
+                VORMELCTL_PATH, {"set", device, "CallSign=" + callSign}, folder.Path().string());
+            if (set.ExitCode != 0)
+                throw std::runtime_error("vormelctl set failed: " + set.Err);
         });
-        const TSeconds fastTime = Best(runs, [&] { read(true); });
 
         std::printf("128 addresses at 4800 bit/s, best of %d run%s:\n", runs, runs == 1 ? "" : "s");
-        Report("Read", readTime, ReadFloor);
-        Report("Write", writeTime, WriteFloor);
-        std::printf("%-22s %7.3f s   line   %6.3f s   measured / line  %.4f  %s\n", "Fast read",
-                    fastTime.count(), LineFloor.count(), fastTime / LineFloor,
-                    fastTime <= FastTarget ? "(within 1.0 s)" : "(OVER the target of 1.0 s)");
-        std::printf("Reads at the line's pace behind a USB adapter's latency timer "
-                    "(line time %.3f s):\n",
+        ReportRatio("Window's Read", readTime, ReadFloor, "floor", PausedTarget);
+        ReportRatio("Window's Write", writeTime, WriteFloor, "floor", PausedTarget);
+        ReportRatio("Reply-paced read", fastTime, LineFloor, "line", LineTarget);
+        ReportRatio("  its transfer alone", transferTime, LineFloor, "line", LineTarget);
+        ReportTime("Confirmed read", confirmedTime, ConfirmedTarget);
+        ReportTime("vormelctl set CallSign", setTime, SetTarget);
+        std::printf("Behind a USB adapter's latency timer (line time %.3f s):\n",
                     LineFloor.count());
         for (const int latency : {0, 16})
             ReportAdapterLatency(runs, latency);

@@ -27,8 +27,8 @@ constexpr TVerb Verbs[] = {
     {"check", RunCheck, "check FILE | --port PORT   warn about settings unfit for the air"},
     {"diff", RunDiff, "diff A.qcf B.qcf           the settings that differ between two dumps"},
     {"backups", RunBackups, "backups                    list the kept backups, newest first"},
-    {"read", RunRead, "read [--fast] PORT [-o FILE]   read the tracker into FILE and print it"},
-    {"write", RunWrite, "write [--verify] PORT FILE  store a dump file into the tracker"},
+    {"read", RunRead, "read [--paced] PORT [-o FILE]  read the tracker (confirmed) into FILE"},
+    {"write", RunWrite, "write [--no-verify] PORT FILE  store a dump file, then verify it"},
     {"set", RunSet, "set PORT Name=value ...    read, change the named settings, write, verify"},
     {"ports", RunPorts, "ports [--probe] [DEVICE ...]  list serial ports; --probe finds trackers"},
 };

@@ -1,5 +1,6 @@
 #include "tracker_transfers.h"
 
+#include "cli_output.h"
 #include "interrupted_write_notice.h"
 #include "terminal_progress.h"
 
@@ -12,44 +13,78 @@
 #include "store/keep_read.h"
 
 #include <cstdio>
+#include <stdexcept>
 
 namespace vormel::cli {
 
 namespace {
+
 int NoTracker() {
     std::fputs("device not connected ?!?\n", stderr);
     return NoTrackerExit;
 }
-} // namespace
 
-int ReadImage(TTrackerConnection& tracker, const std::string& port, TConfigImage& image, bool fast,
-              const char* label) {
-    SayInterruptedWrite(port);
-    ESessionResult result = ESessionResult::Done;
+int LinkFailed(const EVaCommError& error) {
+    PrintLinkError(error);
+    return 1;
+}
+
+// Runs one exchange with its progress line; link errors and refusals are printed as 1.
+int Exchange(const char* label, const std::function<ESessionResult(const TSessionHooks&)>& run,
+             const std::function<void(std::uint8_t)>& beforeStore = {}) {
     try {
         TTerminalProgress progress(label);
         TSessionHooks hooks;
         hooks.Progress = progress.Callback();
-        result = ReadTracker(tracker.Link(), port, image, hooks, fast);
-    } catch (const EStrayBytesError& error) {
-        // The fixed pace keeps every reply at its address whatever else the line carries.
-        std::fprintf(stderr, "vormelctl: %s; reading again at the fixed pace\n", error.what());
-        return ReadImage(tracker, port, image, false, label);
+        hooks.BeforeStore = beforeStore;
+        if (run(hooks) == ESessionResult::NoTracker) {
+            progress.End();
+            return NoTracker();
+        }
+        return 0;
+    } catch (const ETransferStopped&) {
+        throw; // ends the program, as the signal that asked for it would
+    } catch (const EVaCommError& error) {
+        return LinkFailed(error);
+    } catch (const std::logic_error& refusal) { // a write refused before any store
+        std::fprintf(stderr, "vormelctl: %s\n", refusal.what());
+        return 1;
     }
-    return result == ESessionResult::NoTracker ? NoTracker() : 0;
+}
+
+} // namespace
+
+int ReadImage(TTrackerConnection& tracker, const std::string& port, TConfigImage& image, bool paced,
+              const char* label) {
+    SayInterruptedWrite(port);
+    return Exchange(label, [&](const TSessionHooks& hooks) {
+        return ReadTrackerConfirmed(tracker.Link(), port, image, hooks, !paced);
+    });
 }
 
 int WriteImage(TTrackerConnection& tracker, const std::string& port, const TConfigImage& image,
+               bool paced, const std::function<void(std::uint8_t)>& beforeStore) {
+    SayInterruptedWrite(port);
+    return Exchange(
+        "Writing",
+        [&](const TSessionHooks& hooks) {
+            return RecordedWriteTracker(tracker.Link(), port, image, hooks, SayJournalWarning,
+                                        nullptr, !paced);
+        },
+        beforeStore);
+}
+
+int StoreImage(TTrackerConnection& tracker, const std::string& port, const TConfigImage& image,
+               const std::vector<std::uint8_t>& addresses, bool paced,
                const std::function<void(std::uint8_t)>& beforeStore) {
     SayInterruptedWrite(port);
-    TTerminalProgress progress("Writing");
-    TSessionHooks hooks;
-    hooks.Progress = progress.Callback();
-    hooks.BeforeStore = beforeStore;
-    if (RecordedWriteTracker(tracker.Link(), port, image, hooks, SayJournalWarning) ==
-        ESessionResult::NoTracker)
-        return NoTracker();
-    return 0;
+    return Exchange(
+        "Writing",
+        [&](const TSessionHooks& hooks) {
+            return RecordedWriteTracker(tracker.Link(), port, image, hooks, SayJournalWarning,
+                                        &addresses, !paced);
+        },
+        beforeStore);
 }
 
 namespace {
@@ -77,20 +112,50 @@ int KeepDump(const std::string& path, const TConfigImage& image, std::uint8_t la
     return Report(KeepRead(image, lastAddress, path));
 }
 
-int VerifyImage(TTrackerConnection& tracker, const std::string& port, const TConfigImage& sent) {
+int VerifyImage(TTrackerConnection& tracker, const std::string& port, const TConfigImage& sent,
+                bool paced, const std::string& again, TConfigImage* readBack) {
     TConfigImage read;
-    if (const int code = ReadImage(tracker, port, read, true, "Verifying"); code != 0)
+    const int code = Exchange("Verifying", [&](const TSessionHooks& hooks) {
+        return ReadTrackerConfirmed(tracker.Link(), port, read, hooks, !paced, &sent);
+    });
+    if (code != 0)
         return code;
-    const auto differences = DifferingBytes(sent, read, tracker.Link().LastAddress());
+    if (readBack)
+        *readBack = read;
+    const std::size_t last = tracker.Link().LastAddress();
+    const auto differences = DifferingBytes(sent, read, last);
+    if (differences.empty())
+        return 0;
+    std::fprintf(stderr,
+                 "vormelctl: the tracker does not hold what was stored: %zu address%s differ\n",
+                 differences.size(), differences.size() == 1 ? "" : "es");
+    // The settings as the stored range shows them; what lies above it was never sent.
+    TConfigImage sentRange, readRange;
+    for (std::size_t address = 0; address <= last; ++address) {
+        sentRange.Set(address, sent.At(address));
+        readRange.Set(address, read.At(address));
+    }
+    for (const TMemberChange& change : DiffImages(sentRange, readRange).Members)
+        std::fprintf(stderr, "%s: stored %s, tracker holds %s\n", change.Member.c_str(),
+                     Latin8ToUtf8(change.Old).c_str(), Latin8ToUtf8(change.New).c_str());
     for (const TByteChange& change : differences)
         std::fprintf(stderr, "address %zu: sent 0x%02X, read 0x%02X\n", change.Address, change.Old,
                      change.New);
-    if (!differences.empty()) {
-        std::fprintf(stderr, "vormelctl: %zu address%s of the tracker differ from what was sent\n",
-                     differences.size(), differences.size() == 1 ? "" : "es");
-        return 1;
-    }
-    return 0;
+    std::fprintf(stderr, "to store it again: %s\n", again.c_str());
+    return 1;
+}
+
+std::string ShellWord(const std::string& word) {
+    const bool plain =
+        !word.empty() && word.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                                "abcdefghijklmnopqrstuvwxyz"
+                                                "0123456789_./:=+-,@%") == std::string::npos;
+    if (plain)
+        return word;
+    std::string quoted = "'";
+    for (const char c : word)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
 }
 
 } // namespace vormel::cli

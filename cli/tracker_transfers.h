@@ -1,6 +1,12 @@
 #pragma once
-// The tracker exchanges the verbs share: a Read into an image, a Write of an image, a Read
-// kept as a dump with its backup, and the read-back that verifies a Write.
+// The tracker exchanges the verbs share: a confirmed Read into an image, a Write of an image or
+// of some of its addresses, a Read kept as a dump with its backup, and the confirmed read-back
+// that verifies a Write.
+//
+// Every read is confirmed (two whole reads in a row agree byte for byte, and no byte beyond
+// the replies was seen) and reply-paced unless `paced` asks for the window's fixed pauses.
+// A link error (a surplus byte, reads that never agree, no reply, a port error) is printed
+// with its reason and ends the exchange with 1.
 
 #include "tracker_connection.h"
 
@@ -9,21 +15,26 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace vormel::cli {
 
 // Exit code of a tracker verb when no tracker answered the hello.
 inline constexpr int NoTrackerExit = 3;
 
-// Reads the tracker on `port` into `image`. Returns 0, or NoTrackerExit after printing
-// "device not connected ?!?". Errors of the link are thrown. A fast read that meets stray
-// bytes on the line is said on standard error and done again at the fixed pace.
-int ReadImage(TTrackerConnection& tracker, const std::string& port, TConfigImage& image, bool fast,
+// Reads the tracker on `port` into `image`, confirmed. Returns 0, NoTrackerExit after printing
+// "device not connected ?!?", or 1 after printing the link's error.
+int ReadImage(TTrackerConnection& tracker, const std::string& port, TConfigImage& image, bool paced,
               const char* label = "Reading");
 
 // Stores `image` over the tracker's range. `beforeStore` may refuse by throwing (see
-// TSessionHooks::BeforeStore). Returns 0 or NoTrackerExit.
+// TSessionHooks::BeforeStore); its refusal is printed and gives 1. Returns 0, 1 or NoTrackerExit.
 int WriteImage(TTrackerConnection& tracker, const std::string& port, const TConfigImage& image,
+               bool paced, const std::function<void(std::uint8_t)>& beforeStore = {});
+
+// Stores only `addresses` of `image`, as WriteImage does.
+int StoreImage(TTrackerConnection& tracker, const std::string& port, const TConfigImage& image,
+               const std::vector<std::uint8_t>& addresses, bool paced,
                const std::function<void(std::uint8_t)>& beforeStore = {});
 
 // Keeps a backup of the dump of addresses 0..lastAddress; a backup that cannot be kept is
@@ -34,9 +45,15 @@ void KeepBackupOf(const TConfigImage& image, std::uint8_t lastAddress);
 // or 1 after printing the file error.
 int KeepDump(const std::string& path, const TConfigImage& image, std::uint8_t lastAddress);
 
-// Reads the range back (fast) and lists each address whose byte differs from `sent` on
-// standard error as "address A: sent 0xSS, read 0xRR". Returns 0 when all agree, 1 when any
-// differs, NoTrackerExit when the tracker no longer answers.
-int VerifyImage(TTrackerConnection& tracker, const std::string& port, const TConfigImage& sent);
+// Reads the range back, confirmed, into `read`, and compares it with `sent`. When they differ,
+// lists on standard error each setting that differs ("CallSign: stored N0CALL-5, tracker holds
+// N0CALL") and each address ("address A: sent 0xSS, read 0xRR"), then `again`, the command that
+// stores it again, and returns 1. Returns 0 when all agree, NoTrackerExit when the tracker no
+// longer answers, 1 on a link error.
+int VerifyImage(TTrackerConnection& tracker, const std::string& port, const TConfigImage& sent,
+                bool paced, const std::string& again, TConfigImage* read = nullptr);
+
+// `word` as one word for a POSIX shell: as it stands when it is plain, else in single quotes.
+std::string ShellWord(const std::string& word);
 
 } // namespace vormel::cli

@@ -1,6 +1,7 @@
-// vormelctl read [--fast] PORT [-o FILE]: the Read exchange with the tracker on PORT; the dump
-// goes to FILE ("config.qcf" unless told) with a backup beside the user's data, and the
-// settings are printed as `vormelctl show` prints them.
+// vormelctl read [--paced] PORT [-o FILE]: a confirmed read of the tracker on PORT, reply-paced
+// (--fast, the default) or at the window's fixed pauses (--paced); the dump goes to FILE
+// ("config.qcf" unless told) with a backup beside the user's data, and the settings are
+// printed as `vormelctl show` prints them. A read that is not confirmed leaves FILE as it was.
 
 #include "cli_output.h"
 #include "tracker_transfers.h"
@@ -15,20 +16,20 @@
 namespace vormel::cli {
 
 namespace {
-constexpr const char* ReadUsage = "usage: vormelctl read [--fast] PORT [-o FILE]\n";
+constexpr const char* ReadUsage = "usage: vormelctl read [--paced|--fast] PORT [-o FILE]\n";
 } // namespace
 
 int RunRead(const TArgs& args) {
     std::string port;
     std::string output = DumpFileName;
-    bool fast = false;
+    bool paced = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "-o" || args[i] == "--output") {
             if (i + 1 == args.size())
                 return UsageError("-o needs a file name", ReadUsage);
             output = args[++i];
-        } else if (args[i] == "--fast") {
-            fast = true;
+        } else if (args[i] == "--fast" || args[i] == "--paced") {
+            paced = args[i] == "--paced";
         } else if (args[i] == "--help") {
             std::fputs(ReadUsage, stdout);
             return 0;
@@ -43,7 +44,7 @@ int RunRead(const TArgs& args) {
 
     TTrackerConnection tracker;
     TConfigImage image;
-    if (const int code = ReadImage(tracker, port, image, fast); code != 0)
+    if (const int code = ReadImage(tracker, port, image, paced); code != 0)
         return code;
     if (const int code = KeepDump(output, image, tracker.Link().LastAddress()); code != 0)
         return code;

@@ -1,9 +1,12 @@
-// vormelctl set PORT Name=value ...: read, change, write, verify. The tracker is read (the dump
-// and its backup kept as by `read`), the named members are changed and only their bytes
-// replaced, the image is written over the tracker's range and read back for comparison. The
-// members that changed are printed with their old and new values.
+// vormelctl set [--paced] PORT Name=value ...: read, change, store, verify. The tracker is read,
+// confirmed (the dump and its backup kept as by `read`); the named members are changed, a flag
+// in its own bits only; only the addresses whose bytes change are stored, and the range is read
+// back, confirmed, for comparison. Every setting whose stored value changed is printed with its
+// old and new value, or that nothing changed. A member beyond the tracker's range is refused
+// before anything is stored.
 
 #include "field_assignments.h"
+#include "setting_change.h"
 #include "tracker_transfers.h"
 #include "usage_error.h"
 #include "verbs.h"
@@ -17,11 +20,13 @@
 #include "store/dump_file.h"
 
 #include <cstdio>
+#include <stdexcept>
 
 namespace vormel::cli {
 
 namespace {
-constexpr const char* SetUsage = "usage: vormelctl set [--lenient] PORT [-o FILE] Name=value ...\n";
+constexpr const char* SetUsage =
+    "usage: vormelctl set [--lenient] [--paced] PORT [-o FILE] Name=value ...\n";
 
 std::vector<std::string> MemberNames(const std::vector<std::string>& assignments) {
     std::vector<std::string> names;
@@ -36,6 +41,7 @@ int RunSet(const TArgs& args) {
     std::string output = DumpFileName;
     bool lenient = false;
     std::vector<std::string> assignments;
+    bool paced = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--help") {
             std::fputs(SetUsage, stdout);
@@ -46,6 +52,8 @@ int RunSet(const TArgs& args) {
             if (i + 1 == args.size())
                 return UsageError("-o needs a file name", SetUsage);
             output = args[++i];
+        } else if (args[i] == "--paced" || args[i] == "--fast") {
+            paced = args[i] == "--paced";
         } else if (port.empty()) {
             port = args[i];
         } else {
@@ -65,28 +73,56 @@ int RunSet(const TArgs& args) {
 
     TTrackerConnection tracker;
     TConfigImage before;
-    if (const int code = ReadImage(tracker, port, before, true); code != 0)
+    if (const int code = ReadImage(tracker, port, before, paced); code != 0)
         return code;
-    if (const int code = KeepDump(output, before, tracker.Link().LastAddress()); code != 0)
+    const std::uint8_t lastAddress = tracker.Link().LastAddress();
+    if (const int code = KeepDump(output, before, lastAddress); code != 0)
         return code;
+    const std::vector<std::string> members = MemberNames(assignments);
+    if (const std::string beyond = MemberBeyondRange(members, lastAddress); !beyond.empty()) {
+        std::fprintf(stderr, "vormelctl: %s\n", beyond.c_str());
+        return 1;
+    }
 
     TConfigFields fields = DecodeImage(before);
     ApplyAssignments(assignments, fields, error);
     TConfigImage after;
     try {
-        after = ReplaceMembers(before, fields, MemberNames(assignments));
+        after = ChangedImage(before, fields, members);
     } catch (const EConvertError& convertError) {
         // A value the tracker holds, not one of the named ones: nothing has been stored.
         std::fprintf(stderr, "vormelctl: the tracker's settings do not encode: %s: %s\n",
                      convertError.Setting().c_str(), convertError.what());
         return 1;
     }
+    const std::vector<std::uint8_t> changed = ChangedAddresses(before, after, lastAddress);
+    if (changed.empty()) {
+        std::puts("nothing changed: the tracker holds these values already");
+        return 0;
+    }
 
-    if (const int code = WriteImage(tracker, port, after); code != 0)
+    // The range read is the range stored: a tracker that now reports another is not written.
+    const auto sameRange = [&](std::uint8_t nowLast) {
+        if (nowLast != lastAddress)
+            throw std::length_error("the tracker now reports addresses 0 to " +
+                                    std::to_string(nowLast) + ", not 0 to " +
+                                    std::to_string(lastAddress) + " as read; nothing was stored");
+    };
+    if (const int code = StoreImage(tracker, port, after, changed, paced, sameRange); code != 0)
         return code;
-    if (const int code = VerifyImage(tracker, port, after); code != 0)
+    std::string again = "vormelctl set ";
+    if (paced)
+        again += "--paced ";
+    again += ShellWord(port);
+    for (const std::string& assignment : assignments)
+        again += " " + ShellWord(assignment);
+    TConfigImage held;
+    if (const int code = VerifyImage(tracker, port, after, paced, again, &held); code != 0)
         return code;
-    for (const TMemberChange& change : DiffImages(before, after).Members)
+    const std::vector<TMemberChange> changes = DiffImages(before, held).Members;
+    if (changes.empty())
+        std::puts("nothing changed: the settings read the same as before");
+    for (const TMemberChange& change : changes)
         std::printf("%s: %s -> %s\n", change.Member.c_str(), Latin8ToUtf8(change.Old).c_str(),
                     Latin8ToUtf8(change.New).c_str());
     return 0;

@@ -1,8 +1,9 @@
-// vormelctl write [--verify] PORT FILE: stores a dump file into the tracker on PORT, over the
-// range the tracker reports. A file over 128 bytes is refused before the port is opened; one
-// shorter than the tracker's range is refused after the hello, so that the tracker receives
-// nothing but the hello and the end byte; a longer one stores its first bytes. With --verify
-// the range is read back and every address that differs is listed.
+// vormelctl write [--no-verify] [--paced] PORT FILE: stores a dump file into the tracker on PORT,
+// over the range the tracker reports, then reads the range back (confirmed) and lists every
+// setting and address that differs (--no-verify skips this; --verify, the default, is
+// accepted). A file over 128 bytes is refused before the port is opened; one whose length is
+// not the tracker's range, shorter or longer, is refused after the hello, so that the tracker
+// receives nothing but the hello and the end byte. --paced reads back at the window's pauses.
 
 #include "dump_image.h"
 #include "tracker_transfers.h"
@@ -15,9 +16,9 @@
 namespace vormel::cli {
 
 namespace {
-constexpr const char* WriteUsage = "usage: vormelctl write [--verify] PORT FILE\n";
+constexpr const char* WriteUsage = "usage: vormelctl write [--no-verify] [--paced] PORT FILE\n";
 
-std::string ShortDumpMessage(const std::string& path, std::size_t size, int lastAddress) {
+std::string DumpLengthMessage(const std::string& path, std::size_t size, int lastAddress) {
     return path + " holds " + std::to_string(size) + " bytes, but the tracker's memory has " +
            std::to_string(lastAddress + 1) + " (addresses 0 to " + std::to_string(lastAddress) +
            "); nothing was stored";
@@ -26,14 +27,19 @@ std::string ShortDumpMessage(const std::string& path, std::size_t size, int last
 
 int RunWrite(const TArgs& args) {
     std::vector<std::string> operands;
-    bool verify = false;
+    bool verify = true;
+    bool paced = false;
     for (const std::string& arg : args) {
         if (arg == "--help") {
             std::fputs(WriteUsage, stdout);
             return 0;
         }
-        if (arg == "--verify") {
-            verify = true;
+        if (arg == "--verify" || arg == "--no-verify") {
+            verify = arg == "--verify";
+            continue;
+        }
+        if (arg == "--paced") {
+            paced = true;
             continue;
         }
         if (arg.starts_with("-") && arg != "-")
@@ -56,13 +62,19 @@ int RunWrite(const TArgs& args) {
     }
 
     TTrackerConnection tracker;
-    const auto refuseShortDump = [&](std::uint8_t lastAddress) {
-        if (size < std::size_t(lastAddress) + 1)
-            throw std::length_error(ShortDumpMessage(path, size, lastAddress));
+    const auto refuseOtherLength = [&](std::uint8_t lastAddress) {
+        if (size != std::size_t(lastAddress) + 1)
+            throw std::length_error(DumpLengthMessage(path, size, lastAddress));
     };
-    if (const int code = WriteImage(tracker, port, image, refuseShortDump); code != 0)
+    if (const int code = WriteImage(tracker, port, image, paced, refuseOtherLength); code != 0)
         return code;
-    return verify ? VerifyImage(tracker, port, image) : 0;
+    if (!verify)
+        return 0;
+    std::string again = "vormelctl write ";
+    if (paced)
+        again += "--paced ";
+    return VerifyImage(tracker, port, image, paced,
+                       again + ShellWord(port) + " " + ShellWord(path));
 }
 
 } // namespace vormel::cli

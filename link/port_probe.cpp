@@ -24,6 +24,12 @@ class TRecordingPort final : public ISerialPort {
             Received_.push_back(byte);
         return got;
     }
+    bool ReadByteWithin(std::uint8_t& byte, std::chrono::microseconds limit) override {
+        const bool got = Port_.ReadByteWithin(byte, limit);
+        if (got)
+            Received_.push_back(byte);
+        return got;
+    }
     void Close() override { Port_.Close(); }
     bool IsOpen() const override { return Port_.IsOpen(); }
 

@@ -20,11 +20,19 @@ constexpr auto HelloPause = 300ms;
 constexpr auto ReplyPause = 50ms;
 constexpr auto StorePause = 5ms;
 constexpr auto StoreValuePause = 50ms;
-// How long a reply that is not in after its fixed pause is still waited for, and how often
-// the port is looked at meanwhile.
+// How long a reply that is not in after its fixed pause is still waited for.
 constexpr auto ReplyWait = 1000ms;
-constexpr auto PollInterval = 1ms;
-constexpr int DiscardLimit = 4096;
+// After the identity of a reply-paced hello: more than two byte times at 4800 bit/s, so that
+// a byte sent right behind the identity is in. At the fixed pace the first read request's
+// 50 ms pause shows such a byte instead, as a second byte after it.
+constexpr std::chrono::microseconds IdentityQuiet = 5ms;
+// The quiet time that ends a reply-paced read is twice its slowest reply, at least this, counted
+// from the last request.
+constexpr std::chrono::microseconds LeastEndQuiet = 5ms;
+
+std::chrono::microseconds Since(const ILinkClock& clock, ILinkClock::TTimePoint start) {
+    return std::chrono::duration_cast<std::chrono::microseconds>(clock.Now() - start);
+}
 
 } // namespace
 
@@ -41,11 +49,11 @@ bool TTrackerLink::SendHello(bool fast) {
     std::uint8_t second = 0;
     bool complete = false;
     if (fast) {
-        const ILinkClock::TTimePoint deadline = Clock_.Now() + HelloPause;
-        const auto left = [&] {
-            return std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock_.Now());
-        };
-        complete = TakeByte(first, HelloPause) && TakeByte(second, std::max(left(), 0ms));
+        const ILinkClock::TTimePoint start = Clock_.Now();
+        complete =
+            TakeByte(first, HelloPause) &&
+            TakeByte(second,
+                     std::max<std::chrono::microseconds>(HelloPause - Since(Clock_, start), 0ms));
     } else {
         Clock_.Pause(HelloPause);
         complete = Port_.ReadByte(first) && Port_.ReadByte(second);
@@ -53,28 +61,34 @@ bool TTrackerLink::SendHello(bool fast) {
     return complete && first == 'A' && second == 'T';
 }
 
-void TTrackerLink::ReadIdentity() {
+void TTrackerLink::ReadIdentity(bool fast) {
     std::uint8_t identity[3] = {};
     for (std::uint8_t& byte : identity)
         if (!TakeByte(byte, ReplyWait))
             throw EVaCommError(IncompleteIdentityMessage);
+    ExpectQuiet(fast ? IdentityQuiet : 0ms, SurplusAfterIdentityMessage);
     // The image holds addresses 0..127; a larger report is bound to its last address.
     LastAddress_ = std::min(identity[2], TConfigImage::LastAddress);
 }
 
 void TTrackerLink::ReadMemory(TConfigImage& image, const TProgress& progress, bool fast) {
-    // Every byte the tracker sends answers one request. In a fast read a byte beyond them can
-    // be taken for the next reply and shift the rest, so it has to be noticed.
-    int strayBytes = 0;
+    // Every byte the tracker sends answers one request; one beyond them may have been taken
+    // for a reply and shifted the rest, so it ends the read. At the fixed pace such a byte is
+    // in by the end of the pause and shows before the next request; reply-paced, the reply it
+    // pushed back comes after the last one, within the quiet time at the end.
+    std::chrono::microseconds slowestReply{0};
+    ILinkClock::TTimePoint lastRequest{};
     for (int address = 0; address <= LastAddress_; ++address) {
         StopIfAsked();
-        strayBytes += DiscardUnread();
+        ExpectQuiet(0ms, SurplusDuringReadMessage);
         Port_.WriteByte(ReadByteRequest);
         Port_.WriteByte(static_cast<std::uint8_t>(address));
+        lastRequest = Clock_.Now();
         std::uint8_t reply = 0;
         bool arrived = false;
         if (fast) {
             arrived = TakeByte(reply, ReplyPause + ReplyWait);
+            slowestReply = std::max(slowestReply, Since(Clock_, lastRequest));
             Report(progress, address);
         } else {
             Clock_.Pause(ReplyPause);
@@ -85,23 +99,40 @@ void TTrackerLink::ReadMemory(TConfigImage& image, const TProgress& progress, bo
             throw EVaCommError(NoReplyMessage(address));
         image.Set(static_cast<std::size_t>(address), reply);
     }
-    if (fast) {
-        // A shift leaves the last reply still to come: wait the fixed pause for it.
-        Clock_.Pause(ReplyPause);
-        strayBytes += DiscardUnread();
-        if (strayBytes > 0)
-            throw EStrayBytesError(StrayBytesMessage);
-    }
+    // No reply is waited for longer than ReplyPause + ReplyWait, so neither is the quiet.
+    const std::chrono::microseconds quietEnd = std::clamp<std::chrono::microseconds>(
+        2 * slowestReply, LeastEndQuiet, ReplyPause + ReplyWait);
+    const std::chrono::microseconds quiet = fast ? quietEnd - Since(Clock_, lastRequest) : 0ms;
+    ExpectQuiet(std::max<std::chrono::microseconds>(quiet, 0ms), SurplusDuringReadMessage);
 }
 
 void TTrackerLink::WriteMemory(const TConfigImage& image, const TProgress& progress) {
-    TStoreReach reach{0, LastAddress_};
+    std::vector<std::uint8_t> range;
+    for (int address = 0; address <= LastAddress_; ++address)
+        range.push_back(static_cast<std::uint8_t>(address));
+    WriteAddresses(image, range, progress);
+}
+
+void TTrackerLink::WriteAddresses(const TConfigImage& image,
+                                  const std::vector<std::uint8_t>& addresses,
+                                  const TProgress& progress) {
+    // How far the transfer got, for a stop or a failing line: a whole range is told as a
+    // range, a choice of addresses as the addresses.
+    TStoreReach reach{0, LastAddress_, {}};
+    bool wholeRange = addresses.size() == std::size_t(LastAddress_) + 1;
+    for (std::size_t i = 0; wholeRange && i < addresses.size(); ++i)
+        wholeRange = addresses[i] == i;
+    if (!wholeRange)
+        reach.Addresses = addresses;
+    const int last = static_cast<int>(addresses.size()) - 1;
     try {
-        for (int address = 0; address <= LastAddress_; ++address) {
+        for (int i = 0; i <= last; ++i) {
             StopIfAsked(&reach);
-            StoreOne(image, address);
-            reach.Stored = address + 1;
-            Report(progress, address);
+            const std::uint8_t address = addresses[std::size_t(i)];
+            StoreByte(address, image.At(address));
+            reach.Stored = i + 1;
+            if (progress)
+                progress(ProgressValue(i, last));
             // The tracker's answer to a store request is taken if it is there, never examined.
             std::uint8_t answer = 0;
             Port_.ReadByte(answer);
@@ -113,12 +144,12 @@ void TTrackerLink::WriteMemory(const TConfigImage& image, const TProgress& progr
     }
 }
 
-void TTrackerLink::StoreOne(const TConfigImage& image, int address) {
+void TTrackerLink::StoreByte(std::uint8_t address, std::uint8_t value) {
     Port_.WriteByte(StoreRequest);
     Clock_.Pause(StorePause);
-    Port_.WriteByte(static_cast<std::uint8_t>(address));
+    Port_.WriteByte(address);
     Clock_.Pause(StorePause);
-    Port_.WriteByte(image.At(static_cast<std::size_t>(address)));
+    Port_.WriteByte(value);
     Clock_.Pause(StoreValuePause);
 }
 
@@ -139,26 +170,14 @@ std::string TTrackerLink::NoReplyMessage(int address) {
     return "No reply from the tracker at address " + std::to_string(address);
 }
 
-bool TTrackerLink::TakeByte(std::uint8_t& byte, std::chrono::milliseconds limit) {
-    if (Port_.ReadByte(byte))
-        return true;
-    const ILinkClock::TTimePoint deadline = Clock_.Now() + limit;
-    while (Clock_.Now() < deadline) {
-        Clock_.Pause(PollInterval);
-        if (Port_.ReadByte(byte))
-            return true;
-    }
-    return false;
+bool TTrackerLink::TakeByte(std::uint8_t& byte, std::chrono::microseconds limit) {
+    return Port_.ReadByteWithin(byte, limit);
 }
 
-int TTrackerLink::DiscardUnread() {
-    // Bounded by the driver's receive queue, so that a line that never stops talking cannot
-    // hold the transfer here.
-    std::uint8_t stale = 0;
-    int count = 0;
-    while (count < DiscardLimit && Port_.ReadByte(stale))
-        ++count;
-    return count;
+void TTrackerLink::ExpectQuiet(std::chrono::microseconds quiet, const char* message) {
+    std::uint8_t surplus = 0;
+    if (Port_.ReadByteWithin(surplus, quiet))
+        throw EStrayBytesError(message, SurplusDetail);
 }
 
 void TTrackerLink::StopIfAsked(const TStoreReach* reach) {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace vormel {
 
@@ -21,6 +22,16 @@ int ProgressValue(int address, int lastAddress);
 
 // The texts of the link's own errors (EVaCommError), beside the serial component's.
 inline constexpr const char* IncompleteIdentityMessage = "Incomplete identity from the tracker";
+// A byte beyond the one reply each request has (EStrayBytesError): a reply may have been
+// taken for the wrong address, so the image read is not trusted.
+inline constexpr const char* SurplusAfterIdentityMessage =
+    "unexpected bytes from the tracker after the identity";
+inline constexpr const char* SurplusDuringReadMessage =
+    "unexpected bytes from the tracker during the read";
+inline constexpr const char* SurplusDetail =
+    "Every request has exactly one reply; a byte beyond that means replies may have slipped "
+    "to the wrong addresses, so nothing read was kept. Check the cable, the adapter and what "
+    "else talks on the line, then read again.";
 
 class TTrackerLink {
   public:
@@ -41,20 +52,29 @@ class TTrackerLink {
     bool SendHello(bool fast = false);
     // Takes the three identity bytes (bounded wait); the third, bound to 127, becomes
     // LastAddress. Throws EVaCommError (IncompleteIdentityMessage) when they do not all
-    // arrive; LastAddress then keeps its value.
-    void ReadIdentity();
-    // "R", a, 50 ms, progress, reply for a = 0..LastAddress. Bytes left unread are dropped
-    // before each request. A reply that has not arrived after the pause is waited for at most
-    // 1000 ms more, then EVaCommError (NoReplyMessage) names the address.
-    // With `fast` the request after a reply goes out at once and the 50 ms are the longest
-    // wait before the extra 1000 ms; progress is then reported once the reply is in. A fast
-    // read ends with a quiet 50 ms; a byte found before a request or in that time means the
-    // replies may have slipped, and EStrayBytesError (StrayBytesMessage) ends the read.
+    // arrive; LastAddress then keeps its value. A byte already there after them, or with
+    // `fast` one that comes within a short quiet time, throws EStrayBytesError
+    // (SurplusAfterIdentityMessage); LastAddress then keeps its value too, as the bytes
+    // taken may not have been the identity.
+    void ReadIdentity(bool fast = false);
+    // "R", a, 50 ms, progress, reply for a = 0..LastAddress. A reply that has not arrived after
+    // the pause is waited for at most 1000 ms more, then EVaCommError (NoReplyMessage) names
+    // the address.
+    // With `fast` (reply-paced) the request after a reply goes out at once and the 50 ms are
+    // the longest wait before the extra 1000 ms; progress is then reported once the reply is
+    // in, and the read ends with a quiet time twice the slowest reply, in which a reply that
+    // slipped behind would come.
+    // A byte found before a request, or at the end, is one more than the requests asked for:
+    // EStrayBytesError (SurplusDuringReadMessage) ends the read.
     // Writes only the addresses it transfers; the caller clears the image.
     void ReadMemory(TConfigImage& image, const TProgress& progress, bool fast = false);
     // "W", 5 ms, a, 5 ms, value, 50 ms, progress, one reply taken (if there) and discarded,
     // for a = 0..LastAddress. A failing line throws EStoreCutOff, which says how far it got.
     void WriteMemory(const TConfigImage& image, const TProgress& progress);
+    // The same store requests for the given addresses only (each at most LastAddress), in
+    // their order; progress is scaled by their count.
+    void WriteAddresses(const TConfigImage& image, const std::vector<std::uint8_t>& addresses,
+                        const TProgress& progress);
     // Writes "$" and closes the port.
     void Finish();
     // Closes the port, sending nothing; nothing happens when it is closed.
@@ -66,16 +86,14 @@ class TTrackerLink {
 
     // "No reply from the tracker at address 17"
     static std::string NoReplyMessage(int address);
-    static constexpr const char* StrayBytesMessage =
-        "Unexpected bytes from the tracker during a fast read; the image read is not trusted";
 
   private:
-    bool TakeByte(std::uint8_t& byte, std::chrono::milliseconds limit);
-    // Drops the bytes left unread; returns how many there were.
-    int DiscardUnread();
-    void Report(const TProgress& progress, int address) const;
+    bool TakeByte(std::uint8_t& byte, std::chrono::microseconds limit);
+    // Throws EStrayBytesError with `message` when a byte comes within `quiet` (or is there).
+    void ExpectQuiet(std::chrono::microseconds quiet, const char* message);
     // "W", 5 ms, a, 5 ms, value, 50 ms.
-    void StoreOne(const TConfigImage& image, int address);
+    void StoreByte(std::uint8_t address, std::uint8_t value);
+    void Report(const TProgress& progress, int address) const;
     // Ends the transfer when a stop was asked for: "$", close, ETransferStopped.
     void StopIfAsked(const TStoreReach* reach = nullptr);
 

@@ -1,5 +1,8 @@
 #include "tracker_session.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace vormel {
 
 namespace {
@@ -24,7 +27,52 @@ bool Greeted(TTrackerLink& link, const TSessionHooks& hooks, bool fast = false) 
     return false;
 }
 
+std::vector<std::size_t> Disagreeing(const TConfigImage& a, const TConfigImage& b, int last) {
+    std::vector<std::size_t> addresses;
+    for (std::size_t address = 0; address <= std::size_t(last); ++address)
+        if (a.At(address) != b.At(address))
+            addresses.push_back(address);
+    return addresses;
+}
+
+bool SameRange(const TConfigImage& a, const TConfigImage& b, int last) {
+    return Disagreeing(a, b, last).empty();
+}
+
+// The progress of read `pass`: the first two share 0..100, later ones repeat the second half.
+TTrackerLink::TProgress PassProgress(const TTrackerLink::TProgress& progress, int pass,
+                                     bool oneRead) {
+    if (!progress)
+        return {};
+    if (oneRead)
+        return progress;
+    const int offset = pass == 0 ? 0 : 50;
+    return [progress, offset](int value) { progress(offset + value / 2); };
+}
+
+// Refuses the store through the caller's hook, or with `refusal`: the end byte goes out first.
+void CheckBeforeStore(TTrackerLink& link, const TSessionHooks& hooks,
+                      const std::function<void()>& refusal = {}) {
+    try {
+        if (hooks.BeforeStore)
+            hooks.BeforeStore(link.LastAddress());
+        if (refusal)
+            refusal();
+    } catch (...) {
+        link.Finish();
+        throw;
+    }
+}
+
 } // namespace
+
+EUnconfirmedReadError::EUnconfirmedReadError(const std::vector<std::size_t>& addresses)
+    : EVaCommError("reads of the tracker do not agree at address" +
+                       std::string(addresses.size() == 1 ? " " : "es ") + AddressList(addresses),
+                   std::to_string(ConfirmedReadPasses) +
+                       " whole reads were made and no two in a row agreed byte for byte, so "
+                       "nothing read was kept. Check the cable and the adapter, then read again."),
+      Addresses_(addresses) {}
 
 ESessionResult ReadTracker(TTrackerLink& link, const std::string& portName, TConfigImage& image,
                            const TSessionHooks& hooks, bool fast) {
@@ -33,32 +81,94 @@ ESessionResult ReadTracker(TTrackerLink& link, const std::string& portName, TCon
     return OnOpenPort(link, [&] {
         if (!Greeted(link, hooks, fast))
             return ESessionResult::NoTracker;
-        link.ReadIdentity();
+        link.ReadIdentity(fast);
         link.ReadMemory(image, hooks.Progress, fast);
         link.Finish();
         return ESessionResult::Done;
     });
 }
 
-ESessionResult WriteTracker(TTrackerLink& link, const std::string& portName,
-                            const TConfigImage& image, const TSessionHooks& hooks) {
+ESessionResult ReadTrackerConfirmed(TTrackerLink& link, const std::string& portName,
+                                    TConfigImage& image, const TSessionHooks& hooks, bool fast,
+                                    const TConfigImage* expected) {
+    image.Reset();
     link.Open(portName);
     return OnOpenPort(link, [&] {
-        if (!Greeted(link, hooks))
+        if (!Greeted(link, hooks, fast))
             return ESessionResult::NoTracker;
-        link.ReadIdentity();
-        if (hooks.BeforeStore) {
-            try {
-                hooks.BeforeStore(link.LastAddress());
-            } catch (...) {
+        link.ReadIdentity(fast);
+        const int last = link.LastAddress();
+        TConfigImage previous;
+        for (int pass = 0; pass < ConfirmedReadPasses; ++pass) {
+            TConfigImage read;
+            link.ReadMemory(read, PassProgress(hooks.Progress, pass, expected != nullptr), fast);
+            const bool confirmed = (expected && SameRange(read, *expected, last)) ||
+                                   (pass > 0 && SameRange(read, previous, last));
+            if (confirmed) {
+                image = read;
                 link.Finish();
-                throw;
+                return ESessionResult::Done;
             }
+            if (pass + 1 == ConfirmedReadPasses)
+                throw EUnconfirmedReadError(Disagreeing(read, previous, last));
+            previous = read;
         }
+        return ESessionResult::Done; // not reached
+    });
+}
+
+ESessionResult WriteTracker(TTrackerLink& link, const std::string& portName,
+                            const TConfigImage& image, const TSessionHooks& hooks, bool fast) {
+    link.Open(portName);
+    return OnOpenPort(link, [&] {
+        if (!Greeted(link, hooks, fast))
+            return ESessionResult::NoTracker;
+        link.ReadIdentity(fast);
+        CheckBeforeStore(link, hooks);
         link.WriteMemory(image, hooks.Progress);
         link.Finish();
         return ESessionResult::Done;
     });
+}
+
+ESessionResult StoreTracker(TTrackerLink& link, const std::string& portName,
+                            const TConfigImage& image, const std::vector<std::uint8_t>& addresses,
+                            const TSessionHooks& hooks, bool fast) {
+    link.Open(portName);
+    return OnOpenPort(link, [&] {
+        if (!Greeted(link, hooks, fast))
+            return ESessionResult::NoTracker;
+        link.ReadIdentity(fast);
+        CheckBeforeStore(link, hooks, [&] {
+            const std::uint8_t last = link.LastAddress();
+            for (const std::uint8_t address : addresses)
+                if (address > last)
+                    throw std::out_of_range("address " + std::to_string(address) +
+                                            " lies beyond the tracker's memory (addresses 0 to " +
+                                            std::to_string(last) + "); nothing was stored");
+        });
+        link.WriteAddresses(image, addresses, hooks.Progress);
+        link.Finish();
+        return ESessionResult::Done;
+    });
+}
+
+std::string AddressList(const std::vector<std::size_t>& addresses) {
+    std::vector<std::size_t> sorted = addresses;
+    std::sort(sorted.begin(), sorted.end());
+    std::string text;
+    for (std::size_t i = 0; i < sorted.size();) {
+        std::size_t end = i;
+        while (end + 1 < sorted.size() && sorted[end + 1] == sorted[end] + 1)
+            ++end;
+        if (!text.empty())
+            text += ", ";
+        text += std::to_string(sorted[i]);
+        if (end > i)
+            text += (end == i + 1 ? ", " : " to ") + std::to_string(sorted[end]);
+        i = end + 1;
+    }
+    return text;
 }
 
 } // namespace vormel

@@ -7,10 +7,12 @@
 
 #include "config/config_image.h"
 #include "tracker_link.h"
+#include "vacomm_error.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace vormel {
 
@@ -25,7 +27,7 @@ struct TSessionHooks {
     // Called when no tracker answered, while the port is still open; the port is closed
     // once it returns (the window shows its message box here).
     std::function<void()> NoTracker;
-    // WriteTracker only: called with the tracker's LastAddress after the identity, before
+    // Writes only: called with the tracker's LastAddress after the identity, before
     // the first store request. It refuses the write by throwing: the end byte "$" is then
     // sent, the port closed and the exception passed on, so that the tracker has received
     // nothing but the hello and the end byte.
@@ -37,8 +39,43 @@ struct TSessionHooks {
 ESessionResult ReadTracker(TTrackerLink& link, const std::string& portName, TConfigImage& image,
                            const TSessionHooks& hooks, bool fast = false);
 
-// Open, hello, identity, store of 0..LastAddress of `image`, end byte.
+// How many whole reads a confirmed read makes at most.
+inline constexpr int ConfirmedReadPasses = 4;
+
+// Reads that never agreed: the image read is not trusted. The message names the addresses
+// at which the last two reads differed.
+class EUnconfirmedReadError : public EVaCommError {
+  public:
+    explicit EUnconfirmedReadError(const std::vector<std::size_t>& addresses);
+    const std::vector<std::size_t>& Addresses() const { return Addresses_; }
+
+  private:
+    std::vector<std::size_t> Addresses_;
+};
+
+// A confirmed read: open, hello, identity, then whole reads of 0..LastAddress, one after the
+// other in the same exchange, until one agrees byte for byte with the read before it, or with
+// `expected` when that is given (what was just stored); then the end byte. `image` receives
+// that read. A surplus byte in any read ends it with EStrayBytesError as ReadMemory does; after
+// ConfirmedReadPasses reads without agreement EUnconfirmedReadError ends it. Progress runs
+// from 0 to 100 over the first two reads (over the first alone when `expected` is given).
+ESessionResult ReadTrackerConfirmed(TTrackerLink& link, const std::string& portName,
+                                    TConfigImage& image, const TSessionHooks& hooks,
+                                    bool fast = true, const TConfigImage* expected = nullptr);
+
+// Open, hello, identity, store of 0..LastAddress of `image`, end byte. With `fast` the hello
+// reply is taken as soon as it is in; the store requests keep their pauses.
 ESessionResult WriteTracker(TTrackerLink& link, const std::string& portName,
-                            const TConfigImage& image, const TSessionHooks& hooks);
+                            const TConfigImage& image, const TSessionHooks& hooks,
+                            bool fast = false);
+
+// As WriteTracker, storing only `addresses` of `image`. An address beyond the tracker's
+// LastAddress refuses the write as BeforeStore does (std::out_of_range), before any store.
+ESessionResult StoreTracker(TTrackerLink& link, const std::string& portName,
+                            const TConfigImage& image, const std::vector<std::uint8_t>& addresses,
+                            const TSessionHooks& hooks, bool fast = false);
+
+// "3, 7 to 12, 40": addresses in ascending order, runs joined.
+std::string AddressList(const std::vector<std::size_t>& addresses);
 
 } // namespace vormel

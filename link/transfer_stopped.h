@@ -4,17 +4,29 @@
 
 #include "vacomm_error.h"
 
+#include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace vormel {
 
-// A store transfer over addresses 0..LastAddress that had stored addresses 0..Stored-1.
+// A store transfer over addresses 0..LastAddress that had stored addresses 0..Stored-1; or,
+// when `Addresses` is not empty, over those addresses only, of which the first Stored were
+// stored.
 struct TStoreReach {
+    TStoreReach() = default;
+    TStoreReach(int stored, int lastAddress, std::vector<std::uint8_t> addresses = {})
+        : Stored(stored), LastAddress(lastAddress), Addresses(std::move(addresses)) {}
+
     int Stored = 0;
     int LastAddress = 0;
+    std::vector<std::uint8_t> Addresses;
 
     bool Begun() const { return Stored > 0; }
-    bool Complete() const { return Stored > LastAddress; }
+    bool Complete() const {
+        return Stored > (Addresses.empty() ? LastAddress : int(Addresses.size()) - 1);
+    }
 };
 
 // "stored addresses 0 to 39 of 0 to 127; the tracker now holds a mix of old and new settings",

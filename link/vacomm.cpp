@@ -8,15 +8,19 @@
 #include <QSerialPort>
 
 #include <cerrno>
+#include <chrono>
 #include <linux/serial.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
+#include <thread>
 
 namespace vormel {
 
 namespace {
 
 constexpr int WriteTimeoutMs = 1000;
+constexpr std::chrono::milliseconds HangUpLook{1};
 
 // QSerialPort keeps no error code of its own; errno is what its failing call left. A call that
 // failed without one (a read that found the line hung up returns no byte and no errno) is an
@@ -159,6 +163,32 @@ bool TVaComm::ReadByte(std::uint8_t& byte) {
         return false;
     byte = static_cast<std::uint8_t>(data);
     return true;
+}
+
+bool TVaComm::ReadByteWithin(std::uint8_t& byte, std::chrono::microseconds limit) {
+    using TClock = std::chrono::steady_clock;
+    const TClock::time_point deadline = TClock::now() + limit;
+    for (;;) {
+        if (ReadByte(byte))
+            return true;
+        const auto left =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(deadline - TClock::now());
+        if (left <= left.zero())
+            return false;
+        // Sleeps in the kernel until the driver has a byte, so that a reply is taken the moment
+        // it is in; QSerialPort's own wait counts only whole milliseconds.
+        pollfd watched{Port_->handle(), POLLIN, 0};
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(left);
+        const timespec timeout{static_cast<time_t>(seconds.count()),
+                               static_cast<long>((left - seconds).count())};
+        const int ready = ::ppoll(&watched, 1, &timeout, nullptr);
+        if (ready < 0 && errno != EINTR)
+            throw EVaCommError(ReadErrorMessage(CodeOrIo(errno)));
+        // A hung-up line stays "ready" without a byte to read: look again a little later
+        // instead of spinning until the time is up.
+        if (ready > 0 && (watched.revents & POLLIN) == 0)
+            std::this_thread::sleep_for(std::min<std::chrono::nanoseconds>(left, HangUpLook));
+    }
 }
 
 void TVaComm::Close() {

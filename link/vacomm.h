@@ -44,6 +44,7 @@ class TVaComm final : public ISerialPort {
     void Open(const std::string& name) override;
     bool WriteByte(std::uint8_t byte) override;
     bool ReadByte(std::uint8_t& byte) override;
+    bool ReadByteWithin(std::uint8_t& byte, std::chrono::microseconds limit) override;
     void Close() override;
     bool IsOpen() const override;
 

@@ -22,9 +22,8 @@ class EVaCommError : public std::runtime_error {
     std::string Detail_;
 };
 
-// Bytes the tracker sent beyond its replies during a fast read: a reply may then have been
-// taken for the wrong address, so the image read is not to be trusted. A read at the fixed
-// pace is not misled by them.
+// Bytes the tracker sent beyond its replies, after the identity or during a read: a reply may
+// then have been taken for the wrong address, so the image read is not to be trusted.
 class EStrayBytesError : public EVaCommError {
   public:
     using EVaCommError::EVaCommError;

@@ -68,7 +68,8 @@ std::optional<TInterruptNotice> InterruptedWriteNotice(const std::string& portNa
 
 ESessionResult RecordedWriteTracker(TTrackerLink& link, const std::string& portName,
                                     const TConfigImage& image, const TSessionHooks& hooks,
-                                    const std::function<void(const std::string&)>& warn) {
+                                    const std::function<void(const std::string&)>& warn,
+                                    const std::vector<std::uint8_t>* addresses, bool fast) {
     const std::optional<TWriteJournal> journal = Journal();
     const std::string port = JournalPort(portName);
     const bool earlierRecord = journal && journal->Find(port).has_value();
@@ -100,7 +101,9 @@ ESessionResult RecordedWriteTracker(TTrackerLink& link, const std::string& portN
     };
 
     try {
-        const ESessionResult result = WriteTracker(link, portName, image, recorded);
+        const ESessionResult result =
+            addresses ? StoreTracker(link, portName, image, *addresses, recorded, fast)
+                      : WriteTracker(link, portName, image, recorded, fast);
         if (result == ESessionResult::Done && journal) {
             try {
                 journal->End(port);

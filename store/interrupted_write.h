@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vormel {
 
@@ -27,14 +28,16 @@ std::optional<TInterruptNotice> InterruptedWriteNotice(const std::string& portNa
 // The command that stores the recorded image again: "vormelctl write PORT FILE".
 std::string FinishCommand(const std::string& port, const std::string& imagePath);
 
-// WriteTracker, kept in the write journal: the image and its record are written after the
-// identity (and hooks.BeforeStore), before the first store request, and removed once the end
-// byte is sent. A write stopped before it stored anything removes the record again unless an
-// earlier one was kept. ETransferStopped and EStoreCutOff are passed on with the command that
-// finishes the write in their detail. A record that cannot be kept does not stop the write:
-// `warn` (may be empty) receives why.
+// WriteTracker (or StoreTracker of `addresses`, when given), kept in the write journal: the image
+// and its record are written after the identity (and hooks.BeforeStore), before the first store
+// request, and removed once the end byte is sent. A write stopped before it stored anything removes
+// the record again unless an earlier one was kept. ETransferStopped and EStoreCutOff are passed on
+// with the command that finishes the write in their detail. A record that cannot be kept does not
+// stop the write: `warn` (may be empty) receives why.
 ESessionResult RecordedWriteTracker(TTrackerLink& link, const std::string& portName,
                                     const TConfigImage& image, const TSessionHooks& hooks,
-                                    const std::function<void(const std::string&)>& warn = {});
+                                    const std::function<void(const std::string&)>& warn = {},
+                                    const std::vector<std::uint8_t>* addresses = nullptr,
+                                    bool fast = false);
 
 } // namespace vormel

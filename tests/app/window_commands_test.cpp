@@ -102,6 +102,7 @@ class TRefusingPort final : public ISerialPort {
     void Open(const std::string&) override { throw EVaCommError(Message_, Detail_); }
     bool WriteByte(std::uint8_t) override { return false; }
     bool ReadByte(std::uint8_t&) override { return false; }
+    bool ReadByteWithin(std::uint8_t&, std::chrono::microseconds) override { return false; }
     void Close() override {}
     bool IsOpen() const override { return false; }
 
@@ -433,6 +434,38 @@ class TWindowCommandsTest : public QObject {
         QCOMPARE(Boxes.Shown, QList<TBoxRequest>{});
         QCOMPARE(ReadBytes(Dump()).size(), 32);
         QCOMPARE(Control<QProgressBar>("ProgressBar1")->value(), 100);
+    }
+
+    void SurplusBytesFailTheReadInTheErrorBox_data() {
+        QTest::addColumn<QStringList>("fault");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("extra byte in the hello reply")
+            << QStringList{"--hello", "ATX"}
+            << QString("unexpected bytes from the tracker after the identity.");
+        QTest::newRow("extra byte after a reply")
+            << QStringList{"--fault", "stray-byte=5"}
+            << QString("unexpected bytes from the tracker during the read.");
+    }
+
+    void SurplusBytesFailTheReadInTheErrorBox() {
+        QFETCH(QStringList, fault);
+        QFETCH(QString, message);
+        WriteBytes(Dump(), "earlier dump");
+        Form->ShowFields(WindowFields());
+        const TConfigFields before = Form->GatherFields();
+        std::vector<std::string> arguments{"--last-address", "15"};
+        for (const QString& argument : fault)
+            arguments.push_back(argument.toStdString());
+        auto emulator = StartEmulator(arguments);
+
+        QVERIFY(Click("Button2"));
+
+        QCOMPARE(Boxes.Shown.size(), 1);
+        QCOMPARE(Boxes.Shown[0].Kind, EBoxKind::Error);
+        QCOMPARE(Boxes.Shown[0].Text, message);
+        QCOMPARE(Form->GatherFields(), before);
+        QCOMPARE(ReadBytes(Dump()), QByteArray("earlier dump"));
+        QVERIFY(!std::filesystem::exists(*Dir / "data" / "vormel-config" / "backups"));
     }
 
     void ReadOnlyDumpIsAccessDenied() {

@@ -39,6 +39,9 @@ class TCountingPort final : public ISerialPort {
     void Open(const std::string&) override { ++Uses_; }
     bool WriteByte(std::uint8_t) override { return ++Uses_, false; }
     bool ReadByte(std::uint8_t&) override { return ++Uses_, false; }
+    bool ReadByteWithin(std::uint8_t&, std::chrono::microseconds) override {
+        return ++Uses_, false;
+    }
     void Close() override {}
     bool IsOpen() const override { return false; }
 

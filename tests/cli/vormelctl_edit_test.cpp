@@ -1,5 +1,5 @@
-// vormelctl set, write --verify, check --port, read --fast and the backups of a Read, as a user
-// runs them against the tracker emulator.
+// vormelctl set, the verifying write, check --port, the two paces of a read and the backups of
+// a Read, as a user runs them against the tracker emulator.
 
 #include "vormelctl_fixture.h"
 
@@ -106,27 +106,39 @@ TEST_F(VormelctlTrackerTest, LenientSetStoresAsTheWindowDoesAndSaysSo) {
     EXPECT_EQ(tracker.Memory().At(23), 120);
 }
 
-TEST_F(VormelctlTrackerTest, VerifyCatchesATrackerThatIgnoresAStore) {
-    // A short range keeps the three paced writes quick.
-    TEmulatedTracker tracker({"--no-pacing", "--last-address", "47", "--fault", "ignore-store=40"},
-                             SampleImage());
-    WriteFile(Work / "wanted.qcf", Prefix(OtherImage(), 128));
+TEST_F(VormelctlTrackerTest, WriteVerifiesAndCatchesATrackerThatIgnoresStores) {
+    // A short range keeps the paced writes quick.
+    WriteFile(Work / "wanted.qcf", Prefix(OtherImage(), 48));
+    char line40[64];
+    std::snprintf(line40, sizeof line40, "address 40: sent 0x%02X, read 0x%02X\n",
+                  OtherImage().At(40), SampleImage().At(40));
+    for (const char* fault : {"ignore-store=40", "ignore-store=all"}) {
+        SCOPED_TRACE(fault);
+        TEmulatedTracker tracker({"--no-pacing", "--last-address", "47", "--fault", fault},
+                                 SampleImage());
+        const TCommandResult unchecked =
+            Run({"write", "--no-verify", tracker.Device(), "wanted.qcf"});
+        EXPECT_EQ(unchecked.ExitCode, 0) << "with --no-verify nothing is read back";
 
-    const TCommandResult plain = Run({"write", tracker.Device(), "wanted.qcf"});
-    EXPECT_EQ(plain.ExitCode, 0) << "without --verify nothing is read back";
-
-    const TCommandResult verified = Run({"write", "--verify", tracker.Device(), "wanted.qcf"});
-    EXPECT_EQ(verified.ExitCode, 1);
-    char line[64];
-    std::snprintf(line, sizeof line, "address 40: sent 0x%02X, read 0x%02X\n", OtherImage().At(40),
-                  SampleImage().At(40));
-    EXPECT_THAT(verified.Err, HasSubstr(line));
-    EXPECT_THAT(verified.Err, HasSubstr("1 address of the tracker differ"));
+        for (const char* verify : {"--verify", ""}) {
+            std::vector<std::string> args{"write", tracker.Device(), "wanted.qcf"};
+            if (*verify)
+                args.insert(args.begin() + 1, verify);
+            const TCommandResult verified = Run(args);
+            EXPECT_EQ(verified.ExitCode, 1);
+            EXPECT_THAT(verified.Err, HasSubstr("the tracker does not hold what was stored"));
+            EXPECT_THAT(verified.Err, HasSubstr(line40));
+            EXPECT_THAT(verified.Err, HasSubstr("\nBeaconText: stored "));
+            EXPECT_THAT(verified.Err, HasSubstr("to store it again: vormelctl write " +
+                                                tracker.Device() + " wanted.qcf\n"));
+        }
+    }
 
     TEmulatedTracker faithful({"--no-pacing", "--last-address", "47"}, SampleImage());
-    const TCommandResult good = Run({"write", "--verify", faithful.Device(), "wanted.qcf"});
+    const TCommandResult good = Run({"write", faithful.Device(), "wanted.qcf"});
     EXPECT_EQ(good.ExitCode, 0) << good.Err;
     EXPECT_THAT(good.Err, IsEmpty());
+    EXPECT_EQ(Prefix(faithful.Memory(), 48), Prefix(OtherImage(), 48));
 }
 
 TEST_F(VormelctlTrackerTest, CheckReadsTheTrackerWhenGivenAPort) {
@@ -145,21 +157,13 @@ TEST_F(VormelctlTrackerTest, CheckReadsTheTrackerWhenGivenAPort) {
 
 TEST_F(VormelctlTrackerTest, FastReadGivesTheSameImageAsThePacedOne) {
     TEmulatedTracker tracker({}, FieldMemory()); // paced like the real line
-    const TCommandResult paced = Run({"read", tracker.Device(), "-o", "paced.qcf"});
-    const TCommandResult fast = Run({"read", "--fast", tracker.Device(), "-o", "fast.qcf"});
+    const TCommandResult paced = Run({"read", "--paced", tracker.Device(), "-o", "paced.qcf"});
+    const TCommandResult fast = Run({"read", tracker.Device(), "-o", "fast.qcf"});
     ASSERT_EQ(paced.ExitCode, 0) << paced.Err;
     ASSERT_EQ(fast.ExitCode, 0) << fast.Err;
     EXPECT_EQ(FileBytes(Work / "fast.qcf"), Prefix(FieldMemory(), 128));
     EXPECT_EQ(FileBytes(Work / "fast.qcf"), FileBytes(Work / "paced.qcf"));
     EXPECT_EQ(fast.Out, paced.Out);
-}
-
-TEST_F(VormelctlTrackerTest, FastReadMeetingAStrayByteReadsAgainAtTheFixedPace) {
-    TEmulatedTracker tracker({"--fault", "stray-byte=5"}, FieldMemory());
-    const TCommandResult fast = Run({"read", "--fast", tracker.Device()});
-    ASSERT_EQ(fast.ExitCode, 0) << fast.Err;
-    EXPECT_THAT(fast.Err, HasSubstr("reading again at the fixed pace"));
-    EXPECT_EQ(FileBytes(Work / "config.qcf"), Prefix(FieldMemory(), 128));
 }
 
 TEST_F(VormelctlTrackerTest, EveryReadKeepsABackupAndAFailedBackupFailsNothing) {

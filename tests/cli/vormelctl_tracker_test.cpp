@@ -112,24 +112,23 @@ TEST_F(VormelctlTrackerTest, ReadOfAShortRangeDumpsThatRangeOnly) {
     EXPECT_EQ(FileBytes(Work / "config.qcf"), Prefix(SampleImage(), 32));
 }
 
-TEST_F(VormelctlTrackerTest, WriteOfALongerFileStoresTheTrackersRangeOnly) {
-    TEmulatedTracker tracker({"--last-address", "31", "--no-pacing"}, SampleImage());
-    WriteFile(Work / "wanted.qcf", Prefix(OtherImage(), 128));
-    const TCommandResult write = Run({"write", tracker.Device(), "wanted.qcf"});
-    ASSERT_EQ(write.ExitCode, 0) << write.Err;
-    const TConfigImage memory = tracker.Memory();
-    for (std::size_t a = 0; a < TConfigImage::Size; ++a)
-        ASSERT_EQ(memory.At(a), a < 32 ? OtherImage().At(a) : SampleImage().At(a)) << a;
-}
-
-TEST_F(VormelctlTrackerTest, WriteOfAShortFileIsRefusedAfterTheHelloBeforeAnyStore) {
-    TEmulatedTracker tracker({"--no-pacing"}, SampleImage());
-    WriteFile(Work / "short.qcf", Prefix(OtherImage(), 100));
-    const TCommandResult write = Run({"write", tracker.Device(), "short.qcf"});
-    EXPECT_EQ(write.ExitCode, 1);
-    EXPECT_THAT(write.Err, HasSubstr("short.qcf holds 100 bytes"));
-    EXPECT_THAT(LoggedBytes(tracker.SettledLog()), ElementsAreArray({'!', '$'}));
-    EXPECT_EQ(tracker.Memory(), SampleImage());
+TEST_F(VormelctlTrackerTest, WriteOfAFileOfAnotherLengthIsRefusedAfterTheHelloBeforeAnyStore) {
+    const struct {
+        const char* LastAddress;
+        std::size_t FileSize;
+    } cases[] = {{"127", 100}, {"31", 128}, {"31", 33}, {"31", 31}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.LastAddress) + " / " + std::to_string(c.FileSize));
+        TEmulatedTracker tracker({"--no-pacing", "--last-address", c.LastAddress}, SampleImage());
+        WriteFile(Work / "other.qcf", Prefix(OtherImage(), c.FileSize));
+        const TCommandResult write = Run({"write", tracker.Device(), "other.qcf"});
+        EXPECT_EQ(write.ExitCode, 1);
+        EXPECT_THAT(write.Err, HasSubstr("other.qcf holds " + std::to_string(c.FileSize) +
+                                         " bytes, but the tracker's memory has"));
+        EXPECT_THAT(write.Err, HasSubstr("nothing was stored"));
+        EXPECT_THAT(LoggedBytes(tracker.SettledLog()), ElementsAreArray({'!', '$'}));
+        EXPECT_EQ(tracker.Memory(), SampleImage());
+    }
 }
 
 TEST_F(VormelctlTrackerTest, WriteOfAFileOver128BytesIsRefusedBeforeThePortOpens) {
@@ -171,22 +170,27 @@ class ReadFaultTest : public VormelctlTrackerTest,
 TEST_P(ReadFaultTest, EndsInItsClearErrorOrReadsTrueAndLosesNothing) {
     std::vector<std::string> options{"--last-address", "31"};
     options.insert(options.end(), GetParam().Options.begin(), GetParam().Options.end());
-    TEmulatedTracker tracker(options, SampleImage());
     const TBytes earlier = Prefix(OtherImage(), 128);
     WriteFile(Work / "config.qcf", earlier);
 
-    const TCommandResult read = Run({"read", tracker.Device()});
-    if (GetParam().Error == nullptr) {
-        ASSERT_EQ(read.ExitCode, 0) << read.Err;
-        EXPECT_EQ(FileBytes(Work / "config.qcf"), Prefix(SampleImage(), 32))
-            << "a reply was shifted or repeated";
-    } else {
-        EXPECT_EQ(read.ExitCode, 1);
-        EXPECT_TRUE(std::regex_match(read.Err, std::regex(GetParam().Error))) << read.Err;
-        EXPECT_EQ(FileBytes(Work / "config.qcf"), earlier) << "the earlier dump was touched";
-        EXPECT_THAT(read.Out, IsEmpty());
+    for (const char* pace : {"--fast", "--paced"}) {
+        SCOPED_TRACE(pace);
+        TEmulatedTracker tracker(options, SampleImage()); // a fault's aftermath stays behind
+        const TCommandResult read = Run({"read", pace, tracker.Device()});
+        if (GetParam().Error == nullptr) {
+            ASSERT_EQ(read.ExitCode, 0) << read.Err;
+            EXPECT_EQ(FileBytes(Work / "config.qcf"), Prefix(SampleImage(), 32))
+                << "a reply was shifted or repeated";
+            WriteFile(Work / "config.qcf", earlier);
+        } else {
+            EXPECT_EQ(read.ExitCode, 1);
+            EXPECT_TRUE(std::regex_match(read.Err, std::regex(GetParam().Error))) << read.Err;
+            EXPECT_EQ(FileBytes(Work / "config.qcf"), earlier) << "the earlier dump was touched";
+            EXPECT_THAT(read.Out, IsEmpty());
+            EXPECT_FALSE(std::filesystem::exists(Backups())) << "a backup of a failed read";
+        }
+        EXPECT_THAT(OtherFiles(Work.Path(), {"config.qcf"}), IsEmpty());
     }
-    EXPECT_THAT(OtherFiles(Work.Path(), {"config.qcf"}), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -202,7 +206,21 @@ INSTANTIATE_TEST_SUITE_P(
                                  "vormelctl: No reply from the tracker at address 17\n"},
                       TReadFault{
                           "ReplyLateWithinTheWait", {"--fault", "late-reply=17:300"}, nullptr},
-                      TReadFault{"StrayByte", {"--fault", "stray-byte=5"}, nullptr},
+                      TReadFault{"StrayByte",
+                                 {"--fault", "stray-byte=5"},
+                                 "vormelctl: unexpected bytes from the tracker during the read\n"
+                                 "  Every request has exactly one reply.*\n"},
+                      TReadFault{"ExtraByteBeforeTheIdentity",
+                                 {"--hello", "ATX"},
+                                 "vormelctl: unexpected bytes from the tracker after the "
+                                 "identity\n.*\n"},
+                      TReadFault{"ExtraBytesAfterTheIdentity",
+                                 {"--fault", "extra-after-identity=1"},
+                                 "vormelctl: unexpected bytes from the tracker after the "
+                                 "identity\n.*\n"},
+                      TReadFault{"SilentAfterTheHello",
+                                 {"--fault", "silent-after-hello"},
+                                 "vormelctl: No reply from the tracker at address 0\n"},
                       TReadFault{"LineLost",
                                  {"--fault", "lose-line-after=20"},
                                  "vormelctl: (Read|Write) error \\(5\\), Input/output error\n"}),

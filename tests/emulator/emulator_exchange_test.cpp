@@ -107,12 +107,23 @@ TEST_F(EmulatorExchange, AnExclamationMarkInsideARequestIsItsAddressOrValue) {
     EXPECT_EQ(Line.ReceiveFor(100ms), TBytes{});
 }
 
-TEST_F(EmulatorExchange, ARequestLeftHalfWayIsDroppedSoTheNextHelloCounts) {
-    Line.Send({'W', 9});
-    std::this_thread::sleep_for(1200ms); // the tool gave up between address and value
+TEST_F(EmulatorExchange, ARequestLeftHalfWayTakesTheNextBytesHoweverLateTheyCome) {
+    // The tool gave up after the store request's first byte, and the next one hellos twice.
+    Line.Send({'W'});
+    std::this_thread::sleep_for(1200ms);
+    EXPECT_EQ(Line.Exchange({'!'}, 1, 200ms), TBytes{}) << "the hello was the address";
+    EXPECT_EQ(Line.Exchange({'!'}, 1), TBytes{'!'}) << "and the next one the value";
+    TBytes expected = PatternMemory();
+    expected['!'] = '!';
+    EXPECT_EQ(ReadBytes(Memory.File), expected);
     EXPECT_EQ(Line.Exchange({'!'}, 5), Hello127);
-    EXPECT_EQ(Line.Exchange({'R', 9}, 1), TBytes{PatternByte(9)});
-    EXPECT_EQ(ReadBytes(Memory.File), PatternMemory());
+
+    // Cut off after the address: the hello is the value stored there.
+    Line.Send({'W', 9});
+    std::this_thread::sleep_for(1200ms);
+    EXPECT_EQ(Line.Exchange({'!'}, 1), TBytes{'!'});
+    expected[9] = '!';
+    EXPECT_EQ(ReadBytes(Memory.File), expected);
 }
 
 } // namespace

@@ -80,6 +80,16 @@ INSTANTIATE_TEST_SUITE_P(
                     {{'R', 5}, {P5}},
                     {{'W', 6, 0x22}, {0x22}},
                     {{'R', 6}, {P6}}}},
+        TFaultCase{
+            "SilentAfterTheHello",
+            {"--fault", "silent-after-hello"},
+            {{{'!'}, {'A', 'T', 1, 2, 127}}, {{'R', 5}, {}}, {{'W', 5, 1}, {}}, {{'!'}, {}}}},
+        TFaultCase{"ExtraBytesAfterTheIdentity",
+                   {"--fault", "extra-after-identity=2"},
+                   {{{'!'}, {'A', 'T', 1, 2, 127, 0xEE, 0xEE}}, {{'R', 5}, {P5}}}},
+        TFaultCase{"AnExtraByteBeforeTheIdentity",
+                   {"--hello", "ATX"},
+                   {{{'!'}, {'A', 'T', 'X', 1, 2, 127}}, {{'R', 5}, {P5}}}},
         TFaultCase{"SeveralFaults",
                    {"--fault", "no-reply=5", "--fault=stray-byte=6", "--fault", "no-reply=7",
                     "--last-address", "9"},
@@ -89,6 +99,36 @@ INSTANTIATE_TEST_SUITE_P(
                     {{'R', 7}, {}},
                     {{'R', 8}, {PatternByte(8)}}}}),
     [](const auto& info) { return info.param.Name; });
+
+// The surplus bytes of one seed: the same at the same places in every run, another seed's
+// elsewhere, and every answer still whole and in its place, ahead of its surplus byte.
+TEST(EmulatorFaults, SurplusBytesFollowTheirSeed) {
+    const auto readAll = [](const std::string& seed) {
+        TPatternMemory memory;
+        TEmulatorProcess emulator(
+            {"--no-pacing", "--memory", memory.File.string(), "--fault", "surplus=" + seed});
+        TTrackerLine line(emulator.DevicePath());
+        std::vector<TBytes> answers;
+        for (unsigned a = 0; a < 32; ++a) {
+            answers.push_back(line.Exchange({'R', std::uint8_t(a)}, 1));
+            const TBytes surplus = line.ReceiveFor(60ms);
+            answers.back().insert(answers.back().end(), surplus.begin(), surplus.end());
+        }
+        return answers;
+    };
+    const std::vector<TBytes> first = readAll("7");
+    EXPECT_EQ(readAll("7"), first);
+    EXPECT_NE(readAll("8"), first);
+    std::size_t withSurplus = 0;
+    for (unsigned a = 0; a < first.size(); ++a) {
+        ASSERT_FALSE(first[a].empty()) << "address " << a;
+        EXPECT_EQ(first[a][0], PatternByte(a)) << "address " << a;
+        EXPECT_LE(first[a].size(), 2u) << "address " << a;
+        withSurplus += first[a].size() - 1;
+    }
+    EXPECT_GT(withSurplus, 0u);
+    EXPECT_LT(withSurplus, first.size() / 2);
+}
 
 TEST(EmulatorFaults, AnIgnoredStoreLeavesTheFileAsItWas) {
     TPatternMemory memory;

@@ -28,19 +28,6 @@ bool IsSymlink(const fs::path& path) {
     return fs::is_symlink(fs::symlink_status(path, ignored));
 }
 
-// The pseudo-terminal node at `path` now, told apart from a later one of the same number,
-// which another test running alongside may be given as soon as it is free.
-std::optional<timespec> NodeMade(const std::string& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0)
-        return std::nullopt;
-    return info.st_ctim;
-}
-
-bool SameNode(const std::optional<timespec>& a, const std::optional<timespec>& b) {
-    return a && b && a->tv_sec == b->tv_sec && a->tv_nsec == b->tv_nsec;
-}
-
 TEST(EmulatorStart, PrintsADeviceThatIsATerminal) {
     TEmulatorProcess emulator;
     EXPECT_TRUE(emulator.DevicePath().starts_with("/dev/pts/")) << emulator.DevicePath();
@@ -112,17 +99,15 @@ TEST_P(EmulatorStopSignal, EndsCleanlyAndRemovesItsLink) {
     TEmulatorProcess emulator({"--link", link.string()});
     ASSERT_TRUE(IsSymlink(link));
     EXPECT_EQ(fs::read_symlink(link), emulator.DevicePath());
-    {
-        TTrackerLine line(link.string());
-        EXPECT_EQ(line.Exchange({'!'}, 5), (TBytes{'A', 'T', 1, 2, 127}));
-    }
+    TTrackerLine line(link.string());
+    EXPECT_EQ(line.Exchange({'!'}, 5), (TBytes{'A', 'T', 1, 2, 127}));
 
-    const auto device = NodeMade(emulator.DevicePath());
-    ASSERT_TRUE(device);
     ASSERT_EQ(::kill(emulator.Pid(), GetParam()), 0);
     EXPECT_EQ(emulator.WaitForExit(3000ms), 0);
     EXPECT_FALSE(IsSymlink(link));
-    EXPECT_FALSE(SameNode(NodeMade(emulator.DevicePath()), device));
+    // Its pseudo-terminal went with it. (Not told by the device's name: a test running beside
+    // this one may get the same number for a pseudo-terminal of its own at once.)
+    EXPECT_TRUE(line.HangsUpWithin(3000ms));
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, EmulatorStopSignal, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
@@ -246,6 +231,11 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<std::string>{"--fault", "late-reply=5"},
         std::vector<std::string>{"--fault", "late-reply=5:soon"},
         std::vector<std::string>{"--fault", "ignore-store=some"},
+        std::vector<std::string>{"--fault", "silent-after-hello=1"},
+        std::vector<std::string>{"--fault", "extra-after-identity=0"},
+        std::vector<std::string>{"--fault", "surplus"},
+        std::vector<std::string>{"--fault", "unsteady=all"},
+        std::vector<std::string>{"--fault", "surplus=-1"},
         std::vector<std::string>{"--fault", "lose-line-after=1", "--fault", "lose-line-after=2"}));
 
 TEST(EmulatorHelp, PrintsUsageAndExits) {

@@ -32,9 +32,10 @@ class TTrackerLine {
     std::chrono::steady_clock::time_point LastArrival() const { return LastArrival_; }
 
     // Sends the request and collects `count` reply bytes.
-    TBytes Exchange(const TBytes& request, std::size_t count) {
+    TBytes Exchange(const TBytes& request, std::size_t count,
+                    std::chrono::milliseconds limit = 3000ms) {
         Send(request);
-        return Receive(count);
+        return Receive(count, limit);
     }
 
     // Whether the far end hangs up within `limit`.

@@ -3,6 +3,7 @@
 #include "link/vacomm_error.h"
 #include "link/vacomm_messages.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace vormel::test {
@@ -49,6 +50,7 @@ void TFakeSerialPort::Open(const std::string& name) {
         OpenFailure_.reset();
         throw EVaCommError(message);
     }
+    TakeInjected(Clock_.Now()); // what the line carried while closed is gone
     Open_ = true;
     OpenedName_ = name;
     ++Opens_;
@@ -80,8 +82,49 @@ bool TFakeSerialPort::WriteByte(std::uint8_t byte) {
     PendingReadFailure_ = step.ReadFailure;
     for (const TAnswer& answer : step.Answers)
         for (std::uint8_t byte : answer.Bytes)
-            Received_.push_back({byte, Clock_.Now() + answer.After});
+            Arrive(byte, Clock_.Now() + answer.After);
     return true;
+}
+
+void TFakeSerialPort::Arrive(std::uint8_t byte, ILinkClock::TTimePoint readyAt) {
+    const auto later = std::upper_bound(
+        Received_.begin(), Received_.end(), readyAt,
+        [](ILinkClock::TTimePoint at, const TPending& pending) { return at < pending.ReadyAt; });
+    Received_.insert(later, {byte, readyAt});
+}
+
+void TFakeSerialPort::Inject(std::uint8_t byte, std::chrono::microseconds after) {
+    const ILinkClock::TTimePoint at = ILinkClock::TTimePoint{} + after;
+    const auto later = std::upper_bound(Injected_.begin(), Injected_.end(), at,
+                                        [](ILinkClock::TTimePoint time, const TPending& pending) {
+                                            return time < pending.ReadyAt;
+                                        });
+    Injected_.insert(later, {byte, at});
+}
+
+void TFakeSerialPort::TakeInjected(ILinkClock::TTimePoint until) {
+    while (!Injected_.empty() && Injected_.front().ReadyAt <= until) {
+        // A byte on the line while the port is closed is lost with it.
+        if (Open_)
+            Arrive(Injected_.front().Byte, Injected_.front().ReadyAt);
+        Injected_.pop_front();
+    }
+}
+
+bool TFakeSerialPort::ReadByteWithin(std::uint8_t& byte, std::chrono::microseconds limit) {
+    if (!Open_) {
+        Problems_.push_back("read on a closed port");
+        throw EVaCommError(ReadErrorMessage(9));
+    }
+    const ILinkClock::TTimePoint deadline = Clock_.Now() + limit;
+    TakeInjected(deadline);
+    if (PendingReadFailure_ || (!Received_.empty() && Received_.front().ReadyAt <= deadline)) {
+        if (!PendingReadFailure_ && Received_.front().ReadyAt > Clock_.Now())
+            Clock_.Advance(Received_.front().ReadyAt - Clock_.Now());
+        return ReadByte(byte);
+    }
+    Clock_.Advance(deadline - Clock_.Now());
+    return false;
 }
 
 bool TFakeSerialPort::ReadByte(std::uint8_t& byte) {
@@ -94,6 +137,7 @@ bool TFakeSerialPort::ReadByte(std::uint8_t& byte) {
         PendingReadFailure_.reset();
         throw EVaCommError(message);
     }
+    TakeInjected(Clock_.Now());
     if (Received_.empty() || Received_.front().ReadyAt > Clock_.Now())
         return false;
     byte = Received_.front().Byte;

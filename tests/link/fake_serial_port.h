@@ -48,12 +48,17 @@ class TFakeSerialPort final : public ISerialPort {
     TFakeSerialPort& Answer(TBytes answer, std::chrono::milliseconds after = {});
     TFakeSerialPort& FailWrite(std::string message);
     TFakeSerialPort& FailRead(std::string message);
+    // A byte that arrives `after` the start of virtual time, whatever was written: noise on
+    // the line. Kept across opens, as the line carries it whoever listens.
+    void Inject(std::uint8_t byte, std::chrono::microseconds after);
     // The next Open fails with this EVaCommError text and leaves the port closed.
     void FailOpen(std::string message) { OpenFailure_ = std::move(message); }
 
     void Open(const std::string& name) override;
     bool WriteByte(std::uint8_t byte) override;
     bool ReadByte(std::uint8_t& byte) override;
+    // Moves virtual time on to the next byte's arrival, or by `limit` when none comes in time.
+    bool ReadByteWithin(std::uint8_t& byte, std::chrono::microseconds limit) override;
     void Close() override;
     bool IsOpen() const override { return Open_; }
 
@@ -75,12 +80,17 @@ class TFakeSerialPort final : public ISerialPort {
         ILinkClock::TTimePoint ReadyAt;
     };
     TScriptStep& LastStep();
+    // Queues a byte in the order of arrival.
+    void Arrive(std::uint8_t byte, ILinkClock::TTimePoint readyAt);
+    // Moves injected bytes whose time has come onto the received queue, if open.
+    void TakeInjected(ILinkClock::TTimePoint until);
 
     TVirtualClock& Clock_;
     std::vector<TScriptStep> Script_;
     std::size_t Step_ = 0;     // the step whose request is being written
     std::size_t StepByte_ = 0; // bytes of that request written so far
     std::deque<TPending> Received_;
+    std::deque<TPending> Injected_; // in the order of arrival
     std::optional<std::string> PendingReadFailure_;
     std::optional<std::string> OpenFailure_;
     std::vector<TWritten> Written_;

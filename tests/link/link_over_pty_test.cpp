@@ -31,6 +31,9 @@ class TTimedPort final : public ISerialPort {
         return taken;
     }
     bool ReadByte(std::uint8_t& byte) override { return Port_.ReadByte(byte); }
+    bool ReadByteWithin(std::uint8_t& byte, std::chrono::microseconds limit) override {
+        return Port_.ReadByteWithin(byte, limit);
+    }
     void Close() override { Port_.Close(); }
     bool IsOpen() const override { return Port_.IsOpen(); }
 

@@ -11,6 +11,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <span>
+
 namespace vormel::test {
 namespace {
 
@@ -324,22 +326,94 @@ INSTANTIATE_TEST_SUITE_P(Delays, LateReplyTest,
                              return "After" + std::to_string(info.param.After.count()) + "ms";
                          });
 
-TEST_F(TrackerLinkTest, BytesLeftUnreadAreDroppedBeforeTheNextRequest) {
-    ExpectHello(Port, HelloAnswer(8));
-    for (int a = 0; a <= 8; ++a) {
-        TBytes answer{Memory.At(std::size_t(a))};
-        if (a == 3)
-            answer.push_back(0xEE); // a stray byte after the reply
-        Port.Expect({'R', std::uint8_t(a)}).Answer(answer, TrackerDelay);
+// --- Bytes beyond the replies ---------------------------------------------------------------
+
+struct TSurplusCase {
+    const char* Name;
+    TMs At;              // when the byte arrives, from the hello on
+    const char* Message; // nullptr: it comes after the last reply and harms nothing
+};
+
+// When the surplus byte arrives, for each pace (the reads are of addresses 0..9, each reply
+// 4 ms after its request).
+const TSurplusCase PacedSurplus[] = {
+    {"WithTheIdentity", 5ms, SurplusAfterIdentityMessage},
+    {"InTheFirstPause", 320ms, SurplusDuringReadMessage},
+    {"BeforeAReply", 300ms + 5 * 50ms + 2ms, SurplusDuringReadMessage},
+    {"AfterAReply", 300ms + 5 * 50ms + 30ms, SurplusDuringReadMessage},
+    {"InTheLastPause", 300ms + 9 * 50ms + 30ms, SurplusDuringReadMessage},
+    {"AfterTheLastPause", 300ms + 10 * 50ms + 1ms, nullptr},
+};
+const TSurplusCase FastSurplus[] = {
+    {"WithTheIdentity", 5ms, SurplusAfterIdentityMessage},
+    {"JustAfterTheIdentity", 4ms + 4ms, SurplusAfterIdentityMessage},
+    {"BeforeAReply", 4ms + 5ms + 5 * 4ms + 1ms, SurplusDuringReadMessage},
+    {"BeforeTheLastReply", 4ms + 5ms + 9 * 4ms + 1ms, SurplusDuringReadMessage},
+    {"AfterTheEnd", 4ms + 5ms + 10 * 4ms + 10ms, nullptr},
+};
+
+TEST_F(TrackerLinkTest, AByteBeyondTheRepliesFailsTheReadAtEitherPace) {
+    for (const bool fast : {false, true}) {
+        for (const TSurplusCase& c : fast ? std::span<const TSurplusCase>(FastSurplus)
+                                          : std::span<const TSurplusCase>(PacedSurplus)) {
+            SCOPED_TRACE(std::string(fast ? "reply-paced " : "paced ") + c.Name);
+            TVirtualClock clock;
+            TFakeSerialPort port(clock);
+            TTrackerLink link(port, clock);
+            ExpectHello(port, HelloAnswer(9));
+            ExpectReads(port, Memory, 9);
+            port.Inject(0xEE, c.At);
+            link.Open("COM1");
+            ASSERT_TRUE(link.SendHello(fast));
+            TConfigImage image;
+            try {
+                link.ReadIdentity(fast);
+                link.ReadMemory(image, {}, fast);
+                EXPECT_EQ(c.Message, nullptr) << "the surplus byte went unnoticed";
+                for (std::size_t a = 0; a <= 9; ++a)
+                    ASSERT_EQ(image.At(a), Memory.At(a)) << "address " << a;
+            } catch (const EStrayBytesError& error) {
+                ASSERT_NE(c.Message, nullptr) << error.what();
+                EXPECT_STREQ(error.what(), c.Message);
+                EXPECT_FALSE(error.Detail().empty());
+            }
+            // A surplus byte with the identity leaves the range learnt before.
+            EXPECT_EQ(link.LastAddress(), c.Message == SurplusAfterIdentityMessage ? 0 : 9);
+        }
     }
+}
+
+TEST_F(TrackerLinkTest, AnExtraByteInTheHelloReplyIsNeverTakenForTheRange) {
+    // "ATX" and the identity: the hello reads "AT", and what follows is one byte too many.
+    for (const bool fast : {false, true}) {
+        SCOPED_TRACE(fast ? "reply-paced" : "paced");
+        TVirtualClock clock;
+        TFakeSerialPort port(clock);
+        TTrackerLink link(port, clock);
+        port.Expect(Bytes("!")).Answer({'A', 'T', 'X', 1, 2, 127}, TrackerDelay);
+        link.Open("COM1");
+        ASSERT_TRUE(link.SendHello(fast));
+        EXPECT_THROW(link.ReadIdentity(fast), EStrayBytesError);
+        EXPECT_EQ(link.LastAddress(), 0);
+    }
+}
+
+TEST_F(TrackerLinkTest, StoresOfChosenAddressesKeepTheirPacesAndScaleTheProgress) {
+    LearnLastAddress(127);
+    const std::vector<std::uint8_t> addresses{7, 8, 13, 27};
+    Port.Expect(Bytes("!")).Answer(HelloAnswer(127), TrackerDelay);
+    for (const std::uint8_t a : addresses)
+        Port.Expect({'W', a, Memory.At(a)}).Answer({Memory.At(a)}, TrackerDelay);
     Link.Open("COM1");
     ASSERT_TRUE(Link.SendHello());
     Link.ReadIdentity();
-    TConfigImage image;
-    Link.ReadMemory(image, Record);
-    for (std::size_t a = 0; a <= 8; ++a)
-        EXPECT_EQ(image.At(a), Memory.At(a)) << "address " << a;
+    const std::size_t pausesBefore = Clock.Pauses().size();
+    Link.WriteAddresses(Memory, addresses, Record);
     EXPECT_THAT(Port.Problems(), IsEmpty());
+    EXPECT_EQ(std::vector<TMs>(Clock.Pauses().begin() + std::ptrdiff_t(pausesBefore),
+                               Clock.Pauses().end()),
+              Repeated({5ms, 5ms, 50ms}, 4));
+    EXPECT_THAT(Progress, ElementsAre(0, 33, 67, 100));
 }
 
 // --- The fast read ---------------------------------------------------------------------------
@@ -360,38 +434,33 @@ TEST_F(TrackerLinkTest, FastReadSendsEachRequestOnceTheReplyIsIn) {
     EXPECT_EQ(Port.WrittenBytes(), ReadStream(127));
     EXPECT_EQ(image, Memory);
     EXPECT_EQ(Progress, ProgressOf127);
-    // Each reply as soon as it is in, then the quiet pause that shows no reply slipped.
-    EXPECT_EQ(Clock.Elapsed() - start, 128 * TrackerDelay + 50ms);
+    // Each reply as soon as it is in, then the quiet time that shows no reply slipped behind:
+    // twice the slowest reply, from the last request on.
+    EXPECT_EQ(Clock.Elapsed() - start, 128 * TrackerDelay + TrackerDelay);
 }
 
-TEST_F(TrackerLinkTest, FastReadRefusesAnImageThatAStrayByteMayHaveShifted) {
-    for (bool fast : {false, true}) {
-        SCOPED_TRACE(fast ? "fast" : "paced");
+TEST_F(TrackerLinkTest, FastReadEndsWithAQuietTimeOfTwiceTheSlowestReply) {
+    const struct {
+        TMs Slowest; // the reply to address 1
+        TMs Quiet;   // from the last request to the read's end
+    } cases[] = {{1ms, 5ms}, {TrackerDelay, 2 * TrackerDelay}, {300ms, 600ms}, {900ms, 1050ms}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Slowest.count());
         TVirtualClock clock;
         TFakeSerialPort port(clock);
         TTrackerLink link(port, clock);
-        ExpectHello(port, HelloAnswer(9));
-        for (int a = 0; a <= 9; ++a) {
-            port.Expect({'R', std::uint8_t(a)}).Answer({Memory.At(std::size_t(a))}, TrackerDelay);
-            if (a == 5) // a byte of noise just after the reply, when the next request is out
-                port.Answer({0xEE}, TrackerDelay + 2ms);
-        }
+        ExpectHello(port, HelloAnswer(2));
+        port.Expect({'R', 0}).Answer({Memory.At(0)}, 1ms);
+        port.Expect({'R', 1}).Answer({Memory.At(1)}, c.Slowest);
+        port.Expect({'R', 2}).Answer({Memory.At(2)}, 1ms);
         link.Open("COM1");
-        ASSERT_TRUE(link.SendHello(fast));
-        link.ReadIdentity();
+        ASSERT_TRUE(link.SendHello(true));
+        link.ReadIdentity(true);
         TConfigImage image;
-        if (fast) {
-            try {
-                link.ReadMemory(image, {}, true);
-                ADD_FAILURE() << "a shifted image was taken";
-            } catch (const EStrayBytesError& error) {
-                EXPECT_STREQ(error.what(), TTrackerLink::StrayBytesMessage);
-            }
-        } else {
-            link.ReadMemory(image, {});
-            for (std::size_t a = 0; a <= 9; ++a)
-                EXPECT_EQ(image.At(a), Memory.At(a)) << "address " << a;
-        }
+        const TMs start = clock.Elapsed();
+        link.ReadMemory(image, {}, true);
+        EXPECT_EQ(clock.Elapsed() - start, 1ms + c.Slowest + c.Quiet);
+        EXPECT_THAT(port.Problems(), IsEmpty());
     }
 }
 

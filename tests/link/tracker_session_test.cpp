@@ -270,5 +270,116 @@ TEST_F(TrackerSessionTest, WriteAcceptedBeforeTheStoresGoesOn) {
     EXPECT_THAT(Port.Problems(), IsEmpty());
 }
 
+// --- Confirmed reads ---------------------------------------------------------------------------
+
+// A tracker whose reads give `passes` images in turn.
+void ExpectPasses(TFakeSerialPort& port, const std::vector<TConfigImage>& passes, int last) {
+    ExpectHello(port, HelloAnswer(std::uint8_t(last)));
+    for (const TConfigImage& pass : passes)
+        ExpectReads(port, pass, last);
+    ExpectEnd(port);
+}
+
+TConfigImage WithByte(TConfigImage image, std::size_t address, std::uint8_t value) {
+    image.Set(address, value);
+    return image;
+}
+
+TEST_F(TrackerSessionTest, AConfirmedReadEndsWhenTwoReadsInARowAgree) {
+    const TConfigImage glitch = WithByte(Memory, 5, 0x00);
+    const struct {
+        const char* Name;
+        std::vector<TConfigImage> Passes;
+    } cases[] = {
+        {"AtOnce", {Memory, Memory}},
+        {"AfterAGlitchInTheFirst", {glitch, Memory, Memory}},
+        {"AfterAGlitchInTheSecond", {Memory, glitch, Memory, Memory}},
+    };
+    for (const auto& c : cases) {
+        for (const bool fast : {false, true}) {
+            SCOPED_TRACE(std::string(c.Name) + (fast ? " reply-paced" : " paced"));
+            TVirtualClock clock;
+            TFakeSerialPort port(clock);
+            TTrackerLink link(port, clock);
+            ExpectPasses(port, c.Passes, 8);
+            TConfigImage image;
+            std::vector<int> progress;
+            const TSessionHooks hooks{[&](int value) { progress.push_back(value); }, {}, {}};
+            ASSERT_EQ(ReadTrackerConfirmed(link, "COM1", image, hooks, fast), ESessionResult::Done);
+            EXPECT_THAT(port.Problems(), IsEmpty());
+            for (std::size_t a = 0; a < TConfigImage::Size; ++a)
+                ASSERT_EQ(image.At(a), a <= 8 ? Memory.At(a) : 0) << "address " << a;
+            EXPECT_EQ(progress.front(), 0);
+            EXPECT_EQ(progress.back(), 100);
+            EXPECT_FALSE(link.IsOpen());
+        }
+    }
+}
+
+TEST_F(TrackerSessionTest, ReadsThatNeverAgreeFailNamingTheAddresses) {
+    std::vector<TConfigImage> passes;
+    for (int pass = 0; pass < ConfirmedReadPasses; ++pass)
+        passes.push_back(WithByte(WithByte(Memory, 3, std::uint8_t(pass)), 6, std::uint8_t(pass)));
+    ExpectHello(Port, HelloAnswer(8));
+    for (const TConfigImage& pass : passes)
+        ExpectReads(Port, pass, 8);
+    TConfigImage image;
+    try {
+        ReadTrackerConfirmed(Link, "COM1", image, {});
+        FAIL() << "reads that never agreed were taken";
+    } catch (const EUnconfirmedReadError& error) {
+        EXPECT_STREQ(error.what(), "reads of the tracker do not agree at addresses 3, 6");
+        EXPECT_THAT(error.Addresses(), ElementsAre(3, 6));
+    }
+    EXPECT_FALSE(Link.IsOpen());
+    EXPECT_THAT(Port.Problems(), IsEmpty()); // no fifth read, no end byte
+}
+
+TEST_F(TrackerSessionTest, AReadBackThatMatchesWhatWasStoredNeedsNoSecondRead) {
+    ExpectPasses(Port, {Memory}, 127);
+    TConfigImage image;
+    ASSERT_EQ(ReadTrackerConfirmed(Link, "COM1", image, Hooks, true, &Memory),
+              ESessionResult::Done);
+    EXPECT_EQ(image, Memory);
+    EXPECT_EQ(Progress.back(), 100);
+    EXPECT_THAT(Port.Problems(), IsEmpty());
+
+    // One that differs is read again, so that the difference is the tracker's, not the line's.
+    TVirtualClock clock;
+    TFakeSerialPort port(clock);
+    TTrackerLink link(port, clock);
+    const TConfigImage held = WithByte(Memory, 40, 0x55);
+    ExpectPasses(port, {held, held}, 127);
+    ASSERT_EQ(ReadTrackerConfirmed(link, "COM1", image, {}, true, &Memory), ESessionResult::Done);
+    EXPECT_EQ(image, held);
+    EXPECT_THAT(port.Problems(), IsEmpty());
+}
+
+TEST_F(TrackerSessionTest, StoresOfChosenAddressesBeyondTheRangeAreRefusedBeforeAnyStore) {
+    ExpectHello(Port, HelloAnswer(31));
+    ExpectEnd(Port);
+    try {
+        StoreTracker(Link, "COM1", Memory, {7, 40}, Hooks);
+        FAIL() << "a store beyond the range was sent";
+    } catch (const std::out_of_range& error) {
+        EXPECT_STREQ(error.what(), "address 40 lies beyond the tracker's memory (addresses 0 to "
+                                   "31); nothing was stored");
+    }
+    EXPECT_EQ(Port.WrittenBytes(), Bytes("!$"));
+    EXPECT_THAT(Port.Problems(), IsEmpty());
+}
+
+TEST(AddressListTest, JoinsRunsOfAddresses) {
+    const struct {
+        std::vector<std::size_t> Addresses;
+        const char* Text;
+    } cases[] = {{{5}, "5"},
+                 {{3, 4}, "3, 4"},
+                 {{9, 3, 4, 5, 6}, "3 to 6, 9"},
+                 {{0, 1, 2, 64, 126, 127}, "0 to 2, 64, 126, 127"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(AddressList(c.Addresses), c.Text);
+}
+
 } // namespace
 } // namespace vormel::test

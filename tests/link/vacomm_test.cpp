@@ -103,6 +103,39 @@ TEST_F(VaCommTest, WritesEachByteAndReadsWhatHasArrivedInOrder) {
     EXPECT_EQ(untouched, 0x55) << "a read that finds nothing leaves its destination alone";
 }
 
+TEST_F(VaCommTest, AReadWithATimeLimitWaitsForTheNextByteAndNoLonger) {
+    Port.Open(Pty.DevicePath());
+    using TClock = std::chrono::steady_clock;
+    std::uint8_t byte = 0x55;
+
+    // Nothing comes: false once the limit has passed (never sooner), the byte untouched.
+    auto start = TClock::now();
+    EXPECT_FALSE(Port.ReadByteWithin(byte, 30ms));
+    EXPECT_GE(TClock::now() - start, 30ms);
+    EXPECT_FALSE(Port.ReadByteWithin(byte, 0ms));
+    EXPECT_EQ(byte, 0x55);
+
+    // A byte sent while the port waits is taken as it comes, long before the limit.
+    std::thread sender([&] {
+        std::this_thread::sleep_for(50ms);
+        Pty.Send({0x42, 0x43});
+    });
+    start = TClock::now();
+    const bool taken = Port.ReadByteWithin(byte, 20s);
+    const auto waited = TClock::now() - start;
+    sender.join();
+    EXPECT_TRUE(taken);
+    EXPECT_EQ(byte, 0x42);
+    EXPECT_GE(waited, 50ms);
+    EXPECT_LT(waited, 10s);
+    EXPECT_TRUE(Port.ReadByteWithin(byte, 1s));
+    EXPECT_EQ(byte, 0x43);
+
+    // A hung-up line fails the wait as it fails a read.
+    Pty.HangUp();
+    EXPECT_THROW(Port.ReadByteWithin(byte, 1s), EVaCommError);
+}
+
 TEST_F(VaCommTest, FreshlyOpenedPortHoldsNoEarlierBytes) {
     Pty.Send({1, 2, 3}); // arrived before the open
     Port.Open(Pty.DevicePath());

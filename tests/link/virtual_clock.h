@@ -1,5 +1,6 @@
 #pragma once
 // A clock for protocol tests: a pause is recorded and moves virtual time on; nothing sleeps.
+// A port's wait for a byte moves it on too, without being recorded as a pause.
 
 #include "link/link_clock.h"
 
@@ -14,6 +15,8 @@ class TVirtualClock final : public ILinkClock {
         Now_ += duration;
     }
     TTimePoint Now() const override { return Now_; }
+    // Time passing while the link waits for a byte.
+    void Advance(TDuration span) { Now_ += span; }
 
     const std::vector<std::chrono::milliseconds>& Pauses() const { return Pauses_; }
     // Virtual time since the clock was made.

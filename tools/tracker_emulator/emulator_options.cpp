@@ -33,10 +33,19 @@ void ParseFault(const std::string& faultText, TTrackerFaults& faults) {
 
     if (!hasValue && name == "silent") {
         faults.Silent = true;
+    } else if (!hasValue && name == "silent-after-hello") {
+        faults.SilentAfterHello = true;
+    } else if (hasValue && name == "extra-after-identity") {
+        faults.ExtraAfterIdentity = int(ParseNumber(value, 1, 255, "the count of " + name));
+    } else if (hasValue && name == "surplus") {
+        faults.SurplusSeed = static_cast<std::uint32_t>(ParseNumber(
+            value, 0, std::numeric_limits<std::uint32_t>::max(), "the seed of " + name));
     } else if (!hasValue && name == "no-identity") {
         faults.NoIdentity = true;
     } else if (hasValue && name == "no-reply") {
         faults.NoReply.insert(ParseAddress(value, name));
+    } else if (hasValue && name == "unsteady") {
+        faults.Unsteady.insert(ParseAddress(value, name));
     } else if (hasValue && name == "stray-byte") {
         faults.StrayByte.insert(ParseAddress(value, name));
     } else if (hasValue && name == "late-reply") {
@@ -118,7 +127,8 @@ std::string UsageText() {
     return R"(Usage: vormel-tracker-emulator [OPTION]...
 Plays an APRS position tracker on a pseudo-terminal. The first line of output is the
 device to open; the emulator runs until it is stopped (SIGTERM, SIGINT, SIGHUP) or its
-parent ends. A request left unfinished for a second is dropped.
+parent ends. As a tracker does, it keeps a request left unfinished: the next bytes to come,
+whenever they come, are its address and value.
 
   --memory FILE       the 128-byte configuration memory, written through on every store;
                       created with a sample configuration when absent (default: memory
@@ -133,10 +143,17 @@ parent ends. A request left unfinished for a second is dropped.
                       0, the default, holds nothing)
   --fault FAULT       misbehave; may be given more than once:
       silent              never answer anything
+      silent-after-hello  answer the hello, then nothing at all
+      extra-after-identity=N  N extra bytes 0xEE right after the identity bytes (for extra
+                          bytes between the hello text and the identity: --hello ATX)
+      surplus=SEED        about one answer in eight gets one more, random, byte; the same
+                          SEED gives the same bytes at the same places
       no-identity         the hello text without the three identity bytes
       no-reply=N          no answer to "R" for address N
       late-reply=N:MS     the answer to "R" for address N comes MS ms late
       stray-byte=N        an extra byte 0xEE after the answer to "R" or "W" for address N
+      unsteady=N          the answer to "R" for address N is the byte held there and its
+                          inverse in turn
       lose-line-after=N   serve N requests ("!", "R", "W", "$"), then close the line and
                           exit 0
       ignore-store=N|all  answer "W" for address N (or any) but do not store it

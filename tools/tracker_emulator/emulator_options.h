@@ -25,10 +25,15 @@ struct TTrackerFaults {
     bool NoIdentity = false;        // the hello text without the three identity bytes
     std::set<std::uint8_t> NoReply; // "R" at these addresses
     std::map<std::uint8_t, std::chrono::milliseconds> LateReply; // "R" answered this late
-    std::set<std::uint8_t> StrayByte;           // an unsolicited 0xEE follows the reply
+    std::set<std::uint8_t> StrayByte; // an unsolicited 0xEE follows the reply
+    std::set<std::uint8_t> Unsteady;  // "R" answered with the byte and its inverse in turn
     std::optional<std::uint64_t> LoseLineAfter; // requests served before the line goes
     bool IgnoreEveryStore = false;
     std::set<std::uint8_t> IgnoreStore; // "W" answered but not stored
+    int ExtraAfterIdentity = 0;         // 0xEE bytes sent right after the identity
+    bool SilentAfterHello = false;      // answers the hello, then nothing more
+    // Seeds the surplus bytes: about one answer in eight gets one more, random, byte.
+    std::optional<std::uint32_t> SurplusSeed;
 };
 
 // How the emulated tracker answers.

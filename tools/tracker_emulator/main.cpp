@@ -112,6 +112,9 @@ int main(int argc, char** argv) {
         return Complain(ExitFailure, "cannot watch for stop signals");
     if (!FollowParent())
         return 0;
+    // The line's byte times are met to the microsecond, not to the default 50 us of slack a
+    // sleep may run on by.
+    ::prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
     try {
         return Run(options, stopFd);
     } catch (const std::exception& error) {

@@ -15,14 +15,13 @@ constexpr std::uint8_t IdentitySecond = 2;
 } // namespace
 
 TTrackerMachine::TTrackerMachine(const TTrackerProfile& profile, TMemoryStore& memory)
-    : Profile_(profile), Memory_(memory) {}
+    : Profile_(profile), Memory_(memory), Surplus_(profile.Faults.SurplusSeed.value_or(0)) {}
 
-TTrackerAnswer TTrackerMachine::Receive(std::uint8_t byte, TLineClock::time_point at) {
+TTrackerAnswer TTrackerMachine::Receive(std::uint8_t byte, TLineClock::time_point /*at*/) {
     if (State_ == TState::LineGone)
         return {};
-    if (State_ != TState::Request && at - LastByteAt_ > OperandTimeout)
-        State_ = TState::Request;
-    LastByteAt_ = at;
+    const TTrackerFaults& faults = Profile_.Faults;
+    const bool greeted = Greeted_;
 
     TTrackerAnswer answer;
     switch (State_) {
@@ -44,14 +43,17 @@ TTrackerAnswer TTrackerMachine::Receive(std::uint8_t byte, TLineClock::time_poin
     case TState::LineGone:
         break;
     }
-    if (Profile_.Faults.Silent)
+    if (faults.Silent || (faults.SilentAfterHello && greeted))
         answer.Bytes.clear();
+    if (faults.SurplusSeed && !answer.Bytes.empty() && Surplus_() % 8 == 0)
+        answer.Bytes.push_back(static_cast<std::uint8_t>(Surplus_()));
     return answer;
 }
 
 TTrackerAnswer TTrackerMachine::TakeRequestByte(std::uint8_t byte) {
     switch (byte) {
     case HelloRequest:
+        Greeted_ = true;
         return Served(Hello());
     case EndRequest:
         return Served({});
@@ -75,15 +77,20 @@ TTrackerAnswer TTrackerMachine::Hello() const {
     if (!Profile_.Faults.NoIdentity)
         answer.Bytes.insert(answer.Bytes.end(),
                             {IdentityFirst, IdentitySecond, Profile_.LastAddress});
+    answer.Bytes.insert(answer.Bytes.end(), std::size_t(Profile_.Faults.ExtraAfterIdentity),
+                        StrayByte);
     return answer;
 }
 
-TTrackerAnswer TTrackerMachine::ReadReply(std::uint8_t address) const {
+TTrackerAnswer TTrackerMachine::ReadReply(std::uint8_t address) {
     const TTrackerFaults& faults = Profile_.Faults;
     TTrackerAnswer answer;
     if (faults.NoReply.contains(address))
         return answer;
-    answer.Bytes.push_back(Memory_.Read(address));
+    std::uint8_t held = Memory_.Read(address);
+    if (faults.Unsteady.contains(address) && UnsteadyReads_[address]++ % 2 == 1)
+        held = static_cast<std::uint8_t>(~held);
+    answer.Bytes.push_back(held);
     if (const auto late = faults.LateReply.find(address); late != faults.LateReply.end())
         answer.Delay = late->second;
     if (faults.StrayByte.contains(address))

@@ -5,9 +5,9 @@
 //   "W" a v    -> stores v at a, answers the byte now held there
 //   "$"        -> end of the exchange; the next "!" may come at any time
 // Any other byte in the place of a request is ignored. A "!" in that place always starts
-// afresh, with or without "$" before it. A request whose next byte is more than
-// OperandTimeout late is dropped, so a tool that gave up half-way cannot make the next
-// session's hello be taken as an address or a value.
+// afresh, with or without "$" before it. As in a tracker, a request stays open until its
+// bytes have come, however late: after a tool that gave up half-way, the next session's
+// hello is taken as an address or a value.
 
 #include "tools/tracker_emulator/emulator_options.h"
 #include "tools/tracker_emulator/line_pacer.h"
@@ -15,6 +15,8 @@
 
 #include <chrono>
 #include <cstdint>
+#include <map>
+#include <random>
 #include <vector>
 
 namespace vormel {
@@ -28,19 +30,17 @@ struct TTrackerAnswer {
 
 class TTrackerMachine {
   public:
-    static constexpr std::chrono::seconds OperandTimeout{1};
-
     TTrackerMachine(const TTrackerProfile& profile, TMemoryStore& memory);
 
-    // `at` is when the byte was received. Throws std::system_error when a store cannot be
-    // written through.
+    // `at` is when the byte was received (kept for a fault that depends on time). Throws
+    // std::system_error when a store cannot be written through.
     TTrackerAnswer Receive(std::uint8_t byte, TLineClock::time_point at);
 
   private:
     enum class TState { Request, ReadAddress, StoreAddress, StoreValue, LineGone };
 
     TTrackerAnswer Hello() const;
-    TTrackerAnswer ReadReply(std::uint8_t address) const;
+    TTrackerAnswer ReadReply(std::uint8_t address);
     TTrackerAnswer StoreReply(std::uint8_t address, std::uint8_t value);
     TTrackerAnswer TakeRequestByte(std::uint8_t byte);
     // Counts a whole request; the line goes after the last one allowed.
@@ -50,8 +50,10 @@ class TTrackerMachine {
     TMemoryStore& Memory_;
     TState State_ = TState::Request;
     std::uint8_t Address_ = 0;
-    TLineClock::time_point LastByteAt_{};
     std::uint64_t Requests_ = 0;
+    bool Greeted_ = false;
+    std::map<std::uint8_t, std::uint64_t> UnsteadyReads_; // reads of each unsteady address
+    std::mt19937 Surplus_;
 };
 
 } // namespace vormel

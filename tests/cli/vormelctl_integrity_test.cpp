@@ -1,0 +1,183 @@
+// vormelctl against a misbehaving tracker or line, through the real port: nothing wrong is
+// ever reported as success, and `set` changes only what it names.
+
+#include "vormelctl_fixture.h"
+
+#include "config/decode_image.h"
+#include "config/encode_image.h"
+#include "config/image_layout.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace vormel::test {
+namespace {
+
+using ::testing::ElementsAreArray;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+// The addresses of the store requests the tracker received, in order.
+std::vector<int> StoredAddresses(const std::vector<std::uint8_t>& received) {
+    std::vector<int> addresses;
+    for (std::size_t i = 0; i < received.size(); ++i) {
+        if (received[i] == 'R')
+            ++i;
+        else if (received[i] == 'W' && i + 2 < received.size()) {
+            addresses.push_back(received[i + 1]);
+            i += 2;
+        }
+    }
+    return addresses;
+}
+
+TConfigImage WithFlags(std::uint8_t flags) {
+    TConfigImage image = SampleImage();
+    image.Set(layout::Flags, flags);
+    return image;
+}
+
+TEST_F(VormelctlTrackerTest, AnExtraByteInTheHelloReplyFailsEveryVerbAndStoresNothing) {
+    const TBytes earlier = Prefix(OtherImage(), 128);
+    WriteFile(Work / "wanted.qcf", Prefix(OtherImage(), 128));
+    const std::vector<std::vector<std::string>> commands = {{"read"},
+                                                            {"read", "--paced"},
+                                                            {"write", "", "wanted.qcf"},
+                                                            {"set", "", "CallSign=N0CALL"},
+                                                            {"check", "--port"}};
+    for (std::vector<std::string> args : commands) {
+        SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));
+        TEmulatedTracker tracker({"--no-pacing", "--hello", "ATX"}, SampleImage());
+        WriteFile(Work / "config.qcf", earlier);
+        if (args.size() > 1 && args[1].empty())
+            args[1] = tracker.Device();
+        else
+            args.push_back(tracker.Device());
+        const TCommandResult run = Run(args);
+        EXPECT_EQ(run.ExitCode, 1);
+        EXPECT_THAT(run.Err,
+                    HasSubstr("vormelctl: unexpected bytes from the tracker after the identity\n"));
+        EXPECT_THAT(run.Out, IsEmpty());
+        EXPECT_EQ(tracker.Memory(), SampleImage());
+        EXPECT_THAT(StoredAddresses(LoggedBytes(tracker.SettledLog())), IsEmpty());
+        EXPECT_EQ(FileBytes(Work / "config.qcf"), earlier);
+        EXPECT_FALSE(std::filesystem::exists(Backups()));
+    }
+}
+
+TEST_F(VormelctlTrackerTest, SurplusBytesOnTheLineNeverGiveAWrongDump) {
+    // A working tracker on a line that adds a byte now and then: each read ends in the error
+    // or in the tracker's true memory, at either pace.
+    const TBytes earlier = Prefix(OtherImage(), 32);
+    for (const char* pace : {"--fast", "--paced"}) {
+        for (const char* seed : {"1", "2", "3"}) {
+            SCOPED_TRACE(std::string(pace) + " seed " + seed);
+            TEmulatedTracker tracker(
+                {"--last-address", "31", "--fault", std::string("surplus=") + seed}, SampleImage());
+            WriteFile(Work / "config.qcf", earlier);
+            const TCommandResult read = Run({"read", pace, tracker.Device()});
+            if (read.ExitCode == 0) {
+                EXPECT_EQ(FileBytes(Work / "config.qcf"), Prefix(SampleImage(), 32));
+            } else {
+                EXPECT_EQ(read.ExitCode, 1);
+                EXPECT_THAT(read.Err, HasSubstr("unexpected bytes from the tracker"));
+                EXPECT_EQ(FileBytes(Work / "config.qcf"), earlier);
+            }
+        }
+    }
+}
+
+TEST_F(VormelctlTrackerTest, ReadsThatNeverAgreeFailNamingTheAddresses) {
+    const TBytes earlier = Prefix(OtherImage(), 32);
+    WriteFile(Work / "config.qcf", earlier);
+    TEmulatedTracker tracker(
+        {"--no-pacing", "--last-address", "31", "--fault", "unsteady=9", "--fault", "unsteady=20"},
+        SampleImage());
+    const TCommandResult read = Run({"read", tracker.Device()});
+    EXPECT_EQ(read.ExitCode, 1);
+    EXPECT_THAT(read.Err,
+                HasSubstr("vormelctl: reads of the tracker do not agree at addresses 9, 20\n"));
+    EXPECT_THAT(read.Out, IsEmpty());
+    EXPECT_EQ(FileBytes(Work / "config.qcf"), earlier);
+    EXPECT_FALSE(std::filesystem::exists(Backups()));
+}
+
+TEST_F(VormelctlTrackerTest, AWriteToATrackerThatFallsSilentAfterTheHelloIsNoSuccess) {
+    TEmulatedTracker tracker(
+        {"--no-pacing", "--last-address", "15", "--fault", "silent-after-hello"}, SampleImage());
+    WriteFile(Work / "wanted.qcf", Prefix(OtherImage(), 16));
+    const TCommandResult write = Run({"write", tracker.Device(), "wanted.qcf"});
+    EXPECT_NE(write.ExitCode, 0);
+    EXPECT_THAT(write.Err, HasSubstr("device not connected ?!?"));
+}
+
+TEST_F(VormelctlTrackerTest, SetChangesOnlyTheNamedFlagsBitsAndStoresOnlyThatByte) {
+    const struct {
+        std::uint8_t Before;
+        const char* Assignment;
+        std::uint8_t After;
+        const char* Out;
+    } cases[] = {
+        {0x03, "CseSpd=yes", 0x03, "nothing changed: the tracker holds these values already\n"},
+        {0x02, "CseSpd=yes", 0x03, "CseSpd: no -> yes\n"},
+        {0x08, "CseSpd=yes", 0x09, "CseSpd: no -> yes\n"},
+        {0x07, "CseSpd=no", 0x06, "CseSpd: yes -> no\n"},
+        {0x03, "Altitude=yes", 0x07, "Altitude: no -> yes\n"},
+        {0x0A, "Altitude=no", 0x02, "Altitude: yes -> no\n"},
+        {0x08, "Altitude=yes", 0x08, "nothing changed: the tracker holds these values already\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Before) + " " + c.Assignment);
+        TEmulatedTracker tracker({"--no-pacing"}, WithFlags(c.Before));
+        const TCommandResult set = Run({"set", tracker.Device(), c.Assignment});
+        ASSERT_EQ(set.ExitCode, 0) << set.Err;
+        EXPECT_EQ(set.Out, c.Out);
+        EXPECT_EQ(tracker.Memory(), WithFlags(c.After));
+        const std::vector<int> stored = StoredAddresses(LoggedBytes(tracker.SettledLog()));
+        if (c.Before == c.After)
+            EXPECT_THAT(stored, IsEmpty());
+        else
+            EXPECT_THAT(stored, ElementsAreArray({int(layout::Flags)}));
+    }
+}
+
+TEST_F(VormelctlTrackerTest, SetStoresOnlyTheBytesThatChangeThenVerifies) {
+    TEmulatedTracker tracker({"--no-pacing"}, SampleImage());
+    const TConfigFields before = DecodeImage(SampleImage());
+    TConfigFields wanted = before;
+    wanted.CallSign = "N0CALL-5";
+    const TConfigImage encoded = EncodeImage(wanted);
+    std::vector<int> changing;
+    for (int a = 7; a <= 13; ++a)
+        if (encoded.At(std::size_t(a)) != SampleImage().At(std::size_t(a)))
+            changing.push_back(a);
+
+    const TCommandResult set = Run({"set", tracker.Device(), "CallSign=N0CALL-5"});
+    ASSERT_EQ(set.ExitCode, 0) << set.Err;
+    EXPECT_EQ(set.Out, "CallSign: " + before.CallSign + " -> N0CALL-5\n");
+    EXPECT_EQ(StoredAddresses(LoggedBytes(tracker.SettledLog())), changing);
+    EXPECT_EQ(DecodeImage(tracker.Memory()).CallSign, "N0CALL-5");
+
+    // A tracker that ignores the store: the read-back shows it, with the command to retry.
+    TEmulatedTracker deaf({"--no-pacing", "--fault", "ignore-store=all"}, SampleImage());
+    const TCommandResult ignored = Run({"set", deaf.Device(), "CallSign=N0CALL-5"});
+    EXPECT_EQ(ignored.ExitCode, 1);
+    EXPECT_THAT(ignored.Err, HasSubstr("CallSign: stored N0CALL-5, tracker holds "));
+    EXPECT_THAT(ignored.Err, HasSubstr("to store it again: vormelctl set " + deaf.Device() +
+                                       " CallSign=N0CALL-5\n"));
+    EXPECT_THAT(ignored.Out, IsEmpty());
+}
+
+TEST_F(VormelctlTrackerTest, SetRefusesAMemberBeyondTheTrackersRangeBeforeStoring) {
+    TEmulatedTracker tracker({"--no-pacing", "--last-address", "31"}, SampleImage());
+    const TCommandResult set = Run({"set", tracker.Device(), "SymbolCode=>", "BeaconText=hi"});
+    EXPECT_EQ(set.ExitCode, 1);
+    EXPECT_THAT(set.Err, HasSubstr("BeaconText is stored at addresses 32 to 71, beyond the "
+                                   "tracker's memory (addresses 0 to 31); nothing was stored"));
+    EXPECT_THAT(set.Out, IsEmpty());
+    EXPECT_THAT(StoredAddresses(LoggedBytes(tracker.SettledLog())), IsEmpty());
+    EXPECT_EQ(tracker.Memory(), SampleImage());
+}
+
+} // namespace
+} // namespace vormel::test
