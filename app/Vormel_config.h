@@ -6,6 +6,7 @@
 #include "app/message_boxes.h"
 #include "app/window_call.h"
 #include "config/config_fields.h"
+#include "link/vacomm_messages.h" // NoTrackerMessage, shown when no tracker answers
 
 #include <QPointer>
 #include <QWidget>
@@ -24,9 +25,6 @@ class TCommandThread;
 struct TCommandOutcome;
 struct TSessionHooks;
 class TTrackerLink;
-
-// Shown in the simple message box when no tracker answers the hello.
-inline constexpr const char* NoTrackerMessage = "device not connected ?!?";
 
 class TForm1 : public QWidget {
     Q_OBJECT
