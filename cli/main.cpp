@@ -2,66 +2,10 @@
 
 #include "verbs.h"
 
-#include <cstdio>
-#include <exception>
-#include <string_view>
-
-namespace {
-
-using namespace vormel::cli;
-
-struct TVerb {
-    std::string_view Name;
-    int (*Run)(const TArgs&);
-    std::string_view Usage;
-};
-
-constexpr TVerb Verbs[] = {
-    {"show", RunShow, "show [--json] FILE         print the settings held in a dump file"},
-    {"encode", RunEncode, "encode [Name=value ...] -o FILE   write a dump from the start values"},
-    {"check", RunCheck, "check FILE | --port PORT   warn about settings unfit for the air"},
-    {"diff", RunDiff, "diff A.qcf B.qcf           the settings that differ between two dumps"},
-    {"backups", RunBackups, "backups                    list the kept backups, newest first"},
-    {"read", RunRead, "read [--fast] PORT [-o FILE]   read the tracker into FILE and print it"},
-    {"write", RunWrite, "write [--verify] PORT FILE  store a dump file into the tracker"},
-    {"set", RunSet, "set PORT Name=value ...    read, change the named settings, write, verify"},
-};
-
-constexpr const char* UsageHint =
-    "usage: vormelctl VERB [ARGS]; 'vormelctl --help' lists the verbs\n";
-
-void PrintUsage(std::FILE* out) {
-    std::fprintf(out, "usage: vormelctl VERB [ARGS]\n\nverbs:\n");
-    for (const TVerb& verb : Verbs)
-        std::fprintf(out, "  vormelctl %.*s\n", int(verb.Usage.size()), verb.Usage.data());
-    std::fprintf(out, "\nMember names: CallSign Path SymbolTable SymbolCode BeaconText "
-                      "BeaconInterval TxDelay\n  PathingRate BeaconTextInterval LowSpeed HighSpeed "
-                      "SlowBeaconRate FastBeaconRate\n  GpsConfig CseSpd Altitude\n");
-}
-
-} // namespace
+#include <string>
+#include <vector>
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "vormelctl: missing verb\n%s", UsageHint);
-        return 2;
-    }
-    const std::string_view verbName = argv[1];
-    if (verbName == "--help" || verbName == "-h" || verbName == "help") {
-        PrintUsage(stdout);
-        return 0;
-    }
-    for (const TVerb& verb : Verbs) {
-        if (verb.Name != verbName)
-            continue;
-        const TArgs args(argv + 2, argv + argc);
-        try {
-            return verb.Run(args);
-        } catch (const std::exception& error) {
-            std::fprintf(stderr, "vormelctl: %s\n", error.what());
-            return 1;
-        }
-    }
-    std::fprintf(stderr, "vormelctl: unknown verb '%s'\n%s", argv[1], UsageHint);
-    return 2;
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    return vormel::cli::RunCommandLine(vormel::cli::VerbTable(), arguments);
 }

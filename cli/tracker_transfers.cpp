@@ -1,5 +1,6 @@
 #include "tracker_transfers.h"
 
+#include "cli_messages.h"
 #include "terminal_progress.h"
 
 #include "config/decode_image.h"
@@ -14,8 +15,8 @@
 namespace vormel::cli {
 
 namespace {
-int NoTracker() {
-    std::fputs("device not connected ?!?\n", stderr);
+int NoTracker(const std::string& port) {
+    PrintNoTracker(port);
     return NoTrackerExit;
 }
 } // namespace
@@ -30,10 +31,10 @@ int ReadImage(TTrackerConnection& tracker, const std::string& port, TConfigImage
         result = ReadTracker(tracker.Link(), port, image, hooks, fast);
     } catch (const EStrayBytesError& error) {
         // The fixed pace keeps every reply at its address whatever else the line carries.
-        std::fprintf(stderr, "vormelctl: %s; reading again at the fixed pace\n", error.what());
+        PrintAbout(port, std::string(error.what()) + "; reading again at the fixed pace");
         return ReadImage(tracker, port, image, false, label);
     }
-    return result == ESessionResult::NoTracker ? NoTracker() : 0;
+    return result == ESessionResult::NoTracker ? NoTracker(port) : 0;
 }
 
 int WriteImage(TTrackerConnection& tracker, const std::string& port, const TConfigImage& image,
@@ -43,7 +44,7 @@ int WriteImage(TTrackerConnection& tracker, const std::string& port, const TConf
     hooks.Progress = progress.Callback();
     hooks.BeforeStore = beforeStore;
     if (WriteTracker(tracker.Link(), port, image, hooks) == ESessionResult::NoTracker)
-        return NoTracker();
+        return NoTracker(port);
     return 0;
 }
 
@@ -51,14 +52,14 @@ void KeepBackupOf(const TConfigImage& image, std::uint8_t lastAddress) {
     const std::span<const std::uint8_t> dump = image.Bytes().first(std::size_t(lastAddress) + 1);
     const TBackupResult backup = KeepReadBackup(dump, DecodeImage(image).CallSign);
     if (!backup.Kept)
-        std::fprintf(stderr, "vormelctl: no backup of the Read kept: %s\n", backup.Error.c_str());
+        PrintMessage("no backup of the Read kept: " + backup.Error);
 }
 
 int KeepDump(const std::string& path, const TConfigImage& image, std::uint8_t lastAddress) {
     try {
         SaveDump(path, image.Bytes().first(std::size_t(lastAddress) + 1));
     } catch (const EFileError& fileError) {
-        std::fprintf(stderr, "vormelctl: %s: %s\n", path.c_str(), fileError.what());
+        PrintFileError(path, fileError);
         return 1;
     }
     KeepBackupOf(image, lastAddress);
@@ -74,8 +75,9 @@ int VerifyImage(TTrackerConnection& tracker, const std::string& port, const TCon
         std::fprintf(stderr, "address %zu: sent 0x%02X, read 0x%02X\n", change.Address, change.Old,
                      change.New);
     if (!differences.empty()) {
-        std::fprintf(stderr, "vormelctl: %zu address%s of the tracker differ from what was sent\n",
-                     differences.size(), differences.size() == 1 ? "" : "es");
+        PrintAbout(port, std::to_string(differences.size()) + " address" +
+                             (differences.size() == 1 ? "" : "es") +
+                             " of the tracker differ from what was sent");
         return 1;
     }
     return 0;

@@ -3,9 +3,11 @@
 // replaced, the image is written over the tracker's range and read back for comparison. The
 // members that changed are printed with their old and new values.
 
+#include "cli_messages.h"
+#include "cli_output.h"
+#include "dump_image.h"
 #include "field_assignments.h"
 #include "tracker_transfers.h"
-#include "usage_error.h"
 #include "verbs.h"
 
 #include "config/convert_error.h"
@@ -21,8 +23,6 @@
 namespace vormel::cli {
 
 namespace {
-constexpr const char* SetUsage = "usage: vormelctl set PORT [-o FILE] Name=value ...\n";
-
 // Fields every number of which converts, so that encoding them with the assignments applied
 // fails exactly on a named value that does not.
 TConfigFields ConvertibleFields() {
@@ -42,42 +42,33 @@ std::vector<std::string> MemberNames(const std::vector<std::string>& assignments
 }
 } // namespace
 
-int RunSet(const TArgs& args) {
-    std::string port;
-    std::string output = DumpFileName;
-    std::vector<std::string> assignments;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--help") {
-            std::fputs(SetUsage, stdout);
-            return 0;
-        } else if (args[i] == "-o" || args[i] == "--output") {
-            if (i + 1 == args.size())
-                return UsageError("-o needs a file name", SetUsage);
-            output = args[++i];
-        } else if (port.empty()) {
-            port = args[i];
-        } else {
-            assignments.push_back(args[i]);
-        }
-    }
-    if (port.empty() || assignments.empty())
-        return UsageError(port.empty() ? "missing PORT" : "nothing to set", SetUsage);
+int RunSet(const TVerbArgs& args) {
+    const std::string& port = args.Operands().front();
+    const std::string output = args.Value("output").value_or(DumpFileName);
+    const std::vector<std::string> assignments(args.Operands().begin() + 1, args.Operands().end());
+    if (assignments.empty())
+        return args.UsageError("nothing to set");
+    const bool fast = !args.Flag("paced");
+    // Every value is stored as the window stores it, which is all that --lenient asks.
+    [[maybe_unused]] const bool lenient = args.Flag("lenient");
 
     // Every named value is checked before the port is opened.
     std::string error;
     TConfigFields probe = ConvertibleFields();
     if (!ApplyAssignments(assignments, probe, error))
-        return UsageError(error, SetUsage);
+        return args.UsageError(error);
     try {
         EncodeImage(probe);
     } catch (const EConvertError& convertError) {
-        std::fprintf(stderr, "vormelctl: %s\n", Latin8ToUtf8(convertError.what()).c_str());
+        PrintMessage(Latin8ToUtf8(convertError.what()));
         return 1;
     }
+    if (!OutputPlaceFits(output))
+        return 1;
 
     TTrackerConnection tracker;
     TConfigImage before;
-    if (const int code = ReadImage(tracker, port, before, true); code != 0)
+    if (const int code = ReadImage(tracker, port, before, fast); code != 0)
         return code;
     if (const int code = KeepDump(output, before, tracker.Link().LastAddress()); code != 0)
         return code;
@@ -89,8 +80,8 @@ int RunSet(const TArgs& args) {
         after = ReplaceMembers(before, fields, MemberNames(assignments));
     } catch (const EConvertError& convertError) {
         // A value the tracker holds, not one of the named ones: nothing has been stored.
-        std::fprintf(stderr, "vormelctl: the tracker's settings do not encode: %s\n",
-                     Latin8ToUtf8(convertError.what()).c_str());
+        PrintAbout(port,
+                   "the tracker's settings do not encode: " + Latin8ToUtf8(convertError.what()));
         return 1;
     }
 
@@ -98,9 +89,7 @@ int RunSet(const TArgs& args) {
         return code;
     if (const int code = VerifyImage(tracker, port, after); code != 0)
         return code;
-    for (const TMemberChange& change : DiffImages(before, after).Members)
-        std::printf("%s: %s -> %s\n", change.Member.c_str(), Latin8ToUtf8(change.Old).c_str(),
-                    Latin8ToUtf8(change.New).c_str());
+    PrintMemberChanges(stdout, DiffImages(before, after).Members);
     return 0;
 }
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace vormel {
 namespace {
@@ -119,25 +120,63 @@ TEST_F(VormelctlOffline, UsageErrors) {
     EXPECT_NE(help.Out.find("encode"), std::string::npos);
 }
 
-TEST_F(VormelctlOffline, ShowReadsShortDumpsAndRefusesBadFiles) {
-    Write("empty.qcf", "");
-    const auto empty = Run({"show", "empty.qcf"});
-    EXPECT_EQ(empty.ExitCode, 0);
-    EXPECT_NE(empty.Out.find("CallSign=-208\n"), std::string::npos);
-
+TEST_F(VormelctlOffline, ShowReadsShortDumpsAndSaysHowShort) {
     Write("short.qcf", std::string(7, '\0') + "\x9C\x60" + std::string(4, '\x40') + "\x40");
-    EXPECT_NE(Run({"show", "short.qcf"}).Out.find("CallSign=N0\nPath=-------\n"),
-              std::string::npos);
+    const auto shown = Run({"show", "short.qcf"});
+    EXPECT_EQ(shown.ExitCode, 0);
+    EXPECT_NE(shown.Out.find("CallSign=N0\nPath=-------\n"), std::string::npos);
+    EXPECT_EQ(shown.Err,
+              "vormelctl: short.qcf: holds 14 addresses (0 to 13); the rest reads as 0\n");
 
+    const auto checked = Run({"check", "short.qcf"});
+    EXPECT_NE(checked.Err.find("short.qcf: holds 14 addresses"), std::string::npos) << checked.Err;
+
+    Write("full.qcf", std::string(128, '\0'));
+    EXPECT_EQ(Run({"show", "full.qcf"}).Err, "");
+}
+
+// What is no dump file is refused at once by every verb that reads one, and a FIFO or a
+// device is never read: a FIFO without a writer would block the reader for ever.
+TEST_F(VormelctlOffline, EveryVerbRefusesWhatIsNoDumpWithoutReadingIt) {
+    Write("empty.qcf", "");
     Write("big.qcf", std::string(129, 'x'));
+    Write("good.qcf", std::string(128, '\0'));
     fs::create_directory(Dir_ / "folder.qcf");
-    for (const char* name : {"big.qcf", "missing.qcf", "folder.qcf"}) {
-        const auto result = Run({"show", name});
-        EXPECT_EQ(result.ExitCode, 1) << name;
-        EXPECT_NE(result.Err.find(name), std::string::npos) << result.Err;
-        EXPECT_TRUE(result.Out.empty()) << name;
+    ASSERT_EQ(::mkfifo((Dir_ / "fifo.qcf").c_str(), 0600), 0);
+    const struct {
+        std::string Name;
+        std::string Message;
+    } files[] = {
+        {"empty.qcf", "empty.qcf: is empty, not a dump file"},
+        {"big.qcf", "big.qcf: holds more than 128 bytes"},
+        {"missing.qcf", "missing.qcf: File not found"},
+        {"folder.qcf", "folder.qcf: is a directory, not a dump file"},
+        {"fifo.qcf", "fifo.qcf: is a FIFO, not a dump file"},
+        {"/dev/zero", "/dev/zero: is a character device, not a dump file"},
+    };
+    for (const auto& file : files) {
+        const struct {
+            std::vector<std::string> Args;
+            int ExitCode;
+        } runs[] = {
+            {{"show", file.Name}, 1},
+            {{"check", file.Name}, 2},
+            {{"diff", "good.qcf", file.Name}, 2},
+            {{"diff", file.Name, "good.qcf"}, 2},
+            // Refused before the port: the port's own complaint never comes.
+            {{"write", "/dev/vormel-no-such-port", file.Name}, 1},
+        };
+        for (const auto& run : runs) {
+            SCOPED_TRACE(testing::PrintToString(run.Args));
+            const auto result = Run(run.Args);
+            EXPECT_EQ(result.ExitCode, run.ExitCode);
+            EXPECT_EQ(result.Err, "vormelctl: " + file.Message +
+                                      (file.Message.ends_with("128 bytes")
+                                           ? ", so no dump of the tracker's memory\n"
+                                           : "\n"));
+            EXPECT_EQ(result.Out, "");
+        }
     }
-    EXPECT_NE(Run({"show", "missing.qcf"}).Err.find("File not found"), std::string::npos);
 }
 
 TEST_F(VormelctlOffline, CheckWarnsOneLineAWarningAndExitsOneWhenThereAreAny) {
@@ -160,7 +199,11 @@ TEST_F(VormelctlOffline, CheckWarnsOneLineAWarningAndExitsOneWhenThereAreAny) {
     EXPECT_EQ(bad.Out.find("CallSign 'N0CALL-16': "), 0u) << bad.Out;
     EXPECT_NE(bad.Out.find("\nFastBeaconRate '20': "), std::string::npos) << bad.Out;
     EXPECT_EQ(std::count(bad.Out.begin(), bad.Out.end(), '\n'), 2);
-    EXPECT_EQ(Run({"check", "missing.qcf"}).ExitCode, 1);
+    // As cmp: trouble is 2, apart from warnings.
+    EXPECT_EQ(Run({"check", "missing.qcf"}).ExitCode, 2);
+    EXPECT_EQ(Run({"check"}).ExitCode, 2);
+    EXPECT_EQ(Run({"check", "good.qcf", "--port", "/dev/vormel-no-such-port"}).ExitCode, 2);
+    EXPECT_EQ(Run({"check", "--port", "/dev/vormel-no-such-port"}).ExitCode, 2);
 }
 
 TEST_F(VormelctlOffline, DiffShowsChangedMembersAndHiddenBytes) {
@@ -173,10 +216,19 @@ TEST_F(VormelctlOffline, DiffShowsChangedMembersAndHiddenBytes) {
     y[0] = '\x84'; // the destination, which no member shows
     Write("y.qcf", y);
     const auto diff = Run({"diff", "x.qcf", "y.qcf"});
-    EXPECT_EQ(diff.ExitCode, 0);
+    EXPECT_EQ(diff.ExitCode, 1) << "differences found, as cmp says";
     EXPECT_EQ(diff.Out, "CallSign: N0CALL-7 -> N0CALL-9\naddress 0: 0x82 -> 0x84\n");
-    EXPECT_EQ(Run({"diff", "x.qcf", "x.qcf"}).Out, "");
+    const auto same = Run({"diff", "x.qcf", "x.qcf"});
+    EXPECT_EQ(same.ExitCode, 0);
+    EXPECT_EQ(same.Out, "");
     EXPECT_EQ(Run({"diff", "x.qcf"}).ExitCode, 2);
+    EXPECT_EQ(Run({"diff", "x.qcf", "missing.qcf"}).ExitCode, 2);
+
+    // A dump one byte shorter holds the same settings when that byte is 0, but is no copy.
+    Write("cut.qcf", Read("x.qcf").substr(0, 127));
+    const auto cut = Run({"diff", "x.qcf", "cut.qcf"});
+    EXPECT_EQ(cut.ExitCode, 1);
+    EXPECT_EQ(cut.Out, "length: 128 -> 127 bytes\n");
 }
 
 TEST_F(VormelctlOffline, BackupsListsTheKeptDumpsNewestFirst) {
