@@ -7,9 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <regex>
 #include <sys/stat.h>
 
 namespace vormel {
@@ -118,6 +124,204 @@ TEST_F(VormelctlOffline, UsageErrors) {
     const auto help = Run({"--help"});
     EXPECT_EQ(help.ExitCode, 0);
     EXPECT_NE(help.Out.find("encode"), std::string::npos);
+}
+
+const char* const VerbNames[] = {"show",    "encode", "check", "diff",
+                                 "backups", "read",   "write", "set"};
+
+TEST_F(VormelctlOffline, EveryVerbTakesHelpAndVersionAlike) {
+    const auto overview = Run({"--help"});
+    ASSERT_EQ(overview.ExitCode, 0);
+    EXPECT_EQ(overview.Err, "");
+    EXPECT_EQ(Run({"-h"}).Out, overview.Out);
+    EXPECT_EQ(Run({"help"}).Out, overview.Out);
+    const std::regex version("vormelctl [0-9]+\\.[0-9]+\\.[0-9]+\n");
+    EXPECT_TRUE(std::regex_match(Run({"--version"}).Out, version));
+    for (const char* verb : VerbNames) {
+        SCOPED_TRACE(verb);
+        EXPECT_NE(overview.Out.find(std::string("\n  ") + verb + " "), std::string::npos);
+        const auto help = Run({verb, "--help"});
+        EXPECT_EQ(help.ExitCode, 0);
+        EXPECT_EQ(help.Err, "");
+        EXPECT_EQ(help.Out.rfind(std::string("usage: vormelctl ") + verb + " ", 0), 0u) << help.Out;
+        EXPECT_NE(help.Out.find("--help"), std::string::npos);
+        EXPECT_NE(help.Out.find("Exit status: 0 "), std::string::npos);
+        EXPECT_EQ(Run({verb, "-h"}).Out, help.Out);
+        EXPECT_EQ(Run({"help", verb}).Out, help.Out);
+        // Help needs a line the parser takes; then it comes before the operands are counted.
+        EXPECT_EQ(Run({verb, "--help", "--no-such-option-here"}).ExitCode, 2);
+        EXPECT_EQ(Run({verb, "a", "b", "c", "--help"}).Out, help.Out);
+        const auto shown = Run({verb, "--version"});
+        EXPECT_EQ(shown.ExitCode, 0);
+        EXPECT_TRUE(std::regex_match(shown.Out, version)) << shown.Out;
+        const auto bad = Run({verb, "--no-such-option-here"});
+        EXPECT_EQ(bad.ExitCode, 2);
+        EXPECT_EQ(bad.Out, "");
+        EXPECT_EQ(bad.Err.rfind(std::string("vormelctl: ") + verb +
+                                    ": unknown option '--no-such-option-here'\nusage: vormelctl " +
+                                    verb,
+                                0),
+                  0u)
+            << bad.Err;
+    }
+}
+
+TEST_F(VormelctlOffline, OptionsEndAtTheDoubleDashAndValuesMayBeginWithADash) {
+    auto args = Example;
+    args.back() = "-dash.qcf"; // the value of -o, though it begins with "-"
+    ASSERT_EQ(Run(args).ExitCode, 0) << Run(args).Err;
+    EXPECT_EQ(Read("-dash.qcf").size(), 128u);
+    EXPECT_EQ(Run({"show", "-dash.qcf"}).ExitCode, 2) << "an operand that looks like an option";
+    const auto shown = Run({"show", "--", "-dash.qcf"});
+    EXPECT_EQ(shown.ExitCode, 0) << shown.Err;
+    EXPECT_NE(shown.Out.find("CallSign=N0CALL-7\n"), std::string::npos);
+
+    args.back() = "--output=long.qcf";
+    args.erase(args.end() - 2);
+    ASSERT_EQ(Run(args).ExitCode, 0);
+    EXPECT_EQ(Read("long.qcf"), Read("-dash.qcf"));
+
+    // A value that begins with "-" reaches the setting, never the option parser.
+    args = Example;
+    args.insert(args.end() - 2, {"TxDelay=-5", "BeaconText=-x --json"});
+    const auto encoded = Run(args);
+    EXPECT_NE(encoded.ExitCode, 2) << encoded.Err;
+    EXPECT_EQ(encoded.Err.find("option"), std::string::npos) << encoded.Err;
+    if (encoded.ExitCode == 0) {
+        EXPECT_NE(Run({"show", "x.qcf"}).Out.find("BeaconText=-x --json\n"), std::string::npos);
+    }
+}
+
+TEST_F(VormelctlOffline, OutputThatCannotBeWrittenFailsTheCommand) {
+    ASSERT_EQ(Run(Example).ExitCode, 0);
+    auto y = Read("x.qcf");
+    y[40] = 'Z';
+    Write("y.qcf", y);
+    const struct {
+        std::vector<std::string> Args;
+        int ExitCode; // the trouble exit of the verb
+    } cases[] = {
+        {{"show", "x.qcf"}, 1},
+        {{"show", "--json", "x.qcf"}, 1},
+        {{"diff", "x.qcf", "y.qcf"}, 2},
+        {{"check", "x.qcf"}, 2},
+        {{"--help"}, 1},
+        {{"read", "--help"}, 1},
+        {{"--version"}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.Args));
+        test::TRunOptions options;
+        options.WorkingDirectory = Dir_.string();
+        options.OutputFile = "/dev/full";
+        const auto result = test::RunCommandWith(VORMELCTL_PATH, c.Args, options);
+        EXPECT_EQ(result.ExitCode, c.ExitCode);
+        EXPECT_NE(result.Err.find("vormelctl: standard output: No space left on device\n"),
+                  std::string::npos)
+            << result.Err;
+    }
+}
+
+QJsonObject ParsedJson(const std::string& text) {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(text), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString() << text;
+    return document.object();
+}
+
+TEST_F(VormelctlOffline, JsonIsValidWithNumbersAsNumbersFlagsAsBooleansAndTextsAsStrings) {
+    auto args = Example;
+    args.insert(args.end() - 2, {"CseSpd=yes", "BeaconText=12", "SymbolTable=\"", "SymbolCode=>"});
+    ASSERT_EQ(Run(args).ExitCode, 0);
+    const QJsonObject shown = ParsedJson(Run({"show", "--json", "x.qcf"}).Out);
+    EXPECT_EQ(shown.size(), 16);
+    for (const char* number : {"BeaconInterval", "TxDelay", "PathingRate", "BeaconTextInterval",
+                               "LowSpeed", "HighSpeed", "SlowBeaconRate", "FastBeaconRate"})
+        EXPECT_TRUE(shown[number].isDouble()) << number;
+    EXPECT_EQ(shown["LowSpeed"].toInt(), 9);
+    EXPECT_EQ(shown["HighSpeed"].toInt(), 100);
+    EXPECT_EQ(shown["CseSpd"], QJsonValue(true));
+    EXPECT_EQ(shown["Altitude"], QJsonValue(false));
+    // A text of digits stays a text; a quote stays a quote.
+    EXPECT_EQ(shown["BeaconText"], QJsonValue("12"));
+    EXPECT_EQ(shown["SymbolTable"], QJsonValue("\""));
+    EXPECT_EQ(shown["CallSign"], QJsonValue("N0CALL-7"));
+
+    args = Example;
+    args[1] = "CallSign=N0CALL-16";
+    args.insert(args.end() - 2, {"FastBeaconRate=20", "Altitude=yes"});
+    args.back() = "y.qcf";
+    ASSERT_EQ(Run(args).ExitCode, 0);
+    Write("y.qcf", Read("y.qcf").substr(0, 100));
+    const auto diffRun = Run({"diff", "--json", "x.qcf", "y.qcf"});
+    EXPECT_EQ(diffRun.ExitCode, 1);
+    const QJsonObject diff = ParsedJson(diffRun.Out);
+    EXPECT_EQ(diff["length"].toObject()["old"].toInt(), 128);
+    EXPECT_EQ(diff["length"].toObject()["new"].toInt(), 100);
+    std::map<std::string, std::pair<QJsonValue, QJsonValue>> changes;
+    for (const QJsonValue& change : diff["members"].toArray())
+        changes[change["name"].toString().toStdString()] = {change["old"], change["new"]};
+    EXPECT_EQ(changes["CallSign"], std::make_pair(QJsonValue("N0CALL-7"), QJsonValue("N0CALL-16")));
+    EXPECT_EQ(changes["FastBeaconRate"], std::make_pair(QJsonValue(60), QJsonValue(20)));
+    EXPECT_EQ(changes["Altitude"], std::make_pair(QJsonValue(false), QJsonValue(true)));
+    EXPECT_TRUE(diff["bytes"].isArray());
+
+    const QJsonObject same = ParsedJson(Run({"diff", "--json", "x.qcf", "x.qcf"}).Out);
+    EXPECT_TRUE(same["members"].toArray().isEmpty());
+    EXPECT_TRUE(same["bytes"].toArray().isEmpty());
+
+    const auto checkRun = Run({"check", "--json", "y.qcf"});
+    EXPECT_EQ(checkRun.ExitCode, 1);
+    const QJsonObject check = ParsedJson(checkRun.Out);
+    EXPECT_EQ(check["addresses"].toInt(), 100);
+    std::map<std::string, QJsonValue> warned;
+    for (const QJsonValue& warning : check["warnings"].toArray()) {
+        EXPECT_TRUE(warning["why"].isString());
+        warned[warning["member"].toString().toStdString()] = warning["value"];
+    }
+    EXPECT_EQ(warned["CallSign"], QJsonValue("N0CALL-16"));
+    EXPECT_EQ(warned["FastBeaconRate"], QJsonValue(20));
+}
+
+// A dump whose texts hold control codes: SymbolTable ESC, SymbolCode DEL and, in the beacon
+// text, 0x9D, which the 8-bit text reads as the C1 code U+009D.
+std::string HostileDump() {
+    std::string bytes(128, '\0');
+    bytes[30] = '\x1B';
+    bytes[31] = '\x7F';
+    const std::string text = "a\x9D]0;owned\x07z";
+    bytes.replace(32, text.size(), text);
+    return bytes;
+}
+
+TEST_F(VormelctlOffline, TextFromADumpAndNamesInMessagesArePrintedTerminalSafe) {
+    Write("hostile.qcf", HostileDump());
+    Write("plain.qcf", std::string(128, '\0'));
+
+    const std::string out = Run({"show", "hostile.qcf"}).Out;
+    EXPECT_NE(out.find("SymbolTable=\\x1b\nSymbolCode=\\x7f\nBeaconText=a\\x9d]0;ownedz\n"),
+              std::string::npos)
+        << out;
+    const std::string json = Run({"show", "--json", "hostile.qcf"}).Out;
+    EXPECT_NE(json.find("\"SymbolTable\": \"\\u001b\""), std::string::npos) << json;
+    EXPECT_NE(json.find("\"SymbolCode\": \"\\u007f\""), std::string::npos) << json;
+    EXPECT_NE(json.find("\"BeaconText\": \"a\\u009d]0;ownedz\""), std::string::npos) << json;
+
+    const std::string diff = Run({"diff", "plain.qcf", "hostile.qcf"}).Out;
+    EXPECT_NE(diff.find("SymbolTable:  -> \\x1b\n"), std::string::npos) << diff;
+    const std::string check = Run({"check", "hostile.qcf"}).Out;
+    EXPECT_NE(check.find("SymbolTable '\\x1b': "), std::string::npos) << check;
+    for (const std::string& text : {out, json, diff, check})
+        EXPECT_TRUE(std::none_of(text.begin(), text.end(), [](char c) {
+            const auto byte = static_cast<unsigned char>(c);
+            return (byte < 0x20 && c != '\n') || byte == 0x7F || byte == 0xC2;
+        })) << text;
+
+    const auto named = Run({"show", "two\nlines\x1b[2J.qcf"});
+    EXPECT_EQ(named.Err, "vormelctl: two\\x0alines\\x1b[2J.qcf: File not found\n");
+    const auto value = Run({"encode", "Colour\x1b[31m=red", "-o", "x.qcf"});
+    EXPECT_EQ(value.Err.substr(0, value.Err.find('\n')),
+              "vormelctl: encode: unknown member 'Colour\\x1b[31m'");
 }
 
 TEST_F(VormelctlOffline, ShowReadsShortDumpsAndSaysHowShort) {
