@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,9 +36,10 @@ std::string LinkTarget(const std::string& link) {
 void CheckFolder(const std::string& folder) {
     struct stat info {};
     if (::stat(folder.c_str(), &info) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR)
-            Refuse("Invalid filename", errno, "there is no folder " + folder);
-        Refuse("File access denied", errno, "the folder " + folder + " cannot be seen");
+        const int code = errno;
+        if (code == ENOENT || code == ENOTDIR)
+            Refuse("Invalid filename", code, "there is no folder " + folder);
+        Refuse(FileErrorMessage(code).c_str(), code, std::strerror(code));
     }
     if (!S_ISDIR(info.st_mode))
         Refuse("Invalid filename", ENOTDIR, folder + " is no folder");
@@ -64,10 +66,10 @@ void CheckOutputPlace(const std::string& path) {
     }
     struct stat info {};
     if (::stat(place.c_str(), &info) != 0) {
-        if (errno != ENOENT)
-            Refuse(errno == ENOTDIR ? "Invalid filename" : "File access denied", errno,
-                   "the place cannot be seen");
-        CheckFolder(FolderOf(place));
+        const int code = errno;
+        if (code != ENOENT && code != ENOTDIR)
+            Refuse(FileErrorMessage(code).c_str(), code, std::strerror(code));
+        CheckFolder(FolderOf(place)); // says what is missing on the way
         return;
     }
     if (!S_ISREG(info.st_mode))
