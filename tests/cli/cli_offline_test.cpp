@@ -104,6 +104,30 @@ TEST_F(VormelctlOffline, ConversionErrorsLeaveNoFileBehind) {
     EXPECT_EQ(Read("x.qcf"), "earlier");
 }
 
+TEST_F(VormelctlOffline, EncodeReplacesNothingButARegularFile) {
+    fs::create_directory(Dir_ / "folder");
+    ASSERT_EQ(::mkfifo((Dir_ / "fifo").c_str(), 0600), 0);
+    fs::create_symlink("/dev/null", Dir_ / "device-link");
+    const std::pair<const char*, const char*> places[] = {
+        {"/dev/null", "File access denied (it is a character device, not a regular file)"},
+        {"device-link", "File access denied (it is a character device, not a regular file)"},
+        {"fifo", "File access denied (it is a FIFO, not a regular file)"},
+        {"folder", "File access denied (it is a directory, not a regular file)"},
+        {"no-folder/x.qcf", "Invalid filename (there is no folder no-folder)"},
+    };
+    for (const auto& [place, message] : places) {
+        auto args = Example;
+        args.back() = place;
+        const auto result = Run(args);
+        EXPECT_EQ(result.ExitCode, 1) << place;
+        EXPECT_EQ(result.Err, std::string("vormelctl: ") + place + ": " + message + "\n");
+    }
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    EXPECT_TRUE(fs::is_symlink(Dir_ / "device-link"));
+    EXPECT_TRUE(fs::is_fifo(Dir_ / "fifo"));
+    EXPECT_TRUE(fs::is_empty(Dir_ / "folder"));
+}
+
 TEST_F(VormelctlOffline, UsageErrors) {
     const std::vector<std::string> cases[] = {
         {"encode", "Colour=red", "-o", "x.qcf"},
