@@ -62,6 +62,26 @@ bool HasOpen(const std::string& processFolder, const std::string& device) {
     return false;
 }
 
+std::string Holder(const std::string& pid) {
+    return ProgramName("/proc/" + pid) + " (pid " + pid + ")";
+}
+
+// The process named in the device's lock file (UUCP style, as the serial library and minicom
+// keep them: the pid first), when it still runs. Anyone may read these, unlike /proc/PID/fd.
+std::string LockFileHolder(const std::string& device) {
+    std::string name = device.starts_with("/dev/") ? device.substr(5) : device;
+    std::replace(name.begin(), name.end(), '/', '_');
+    for (const char* folder : {"/run/lock", "/var/lock", "/var/spool/locks", "/var/spool/uucp",
+                               "/etc/locks", "/var/lock/lockdev", "/tmp", "/var/tmp"}) {
+        std::ifstream lock(std::string(folder) + "/LCK.." + name);
+        long pid = 0;
+        if (lock >> pid && pid > 0 && pid != long(::getpid()) &&
+            ::access(("/proc/" + std::to_string(pid)).c_str(), F_OK) == 0)
+            return Holder(std::to_string(pid));
+    }
+    return {};
+}
+
 } // namespace
 
 std::vector<std::string> ExistingPorts() {
@@ -105,10 +125,12 @@ std::vector<std::string> ProgramsHolding(const std::string& device) {
         if (pid == self ||
             !std::all_of(pid.begin(), pid.end(), [](char c) { return c >= '0' && c <= '9'; }))
             continue;
-        const std::string folder = "/proc/" + pid;
-        if (HasOpen(folder, wanted))
-            holders.push_back(ProgramName(folder) + " (pid " + pid + ")");
+        if (HasOpen("/proc/" + pid, wanted))
+            holders.push_back(Holder(pid));
     }
+    if (const std::string locker = LockFileHolder(wanted);
+        !locker.empty() && std::find(holders.begin(), holders.end(), locker) == holders.end())
+        holders.push_back(locker);
     return holders;
 }
 

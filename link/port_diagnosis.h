@@ -16,8 +16,8 @@ std::vector<std::string> ExistingPorts();
 // Symbolic links are followed.
 std::string NonDeviceKind(const std::string& path);
 
-// The other programs that have `device` open, as "name (pid N)", from /proc; only the
-// processes this user may look into are seen.
+// The other programs that have `device` open, as "name (pid N)": from /proc, where only the
+// processes this user may look into are seen, and from the device's lock file.
 std::vector<std::string> ProgramsHolding(const std::string& device);
 
 // The detail for an existing character device whose open failed with `errnoCode`. `busy`

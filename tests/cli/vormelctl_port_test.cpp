@@ -146,14 +146,23 @@ TEST_F(VormelctlPortTest, PortHeldByAnotherProgramNamesIt) {
     TPortHolderProcess holder(Pty.DevicePath());
     const TCommandResult run = Run({"read", Pty.DevicePath(), "-o", "x.qcf"});
     EXPECT_EQ(run.ExitCode, 1);
-    const std::string opening = "vormelctl: Can't open device " + Pty.DevicePath() + "\n";
-    EXPECT_EQ(run.Err.substr(0, opening.size()), opening);
-    // Root sees every program's open files; another user may not see the holder's.
-    if (::geteuid() == 0) {
-        EXPECT_THAT(run.Err, HasSubstr(Pty.DevicePath() + " is held by vormel-port-holder (pid "));
-    }
-    EXPECT_THAT(run.Err, HasSubstr("close"));
+    EXPECT_EQ(run.Err.substr(0, run.Err.find('\n') + 1),
+              "vormelctl: Can't open device " + Pty.DevicePath() + "\n");
+    EXPECT_THAT(run.Err, HasSubstr(Pty.DevicePath() + " is held by vormel-port-holder (pid "));
     EXPECT_FALSE(fs::exists(Work / "x.qcf"));
+
+    // A user who may not look into the holder's open files learns it from the lock file.
+    if (::geteuid() != 0)
+        return; // that user is already this one
+    ASSERT_EQ(::chmod(Pty.DevicePath().c_str(), 0666), 0);
+    ASSERT_EQ(::chmod(Work.Path().c_str(), 0777), 0);
+    TRunOptions asNobody;
+    asNobody.WorkingDirectory = Work.Path().string();
+    asNobody.User = 65534;
+    const TCommandResult other =
+        RunCommandWith(VORMELCTL_PATH, {"read", Pty.DevicePath(), "-o", "x.qcf"}, asNobody);
+    EXPECT_EQ(other.ExitCode, 1);
+    EXPECT_THAT(other.Err, HasSubstr(Pty.DevicePath() + " is held by vormel-port-holder (pid "));
 }
 
 TEST_F(VormelctlPortTest, PortTheUserMayNotUseSaysSoAndNamesTheGroup) {
