@@ -341,8 +341,18 @@ TEST_F(VormelctlOffline, TextFromADumpAndNamesInMessagesArePrintedTerminalSafe) 
             return (byte < 0x20 && c != '\n') || byte == 0x7F || byte == 0xC2;
         })) << text;
 
-    const auto named = Run({"show", "two\nlines\x1b[2J.qcf"});
-    EXPECT_EQ(named.Err, "vormelctl: two\\x0alines\\x1b[2J.qcf: File not found\n");
+    const std::pair<const char*, const char*> names[] = {
+        {"two\nlines\x1b[2J.qcf", "two\\x0alines\\x1b[2J.qcf"},
+        // C1 in UTF-8, bytes that are no UTF-8, and UTF-8 that is printable
+        {"csi\xC2\x9B"
+         "31m.qcf",
+         "csi\\x9b31m.qcf"},
+        {"latin\xE9\xFF.qcf", "latin\\xe9\\xff.qcf"},
+        {"caf\xC3\xA9 \xE2\x82\xAC.qcf", "caf\xC3\xA9 \xE2\x82\xAC.qcf"},
+    };
+    for (const auto& [name, shown] : names)
+        EXPECT_EQ(Run({"show", name}).Err,
+                  std::string("vormelctl: ") + shown + ": File not found\n");
     const auto value = Run({"encode", "Colour\x1b[31m=red", "-o", "x.qcf"});
     EXPECT_EQ(value.Err.substr(0, value.Err.find('\n')),
               "vormelctl: encode: unknown member 'Colour\\x1b[31m'");
