@@ -114,7 +114,10 @@ TEST_F(VormelctlOffline, EncodeReplacesNothingButARegularFile) {
         {"fifo", "File access denied (it is a FIFO, not a regular file)"},
         {"folder", "File access denied (it is a directory, not a regular file)"},
         {"no-folder/x.qcf", "Invalid filename (there is no folder no-folder)"},
+        // A link is followed, to a place that may not exist yet.
+        {"dangling-link", "Invalid filename (there is no folder ./no-folder)"},
     };
+    fs::create_symlink("no-folder/x.qcf", Dir_ / "dangling-link");
     for (const auto& [place, message] : places) {
         auto args = Example;
         args.back() = place;

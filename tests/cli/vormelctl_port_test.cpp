@@ -183,6 +183,17 @@ TEST_F(VormelctlPortTest, PortTheUserMayNotUseSaysSoAndNamesTheGroup) {
                            ". Add it to the dialout group (sudo usermod -aG dialout $USER), then "
                            "log out and in again.\n");
     EXPECT_THAT(Sent(), IsEmpty());
+
+    // A folder this user may not write to is found before the port is opened.
+    ASSERT_EQ(::chmod(Pty.DevicePath().c_str(), 0666), 0);
+    fs::create_directory(Work / "locked");
+    ASSERT_EQ(::chmod((Work / "locked").c_str(), 0755), 0);
+    const TCommandResult locked =
+        RunCommandWith(VORMELCTL_PATH, {"read", Pty.DevicePath(), "-o", "locked/x.qcf"}, asNobody);
+    EXPECT_EQ(locked.ExitCode, 1);
+    EXPECT_EQ(locked.Err, "vormelctl: locked/x.qcf: File access denied (no permission to write "
+                          "in the folder locked)\n");
+    EXPECT_THAT(Sent(), IsEmpty());
 }
 
 } // namespace
