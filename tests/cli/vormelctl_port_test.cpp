@@ -165,9 +165,10 @@ TEST_F(VormelctlPortTest, PortHeldByAnotherProgramNamesIt) {
     EXPECT_THAT(other.Err, HasSubstr(Pty.DevicePath() + " is held by vormel-port-holder (pid "));
 }
 
-TEST_F(VormelctlPortTest, PortTheUserMayNotUseSaysSoAndNamesTheGroup) {
+TEST_F(VormelctlPortTest, WhatTheUserMayNotUseIsRefusedWithWhyAndWhatToDo) {
     if (::geteuid() != 0)
-        GTEST_SKIP() << "needs root: the test runs vormelctl as nobody against a root-only port";
+        GTEST_SKIP() << "needs root: the test runs vormelctl as nobody against a root-only port "
+                        "and folder";
     ASSERT_EQ(::chown(Pty.DevicePath().c_str(), 0, 0), 0);
     ASSERT_EQ(::chmod(Pty.DevicePath().c_str(), 0600), 0);
     ASSERT_EQ(::chmod(Work.Path().c_str(), 0777), 0); // nobody works and writes there
