@@ -43,8 +43,13 @@ void TVaComm::Open(const std::string& name) {
     DeviceName_ = name;
     const TPortName port = ResolvePortName(name);
     const QFileInfo device(QString::fromLocal8Bit(port.DevicePath.c_str()));
-    if (port.DevicePath.empty() || !device.exists())
-        throw EVaCommError(InvalidPortMessage(port.Shown), NoSuchDeviceDetail(ExistingPorts()));
+    if (port.DevicePath.empty() || !device.exists()) {
+        std::string detail = NoSuchDeviceDetail(ExistingPorts());
+        const bool bare = port.DevicePath == "/dev/" + name;
+        if (bare && QFileInfo::exists(QString::fromLocal8Bit(name.c_str())))
+            detail += " " + LocalFileHint(name);
+        throw EVaCommError(InvalidPortMessage(port.Shown), detail);
+    }
     // A file, folder or FIFO is no serial line: it is refused without being opened.
     if (const std::string kind = NonDeviceKind(port.DevicePath); !kind.empty())
         throw EVaCommError(CantOpenMessage(port.Shown), NotSerialDetail(port.DevicePath, kind));

@@ -52,6 +52,11 @@ std::string NoSuchDeviceDetail(const std::vector<std::string>& ports) {
     return "No such device. The serial ports of this computer: " + Joined(ports) + ".";
 }
 
+std::string LocalFileHint(const std::string& name) {
+    return "A name without a folder is a device in /dev: for the " + name +
+           " in this folder, give ./" + name + ".";
+}
+
 std::string NotSerialDetail(const std::string& device, const std::string& kind) {
     return device + " is " + kind + ", not a serial device: choose the tracker's port.";
 }

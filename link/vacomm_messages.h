@@ -28,6 +28,8 @@ std::string CleanSystemText(std::string text);
 
 // No device of that name; `ports` are the serial ports the system knows.
 std::string NoSuchDeviceDetail(const std::vector<std::string>& ports);
+// A bare name that is no device in /dev but a file in the working folder.
+std::string LocalFileHint(const std::string& name);
 // `kind` says what the file is instead: "a regular file", "a directory", ...
 std::string NotSerialDetail(const std::string& device, const std::string& kind);
 // The user may not use the device; `group` is the group that may (usually "dialout").

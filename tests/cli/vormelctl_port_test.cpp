@@ -140,6 +140,14 @@ TEST_F(VormelctlPortTest, PortThatCannotBeOpenedSaysWhyAndWhatToDo) {
     }
     EXPECT_FALSE(fs::exists(Work / "x.qcf"));
     EXPECT_EQ(ReadFile(plain), "not a line");
+
+    // A bare name is a device in /dev, even where the working folder has a link of that name.
+    fs::create_symlink(Pty.DevicePath(), Work / "vormel-tracker-link");
+    const TCommandResult bare = Run({"read", "vormel-tracker-link", "-o", "x.qcf"});
+    EXPECT_EQ(bare.ExitCode, 1);
+    EXPECT_THAT(bare.Err, HasSubstr("vormelctl: Invalid port number (/dev/vormel-tracker-link)\n"));
+    EXPECT_THAT(bare.Err, HasSubstr(" in this folder, give ./vormel-tracker-link.\n"));
+    EXPECT_THAT(Sent(), IsEmpty());
 }
 
 TEST_F(VormelctlPortTest, PortHeldByAnotherProgramNamesIt) {
