@@ -10,6 +10,7 @@
 #include "app/window_call.h"
 #include "config/config_fields.h"
 #include "config/config_image.h"
+#include "link/vacomm_messages.h" // NoTrackerMessage, shown when no tracker answers
 
 #include <QPointer>
 #include <QWidget>
@@ -37,9 +38,6 @@ struct TWindowServices {
     IFileChooser* Files = nullptr;         // the file dialogs; must outlive the window
     TCommandThread::TPortFactory MakePort; // the serial port the commands use
 };
-
-// Shown in the simple message box when no tracker answers the hello.
-inline constexpr const char* NoTrackerMessage = "device not connected ?!?";
 
 class TForm1 : public QWidget {
     Q_OBJECT

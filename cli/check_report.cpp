@@ -1,14 +1,33 @@
 #include "check_report.h"
 
-#include "config/text_codec.h"
+#include "cli_output.h"
+#include "json_text.h"
+#include "terminal_text.h"
 
 namespace vormel::cli {
 
-int ReportChecks(std::FILE* out, const std::vector<TCheckWarning>& warnings) {
+namespace {
+
+void PrintJson(std::FILE* out, const std::vector<TCheckWarning>& warnings, std::size_t addresses) {
+    std::vector<std::string> items;
     for (const TCheckWarning& warning : warnings)
-        std::fprintf(out, "%s '%s': %s\n", warning.Member.c_str(),
-                     TerminalSafe(Latin8ToUtf8(warning.Value)).c_str(),
-                     TerminalSafe(warning.Why).c_str());
+        items.push_back(JsonObject({{"member", JsonString(warning.Member)},
+                                    {"value", JsonValue(warning.Member, warning.Value)},
+                                    {"why", JsonString(warning.Why)}}));
+    std::fprintf(out, "{\n  \"warnings\": %s,\n  \"addresses\": %zu\n}\n", JsonArray(items).c_str(),
+                 addresses);
+}
+
+} // namespace
+
+int ReportChecks(std::FILE* out, const std::vector<TCheckWarning>& warnings, bool json,
+                 std::size_t addresses) {
+    if (json)
+        PrintJson(out, warnings, addresses);
+    else
+        for (const TCheckWarning& warning : warnings)
+            std::fprintf(out, "%s '%s': %s\n", warning.Member.c_str(),
+                         ShownValue(warning.Value).c_str(), TerminalSafe(warning.Why).c_str());
     return warnings.empty() ? 0 : 1;
 }
 

@@ -1,21 +1,24 @@
 #pragma once
-// How vormelctl prints settings: one `Name=value` line a member, or one JSON object.
-// Texts are printed in the desktop's text (UTF-8).
+// How vormelctl prints settings: one `Name=value` line a member, terminal-safe, or one JSON
+// object. Texts are printed in the desktop's text (UTF-8).
 
 #include "config/config_fields.h"
+#include "config/image_diff.h"
 
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace vormel::cli {
 
 void PrintFields(std::FILE* out, const TConfigFields& fields);
 void PrintFieldsJson(std::FILE* out, const TConfigFields& fields);
 
-// A member's value as printed: texts in UTF-8, flags as "yes" or "no".
-std::string FieldValueText(const TConfigFields& fields, std::string_view name);
+// "CallSign: N0CALL-7 -> N0CALL-9", one line a change, terminal-safe.
+void PrintMemberChanges(std::FILE* out, const std::vector<TMemberChange>& changes);
 
-// A JSON string literal for UTF-8 text.
-std::string JsonString(const std::string& utf8);
+// An 8-bit text as the plain lines show it: UTF-8, terminal-safe.
+std::string ShownValue(const std::string& text8);
 
 } // namespace vormel::cli

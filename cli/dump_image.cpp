@@ -1,17 +1,48 @@
 #include "dump_image.h"
 
-#include "store/dump_file.h"
+#include "cli_messages.h"
+
+#include "store/dump_input.h"
+#include "store/file_error.h"
+#include "store/output_place.h"
 
 namespace vormel::cli {
 
 TConfigImage LoadDumpImage(const std::string& path, std::size_t* size) {
-    const std::vector<std::uint8_t> bytes = LoadDump(path);
+    const std::vector<std::uint8_t> bytes = LoadDumpInput(path);
     if (size != nullptr)
         *size = bytes.size();
     TConfigImage image;
     for (std::size_t address = 0; address < bytes.size(); ++address)
         image.Set(address, bytes[address]);
     return image;
+}
+
+bool LoadDumpImage(const std::string& path, TConfigImage& image, std::size_t& size) {
+    try {
+        image = LoadDumpImage(path, &size);
+        return true;
+    } catch (const std::exception& error) {
+        PrintFileError(path, error);
+        return false;
+    }
+}
+
+void NoteShortDump(const std::string& path, std::size_t size) {
+    if (size == 0 || size >= TConfigImage::Size)
+        return;
+    PrintAbout(path, "holds " + std::to_string(size) + " address" + (size == 1 ? "" : "es") +
+                         " (0 to " + std::to_string(size - 1) + "); the rest reads as 0");
+}
+
+bool OutputPlaceFits(const std::string& path) {
+    try {
+        CheckOutputPlace(path);
+        return true;
+    } catch (const EFileError& error) {
+        PrintFileError(path, error);
+        return false;
+    }
 }
 
 } // namespace vormel::cli

@@ -1,14 +1,27 @@
 #pragma once
-// A dump file as an image: the addresses it does not hold read as 0, as after a short Read.
+// Dump files as the verbs use them: a dump loaded as an image (the addresses it does not hold
+// read as 0, as after a short Read), and the place of a dump to be written checked first.
 
 #include "config/config_image.h"
 
+#include <cstddef>
 #include <string>
 
 namespace vormel::cli {
 
-// Throws EFileError or std::length_error (a file over 128 bytes). `size`, when given, receives
-// the number of bytes the file holds.
+// Throws EFileError: the file must be a regular file of 1 to 128 bytes (store/dump_input.h).
+// `size`, when given, receives the number of bytes the file holds.
 TConfigImage LoadDumpImage(const std::string& path, std::size_t* size = nullptr);
+
+// The same, saying on standard error why a file cannot be loaded; false then.
+bool LoadDumpImage(const std::string& path, TConfigImage& image, std::size_t& size);
+
+// Notes on standard error that a dump of `size` bytes holds fewer than all 128 addresses:
+// "x.qcf: holds 40 addresses (0 to 39); the rest reads as 0".
+void NoteShortDump(const std::string& path, std::size_t size);
+
+// Whether a dump can be written at `path` (store/output_place.h), saying on standard error
+// why not. Checked before a transfer, so that a failing place wastes no tracker's time.
+bool OutputPlaceFits(const std::string& path);
 
 } // namespace vormel::cli

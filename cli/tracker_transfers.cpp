@@ -1,5 +1,6 @@
 #include "tracker_transfers.h"
 
+#include "cli_messages.h"
 #include "cli_output.h"
 #include "interrupted_write_notice.h"
 #include "terminal_progress.h"
@@ -19,18 +20,15 @@ namespace vormel::cli {
 
 namespace {
 
-int NoTracker() {
-    std::fputs("device not connected ?!?\n", stderr);
+int NoTracker(const std::string& port) {
+    PrintNoTracker(port);
     return NoTrackerExit;
 }
 
-int LinkFailed(const EVaCommError& error) {
-    PrintLinkError(error);
-    return 1;
-}
-
-// Runs one exchange with its progress line; link errors and refusals are printed as 1.
-int Exchange(const char* label, const std::function<ESessionResult(const TSessionHooks&)>& run,
+// Runs one exchange with the tracker on `port` with its progress line; link errors and
+// refusals are printed as 1.
+int Exchange(const std::string& port, const char* label,
+             const std::function<ESessionResult(const TSessionHooks&)>& run,
              const std::function<void(std::uint8_t)>& beforeStore = {}) {
     try {
         TTerminalProgress progress(label);
@@ -39,15 +37,16 @@ int Exchange(const char* label, const std::function<ESessionResult(const TSessio
         hooks.BeforeStore = beforeStore;
         if (run(hooks) == ESessionResult::NoTracker) {
             progress.End();
-            return NoTracker();
+            return NoTracker(port);
         }
         return 0;
     } catch (const ETransferStopped&) {
         throw; // ends the program, as the signal that asked for it would
     } catch (const EVaCommError& error) {
-        return LinkFailed(error);
+        PrintPortError(port, error);
+        return 1;
     } catch (const std::logic_error& refusal) { // a write refused before any store
-        std::fprintf(stderr, "vormelctl: %s\n", refusal.what());
+        PrintAbout(port, refusal.what());
         return 1;
     }
 }
@@ -57,7 +56,7 @@ int Exchange(const char* label, const std::function<ESessionResult(const TSessio
 int ReadImage(TTrackerConnection& tracker, const std::string& port, TConfigImage& image, bool paced,
               const char* label) {
     SayInterruptedWrite(port);
-    return Exchange(label, [&](const TSessionHooks& hooks) {
+    return Exchange(port, label, [&](const TSessionHooks& hooks) {
         return ReadTrackerConfirmed(tracker.Link(), port, image, hooks, !paced);
     });
 }
@@ -66,7 +65,7 @@ int WriteImage(TTrackerConnection& tracker, const std::string& port, const TConf
                bool paced, const std::function<void(std::uint8_t)>& beforeStore) {
     SayInterruptedWrite(port);
     return Exchange(
-        "Writing",
+        port, "Writing",
         [&](const TSessionHooks& hooks) {
             return RecordedWriteTracker(tracker.Link(), port, image, hooks, SayJournalWarning,
                                         nullptr, !paced);
@@ -79,7 +78,7 @@ int StoreImage(TTrackerConnection& tracker, const std::string& port, const TConf
                const std::function<void(std::uint8_t)>& beforeStore) {
     SayInterruptedWrite(port);
     return Exchange(
-        "Writing",
+        port, "Writing",
         [&](const TSessionHooks& hooks) {
             return RecordedWriteTracker(tracker.Link(), port, image, hooks, SayJournalWarning,
                                         &addresses, !paced);
@@ -91,15 +90,12 @@ namespace {
 // Prints what could not be kept; returns 1 when the dump could not be written.
 int Report(const TKeptRead& kept) {
     if (kept.DumpError) {
-        std::fprintf(stderr, "vormelctl: %s: %s\n", TerminalSafe(*kept.DumpPath).c_str(),
-                     FileErrorText(*kept.DumpError).c_str());
+        PrintFileError(*kept.DumpPath, *kept.DumpError);
         if (kept.Backup.Kept)
-            std::fprintf(stderr, "vormelctl: the Read is kept in %s\n",
-                         TerminalSafe(kept.Backup.Path).c_str());
+            PrintMessage("the Read is kept in " + kept.Backup.Path);
     }
     if (!kept.Backup.Kept)
-        std::fprintf(stderr, "vormelctl: no backup of the Read kept: %s\n",
-                     kept.Backup.Error.c_str());
+        PrintMessage("no backup of the Read kept: " + kept.Backup.Error);
     return kept.DumpError ? 1 : 0;
 }
 } // namespace
@@ -115,7 +111,7 @@ int KeepDump(const std::string& path, const TConfigImage& image, std::uint8_t la
 int VerifyImage(TTrackerConnection& tracker, const std::string& port, const TConfigImage& sent,
                 bool paced, const std::string& again, TConfigImage* readBack) {
     TConfigImage read;
-    const int code = Exchange("Verifying", [&](const TSessionHooks& hooks) {
+    const int code = Exchange(port, "Verifying", [&](const TSessionHooks& hooks) {
         return ReadTrackerConfirmed(tracker.Link(), port, read, hooks, !paced, &sent);
     });
     if (code != 0)
@@ -126,9 +122,9 @@ int VerifyImage(TTrackerConnection& tracker, const std::string& port, const TCon
     const auto differences = DifferingBytes(sent, read, last);
     if (differences.empty())
         return 0;
-    std::fprintf(stderr,
-                 "vormelctl: the tracker does not hold what was stored: %zu address%s differ\n",
-                 differences.size(), differences.size() == 1 ? "" : "es");
+    PrintAbout(port,
+               "the tracker does not hold what was stored: " + std::to_string(differences.size()) +
+                   " address" + (differences.size() == 1 ? "" : "es") + " differ");
     // The settings as the stored range shows them; what lies above it was never sent.
     TConfigImage sentRange, readRange;
     for (std::size_t address = 0; address <= last; ++address) {
@@ -136,12 +132,12 @@ int VerifyImage(TTrackerConnection& tracker, const std::string& port, const TCon
         readRange.Set(address, read.At(address));
     }
     for (const TMemberChange& change : DiffImages(sentRange, readRange).Members)
-        std::fprintf(stderr, "%s: stored %s, tracker holds %s\n", change.Member.c_str(),
-                     Latin8ToUtf8(change.Old).c_str(), Latin8ToUtf8(change.New).c_str());
+        std::fprintf(stderr, "vormelctl: %s: stored %s, tracker holds %s\n", change.Member.c_str(),
+                     ShownValue(change.Old).c_str(), ShownValue(change.New).c_str());
     for (const TByteChange& change : differences)
-        std::fprintf(stderr, "address %zu: sent 0x%02X, read 0x%02X\n", change.Address, change.Old,
-                     change.New);
-    std::fprintf(stderr, "to store it again: %s\n", again.c_str());
+        std::fprintf(stderr, "vormelctl: address %zu: sent 0x%02X, read 0x%02X\n", change.Address,
+                     change.Old, change.New);
+    PrintMessage("to store it again: " + again);
     return 1;
 }
 

@@ -1,16 +1,26 @@
 #pragma once
-// A usage error of a verb: why, then the verb's usage line, on standard error; exit code 2.
+// A usage error: why, then the usage line and where to learn more, on standard error; exit
+// code 2. Verbs report theirs through TVerbArgs::UsageError.
+
+#include "cli_messages.h"
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace vormel::cli {
 
 inline constexpr int UsageExit = 2;
 
-// `usage` is the verb's usage line, ending in a line break.
-inline int UsageError(const std::string& why, const char* usage) {
-    std::fprintf(stderr, "vormelctl: %s\n%s", why.c_str(), usage);
+// `verb` is empty for an error before any verb.
+inline int PrintUsageError(std::string_view verb, std::string_view why, const std::string& usage) {
+    if (verb.empty())
+        PrintMessage(why);
+    else
+        PrintAbout(verb, why);
+    const std::string help =
+        verb.empty() ? "vormelctl --help" : "vormelctl " + std::string(verb) + " --help";
+    std::fprintf(stderr, "%s\n'%s' tells more.\n", usage.c_str(), help.c_str());
     return UsageExit;
 }
 

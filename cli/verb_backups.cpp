@@ -1,5 +1,6 @@
 // vormelctl backups: the dumps kept from earlier Reads, newest first.
 
+#include "terminal_text.h"
 #include "verbs.h"
 
 #include "store/backup_store.h"
@@ -8,14 +9,10 @@
 
 namespace vormel::cli {
 
-int RunBackups(const TArgs& args) {
-    if (!args.empty()) {
-        std::fprintf(stderr, "vormelctl: usage: vormelctl backups\n");
-        return 2;
-    }
+int RunBackups(const TVerbArgs&) {
     const std::string folder = BackupFolder();
     for (const TBackupEntry& entry : ListBackups(folder))
-        std::printf("%s\n", entry.Path.c_str());
+        std::printf("%s\n", TerminalSafe(entry.Path).c_str());
     return 0;
 }
 

@@ -7,41 +7,33 @@
 #include "tracker_transfers.h"
 #include "verbs.h"
 
-#include <algorithm>
+#include "config/config_checks.h"
+
 #include <cstdio>
 
 namespace vormel::cli {
 
-namespace {
-constexpr const char* CheckUsage = "usage: vormelctl check FILE | --port PORT [--paced]\n";
-}
-
-int RunCheck(const TArgs& argsGiven) {
-    TArgs args = argsGiven;
-    const auto pacedFlag = std::find(args.begin(), args.end(), "--paced");
-    const bool paced = pacedFlag != args.end();
-    if (paced)
-        args.erase(pacedFlag);
-    const bool fromPort = args.size() == 2 && args[0] == "--port";
-    if (!fromPort && (args.size() != 1 || args[0].starts_with("-"))) {
-        std::fprintf(stderr, "vormelctl: %s", CheckUsage);
-        return 2;
-    }
+int RunCheck(const TVerbArgs& args) {
+    const std::optional<std::string> port = args.Value("port");
+    if (port.has_value() == !args.Operands().empty())
+        return args.UsageError(port ? "FILE or --port PORT, not both"
+                                    : "missing FILE or --port PORT");
     TConfigImage image;
-    if (fromPort) {
+    std::size_t addresses = 0;
+    if (port) {
         TTrackerConnection tracker;
-        if (const int code = ReadImage(tracker, args[1], image, paced); code != 0)
-            return code;
+        // As cmp: a port that fails is trouble (2), apart from warnings; no tracker stays 3.
+        if (const int code = ReadImage(tracker, *port, image, args.Flag("paced")); code != 0)
+            return code == 1 ? args.Verb().TroubleExit : code;
         KeepBackupOf(image, tracker.Link().LastAddress());
+        addresses = std::size_t(tracker.Link().LastAddress()) + 1;
     } else {
-        try {
-            image = LoadDumpImage(args[0]);
-        } catch (const std::exception& error) {
-            std::fprintf(stderr, "vormelctl: %s: %s\n", args[0].c_str(), error.what());
-            return 1;
-        }
+        const std::string& path = args.Operands().front();
+        if (!LoadDumpImage(path, image, addresses))
+            return args.Verb().TroubleExit;
+        NoteShortDump(path, addresses);
     }
-    return ReportChecks(stdout, CheckImage(image));
+    return ReportChecks(stdout, CheckImage(image), args.Flag("json"), addresses);
 }
 
 } // namespace vormel::cli

@@ -4,7 +4,6 @@
 // shown with its identity bytes and last address and is sent the end byte. Without --probe
 // nothing is sent to any port.
 
-#include "usage_error.h"
 #include "verbs.h"
 
 #include "link/link_clock.h"
@@ -23,7 +22,6 @@ namespace vormel::cli {
 
 namespace {
 
-constexpr const char* PortsUsage = "usage: vormelctl ports [--probe] [DEVICE ...]\n";
 constexpr int NoTrackerExit = 3;
 
 std::string UsbIds(const TPortEntry& entry) {
@@ -85,21 +83,9 @@ void PrintTable(const std::vector<std::vector<std::string>>& rows) {
 
 } // namespace
 
-int RunPorts(const TArgs& args) {
-    bool probe = false;
-    std::vector<std::string> devices;
-    for (const std::string& arg : args) {
-        if (arg == "--probe") {
-            probe = true;
-        } else if (arg == "--help") {
-            std::fputs(PortsUsage, stdout);
-            return 0;
-        } else if (arg.starts_with("-")) {
-            return UsageError("unexpected argument '" + arg + "'", PortsUsage);
-        } else {
-            devices.push_back(arg);
-        }
-    }
+int RunPorts(const TVerbArgs& args) {
+    const bool probe = args.Flag("probe");
+    const std::vector<std::string>& devices = args.Operands();
 
     // The serial port needs a Qt core application for its notifiers.
     int argc = 1;

@@ -2,10 +2,11 @@
 // (--fast, the default) or at the window's fixed pauses (--paced); the dump goes to FILE
 // ("config.qcf" unless told) with a backup beside the user's data, and the settings are
 // printed as `vormelctl show` prints them. A read that is not confirmed leaves FILE as it was.
+// The dump's place is checked before the port is opened.
 
 #include "cli_output.h"
+#include "dump_image.h"
 #include "tracker_transfers.h"
-#include "usage_error.h"
 #include "verbs.h"
 
 #include "config/decode_image.h"
@@ -15,32 +16,14 @@
 
 namespace vormel::cli {
 
-namespace {
-constexpr const char* ReadUsage = "usage: vormelctl read [--paced|--fast] PORT [-o FILE]\n";
-} // namespace
-
-int RunRead(const TArgs& args) {
-    std::string port;
-    std::string output = DumpFileName;
-    bool paced = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "-o" || args[i] == "--output") {
-            if (i + 1 == args.size())
-                return UsageError("-o needs a file name", ReadUsage);
-            output = args[++i];
-        } else if (args[i] == "--fast" || args[i] == "--paced") {
-            paced = args[i] == "--paced";
-        } else if (args[i] == "--help") {
-            std::fputs(ReadUsage, stdout);
-            return 0;
-        } else if (port.empty() && !args[i].starts_with("-")) {
-            port = args[i];
-        } else {
-            return UsageError("unexpected argument '" + args[i] + "'", ReadUsage);
-        }
-    }
-    if (port.empty())
-        return UsageError("missing PORT", ReadUsage);
+int RunRead(const TVerbArgs& args) {
+    const std::string& port = args.Operands().front();
+    const std::string output = args.Value("output").value_or(DumpFileName);
+    if (args.Flag("fast") && args.Flag("paced"))
+        return args.UsageError("--fast or --paced, not both");
+    const bool paced = args.Flag("paced"); // reply-paced (--fast) is the default
+    if (!OutputPlaceFits(output))
+        return 1;
 
     TTrackerConnection tracker;
     TConfigImage image;

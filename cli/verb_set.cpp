@@ -5,10 +5,12 @@
 // old and new value, or that nothing changed. A member beyond the tracker's range is refused
 // before anything is stored.
 
+#include "cli_messages.h"
+#include "cli_output.h"
+#include "dump_image.h"
 #include "field_assignments.h"
 #include "setting_change.h"
 #include "tracker_transfers.h"
-#include "usage_error.h"
 #include "verbs.h"
 
 #include "config/convert_error.h"
@@ -25,8 +27,6 @@
 namespace vormel::cli {
 
 namespace {
-constexpr const char* SetUsage =
-    "usage: vormelctl set [--lenient] [--paced] PORT [-o FILE] Name=value ...\n";
 
 std::vector<std::string> MemberNames(const std::vector<std::string>& assignments) {
     std::vector<std::string> names;
@@ -36,40 +36,24 @@ std::vector<std::string> MemberNames(const std::vector<std::string>& assignments
 }
 } // namespace
 
-int RunSet(const TArgs& args) {
-    std::string port;
-    std::string output = DumpFileName;
-    bool lenient = false;
-    std::vector<std::string> assignments;
-    bool paced = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--help") {
-            std::fputs(SetUsage, stdout);
-            return 0;
-        } else if (args[i] == "--lenient") {
-            lenient = true;
-        } else if (args[i] == "-o" || args[i] == "--output") {
-            if (i + 1 == args.size())
-                return UsageError("-o needs a file name", SetUsage);
-            output = args[++i];
-        } else if (args[i] == "--paced" || args[i] == "--fast") {
-            paced = args[i] == "--paced";
-        } else if (port.empty()) {
-            port = args[i];
-        } else {
-            assignments.push_back(args[i]);
-        }
-    }
-    if (port.empty() || assignments.empty())
-        return UsageError(port.empty() ? "missing PORT" : "nothing to set", SetUsage);
+int RunSet(const TVerbArgs& args) {
+    const std::string& port = args.Operands().front();
+    const std::string output = args.Value("output").value_or(DumpFileName);
+    const std::vector<std::string> assignments(args.Operands().begin() + 1, args.Operands().end());
+    if (assignments.empty())
+        return args.UsageError("nothing to set");
+    const bool paced = args.Flag("paced"); // reply-paced (--fast) is the default
+    const bool lenient = args.Flag("lenient");
 
     // Every named value is checked before the port is opened.
     std::string error;
     TConfigFields probe;
     if (!ApplyAssignments(assignments, probe, error))
-        return UsageError(error, SetUsage);
+        return args.UsageError(error);
     if (const int code = CheckAssignedValues(assignments, lenient); code != 0)
         return code;
+    if (!OutputPlaceFits(output))
+        return 1;
 
     TTrackerConnection tracker;
     TConfigImage before;
@@ -91,8 +75,8 @@ int RunSet(const TArgs& args) {
         after = ChangedImage(before, fields, members);
     } catch (const EConvertError& convertError) {
         // A value the tracker holds, not one of the named ones: nothing has been stored.
-        std::fprintf(stderr, "vormelctl: the tracker's settings do not encode: %s: %s\n",
-                     convertError.Setting().c_str(), convertError.what());
+        PrintAbout(port, "the tracker's settings do not encode: " + convertError.Setting() + ": " +
+                             convertError.what());
         return 1;
     }
     const std::vector<std::uint8_t> changed = ChangedAddresses(before, after, lastAddress);
@@ -122,9 +106,7 @@ int RunSet(const TArgs& args) {
     const std::vector<TMemberChange> changes = DiffImages(before, held).Members;
     if (changes.empty())
         std::puts("nothing changed: the settings read the same as before");
-    for (const TMemberChange& change : changes)
-        std::printf("%s: %s -> %s\n", change.Member.c_str(), Latin8ToUtf8(change.Old).c_str(),
-                    Latin8ToUtf8(change.New).c_str());
+    PrintMemberChanges(stdout, changes);
     return 0;
 }
 

@@ -4,41 +4,21 @@
 #include "dump_image.h"
 #include "verbs.h"
 
-#include "config/config_image.h"
 #include "config/decode_image.h"
 
 #include <cstdio>
 
 namespace vormel::cli {
 
-int RunShow(const TArgs& args) {
-    bool json = false;
-    std::string path;
-    for (const std::string& arg : args) {
-        if (arg == "--json") {
-            json = true;
-        } else if (path.empty() && (arg == "-" || !arg.starts_with("-"))) {
-            path = arg;
-        } else {
-            std::fprintf(stderr, "vormelctl: usage: vormelctl show [--json] FILE\n");
-            return 2;
-        }
-    }
-    if (path.empty()) {
-        std::fprintf(stderr, "vormelctl: usage: vormelctl show [--json] FILE\n");
-        return 2;
-    }
-
+int RunShow(const TVerbArgs& args) {
+    const std::string& path = args.Operands().front();
     TConfigImage image;
-    try {
-        image = LoadDumpImage(path);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "vormelctl: %s: %s\n", path.c_str(), error.what());
+    std::size_t size = 0;
+    if (!LoadDumpImage(path, image, size))
         return 1;
-    }
-
+    NoteShortDump(path, size);
     const TConfigFields fields = DecodeImage(image);
-    if (json)
+    if (args.Flag("json"))
         PrintFieldsJson(stdout, fields);
     else
         PrintFields(stdout, fields);

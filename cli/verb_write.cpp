@@ -7,7 +7,6 @@
 
 #include "dump_image.h"
 #include "tracker_transfers.h"
-#include "usage_error.h"
 #include "verbs.h"
 
 #include <cstdio>
@@ -16,8 +15,6 @@
 namespace vormel::cli {
 
 namespace {
-constexpr const char* WriteUsage = "usage: vormelctl write [--no-verify] [--paced] PORT FILE\n";
-
 std::string DumpLengthMessage(const std::string& path, std::size_t size, int lastAddress) {
     return path + " holds " + std::to_string(size) + " bytes, but the tracker's memory has " +
            std::to_string(lastAddress + 1) + " (addresses 0 to " + std::to_string(lastAddress) +
@@ -25,41 +22,18 @@ std::string DumpLengthMessage(const std::string& path, std::size_t size, int las
 }
 } // namespace
 
-int RunWrite(const TArgs& args) {
-    std::vector<std::string> operands;
-    bool verify = true;
-    bool paced = false;
-    for (const std::string& arg : args) {
-        if (arg == "--help") {
-            std::fputs(WriteUsage, stdout);
-            return 0;
-        }
-        if (arg == "--verify" || arg == "--no-verify") {
-            verify = arg == "--verify";
-            continue;
-        }
-        if (arg == "--paced") {
-            paced = true;
-            continue;
-        }
-        if (arg.starts_with("-") && arg != "-")
-            return UsageError("unknown option '" + arg + "'", WriteUsage);
-        operands.push_back(arg);
-    }
-    if (operands.size() != 2)
-        return UsageError(operands.size() < 2 ? "missing PORT or FILE" : "too many arguments",
-                          WriteUsage);
-    const std::string& port = operands[0];
-    const std::string& path = operands[1];
+int RunWrite(const TVerbArgs& args) {
+    const std::string& port = args.Operands()[0];
+    const std::string& path = args.Operands()[1];
+    if (args.Flag("verify") && args.Flag("no-verify"))
+        return args.UsageError("--verify or --no-verify, not both");
+    const bool verify = !args.Flag("no-verify"); // --verify is the default
+    const bool paced = args.Flag("paced");
 
     std::size_t size = 0;
     TConfigImage image;
-    try {
-        image = LoadDumpImage(path, &size);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "vormelctl: %s: %s\n", path.c_str(), error.what());
+    if (!LoadDumpImage(path, image, size))
         return 1;
-    }
 
     TTrackerConnection tracker;
     const auto refuseOtherLength = [&](std::uint8_t lastAddress) {

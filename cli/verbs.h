@@ -1,22 +1,25 @@
 #pragma once
-// The verbs of vormelctl. Each takes the arguments after the verb and returns the exit code:
-// 0 success, 1 failure (message on standard error), 2 usage error, 3 no tracker answered.
+// The verbs of vormelctl. Each takes what the command line gave it and returns the exit code:
+// 0 success, 1 failure (message on standard error), 2 usage error, 3 no tracker answered;
+// diff and check answer as cmp does: 0 nothing found, 1 something found, 2 trouble.
 
-#include <string>
-#include <vector>
+#include "command_line.h"
+
+#include <span>
 
 namespace vormel::cli {
 
-using TArgs = std::vector<std::string>;
+int RunShow(const TVerbArgs& args);
+int RunEncode(const TVerbArgs& args);
+int RunCheck(const TVerbArgs& args);
+int RunDiff(const TVerbArgs& args);
+int RunBackups(const TVerbArgs& args);
+int RunRead(const TVerbArgs& args);
+int RunWrite(const TVerbArgs& args);
+int RunSet(const TVerbArgs& args);
+int RunPorts(const TVerbArgs& args);
 
-int RunShow(const TArgs& args);
-int RunEncode(const TArgs& args);
-int RunCheck(const TArgs& args);
-int RunDiff(const TArgs& args);
-int RunBackups(const TArgs& args);
-int RunRead(const TArgs& args);
-int RunWrite(const TArgs& args);
-int RunSet(const TArgs& args);
-int RunPorts(const TArgs& args);
+// Every verb with its options, operands and help.
+std::span<const TVerbSpec> VerbTable();
 
 } // namespace vormel::cli

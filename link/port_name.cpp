@@ -26,12 +26,22 @@ unsigned ComNumber(const std::string& name) {
     return static_cast<unsigned>(std::stoul(digits));
 }
 
+// A device name without a folder, such as "ttyUSB0": the device of that name in /dev.
+bool IsBareDeviceName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
+}
+
 } // namespace
 
 TPortName ResolvePortName(const std::string& name) {
     const unsigned number = ComNumber(name);
-    if (number == 0)
+    if (number == 0) {
+#ifndef _WIN32
+        if (IsBareDeviceName(name))
+            return {"/dev/" + name, "/dev/" + name};
+#endif
         return {name, name};
+    }
     const std::string shown = "COM" + std::to_string(number);
 #ifdef _WIN32
     return {shown, shown};

@@ -1,5 +1,6 @@
 #include "vacomm.h"
 
+#include "port_diagnosis.h"
 #include "port_name.h"
 #include "vacomm_error.h"
 #include "vacomm_messages.h"
@@ -54,8 +55,16 @@ void TVaComm::Open(const std::string& name) {
     DeviceName_ = name;
     const TPortName port = ResolvePortName(name);
     const QFileInfo device(QString::fromLocal8Bit(port.DevicePath.c_str()));
-    if (port.DevicePath.empty() || !device.exists())
-        throw EVaCommError(InvalidPortMessage(port.Shown));
+    if (port.DevicePath.empty() || !device.exists()) {
+        std::string detail = NoSuchDeviceDetail(ExistingPorts());
+        const bool bare = port.DevicePath == "/dev/" + name;
+        if (bare && QFileInfo::exists(QString::fromLocal8Bit(name.c_str())))
+            detail += " " + LocalFileHint(name);
+        throw EVaCommError(InvalidPortMessage(port.Shown), detail);
+    }
+    // A file, folder or FIFO is no serial line: it is refused without being opened.
+    if (const std::string kind = NonDeviceKind(port.DevicePath); !kind.empty())
+        throw EVaCommError(CantOpenMessage(port.Shown), NotSerialDetail(port.DevicePath, kind));
 
     auto serial = std::make_unique<QSerialPort>();
     // The real device, so that a link to it and the device itself share one lock file.
@@ -71,11 +80,14 @@ void TVaComm::Open(const std::string& name) {
         const int code = errno;
         switch (serial->error()) {
         case QSerialPort::DeviceNotFoundError:
-            throw EVaCommError(InvalidPortMessage(port.Shown));
+            throw EVaCommError(InvalidPortMessage(port.Shown), NoSuchDeviceDetail(ExistingPorts()));
         case QSerialPort::UnsupportedOperationError: // the line settings were refused
-            throw EVaCommError(DcbMessage(code != 0 ? code : EINVAL));
+            throw EVaCommError(DcbMessage(code != 0 ? code : EINVAL),
+                               NotSerialDetail(port.DevicePath, "a device without line settings"));
         default: // held by another program (lock file or exclusive line), or no access
-            throw EVaCommError(CantOpenMessage(port.Shown));
+            throw EVaCommError(CantOpenMessage(port.Shown),
+                               OpenFailureDetail(port.DevicePath, code,
+                                                 serial->error() == QSerialPort::PermissionError));
         }
     }
     Port_ = std::move(serial);
@@ -124,7 +136,12 @@ void TVaComm::ApplyLineControl() {
 void TVaComm::FailOpenedPort(int errnoCode) {
     Port_->close();
     Port_.reset();
-    throw EVaCommError(DcbMessage(errnoCode));
+    // A character device that takes no line settings (/dev/null) is no serial line.
+    const bool noLine = errnoCode == ENOTTY || errnoCode == EINVAL;
+    throw EVaCommError(DcbMessage(errnoCode),
+                       noLine ? NotSerialDetail(ResolvePortName(DeviceName_).DevicePath,
+                                                "a device without line settings")
+                              : std::string());
 }
 
 bool TVaComm::WriteByte(std::uint8_t byte) {

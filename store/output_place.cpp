@@ -47,13 +47,16 @@ std::string FolderOf(const std::string& path) {
 
 std::string OutputTarget(const std::string& path) {
     if (path.empty())
-        ThrowFileError(ENOENT, "no file name was given");
+        // No name is a path the system cannot find, as a missing folder is: "Invalid filename".
+        throw EFileError(FileErrorMessage(ENOTDIR), ENOENT, "no file name was given");
     std::string current = path;
     for (int links = 0;; ++links) {
         struct stat info {};
         if (::lstat(current.c_str(), &info) != 0) {
             if (errno == ENOENT)
                 return current; // a new file; its folder is checked by the caller
+            if (errno == ENOTDIR)
+                ThrowFileError(ENOTDIR, TerminalSafe(FolderOf(current)) + " is no folder");
             ThrowFileError(errno);
         }
         if (!S_ISLNK(info.st_mode))
@@ -95,9 +98,11 @@ std::string CheckOutputPlace(const std::string& path) {
     struct stat folderInfo {};
     if (::stat(folder.c_str(), &folderInfo) != 0) {
         const int code = errno;
-        ThrowFileError(code, code == ENOENT
-                                 ? "the folder " + TerminalSafe(folder) + " does not exist"
-                                 : std::string());
+        // A missing folder is a path that is not found, not a missing file: "Invalid filename".
+        if (code == ENOENT)
+            throw EFileError(FileErrorMessage(ENOTDIR), code,
+                             "the folder " + TerminalSafe(folder) + " does not exist");
+        ThrowFileError(code);
     }
     if (!S_ISDIR(folderInfo.st_mode))
         ThrowFileError(ENOTDIR, TerminalSafe(folder) + " is no folder");

@@ -7,9 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <regex>
 #include <sys/stat.h>
 
 namespace vormel {
@@ -188,6 +194,36 @@ TEST_F(VormelctlOffline, EncodeWritesOnlyRegularFilesAndFollowsLinks) {
     EXPECT_EQ(Read("dumps/mine.qcf").size(), 128u);
 }
 
+TEST_F(VormelctlOffline, EncodeReplacesNothingButARegularFile) {
+    fs::create_directory(Dir_ / "folder");
+    ASSERT_EQ(::mkfifo((Dir_ / "fifo").c_str(), 0600), 0);
+    fs::create_symlink("/dev/null", Dir_ / "device-link");
+    const std::pair<const char*, const char*> places[] = {
+        {"/dev/null", "File access denied (a character device, such as a serial port, not a "
+                      "regular file; nothing is written there)"},
+        {"device-link", "File access denied (it leads to /dev/null, a character device, such as "
+                        "a serial port, not a regular file; nothing is written there)"},
+        {"fifo", "File access denied (a FIFO, not a regular file; nothing is written there)"},
+        {"folder",
+         "File access denied (a directory, not a regular file; nothing is written there)"},
+        {"no-folder/x.qcf", "Invalid filename (the folder no-folder does not exist)"},
+        // A link is followed, to a place that may not exist yet.
+        {"dangling-link", "Invalid filename (the folder ./no-folder does not exist)"},
+    };
+    fs::create_symlink("no-folder/x.qcf", Dir_ / "dangling-link");
+    for (const auto& [place, message] : places) {
+        auto args = Example;
+        args.back() = place;
+        const auto result = Run(args);
+        EXPECT_EQ(result.ExitCode, 1) << place;
+        EXPECT_EQ(result.Err, std::string("vormelctl: ") + place + ": " + message + "\n");
+    }
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    EXPECT_TRUE(fs::is_symlink(Dir_ / "device-link"));
+    EXPECT_TRUE(fs::is_fifo(Dir_ / "fifo"));
+    EXPECT_TRUE(fs::is_empty(Dir_ / "folder"));
+}
+
 TEST_F(VormelctlOffline, UsageErrors) {
     const std::vector<std::string> cases[] = {
         {"encode", "Colour=red", "-o", "x.qcf"},
@@ -210,25 +246,271 @@ TEST_F(VormelctlOffline, UsageErrors) {
     EXPECT_NE(help.Out.find("encode"), std::string::npos);
 }
 
-TEST_F(VormelctlOffline, ShowReadsShortDumpsAndRefusesBadFiles) {
-    Write("empty.qcf", "");
-    const auto empty = Run({"show", "empty.qcf"});
-    EXPECT_EQ(empty.ExitCode, 0);
-    EXPECT_NE(empty.Out.find("CallSign=-208\n"), std::string::npos);
+const char* const VerbNames[] = {"show",    "encode", "check", "diff",
+                                 "backups", "read",   "write", "set"};
 
-    Write("short.qcf", std::string(7, '\0') + "\x9C\x60" + std::string(4, '\x40') + "\x40");
-    EXPECT_NE(Run({"show", "short.qcf"}).Out.find("CallSign=N0\nPath=-------\n"),
-              std::string::npos);
-
-    Write("big.qcf", std::string(129, 'x'));
-    fs::create_directory(Dir_ / "folder.qcf");
-    for (const char* name : {"big.qcf", "missing.qcf", "folder.qcf"}) {
-        const auto result = Run({"show", name});
-        EXPECT_EQ(result.ExitCode, 1) << name;
-        EXPECT_NE(result.Err.find(name), std::string::npos) << result.Err;
-        EXPECT_TRUE(result.Out.empty()) << name;
+TEST_F(VormelctlOffline, EveryVerbTakesHelpAndVersionAlike) {
+    const auto overview = Run({"--help"});
+    ASSERT_EQ(overview.ExitCode, 0);
+    EXPECT_EQ(overview.Err, "");
+    EXPECT_EQ(Run({"-h"}).Out, overview.Out);
+    EXPECT_EQ(Run({"help"}).Out, overview.Out);
+    const std::regex version("vormelctl [0-9]+\\.[0-9]+\\.[0-9]+\n");
+    EXPECT_TRUE(std::regex_match(Run({"--version"}).Out, version));
+    for (const char* verb : VerbNames) {
+        SCOPED_TRACE(verb);
+        EXPECT_NE(overview.Out.find(std::string("\n  ") + verb + " "), std::string::npos);
+        const auto help = Run({verb, "--help"});
+        EXPECT_EQ(help.ExitCode, 0);
+        EXPECT_EQ(help.Err, "");
+        EXPECT_EQ(help.Out.rfind(std::string("usage: vormelctl ") + verb + " ", 0), 0u) << help.Out;
+        EXPECT_NE(help.Out.find("--help"), std::string::npos);
+        EXPECT_NE(help.Out.find("Exit status: 0 "), std::string::npos);
+        EXPECT_EQ(Run({verb, "-h"}).Out, help.Out);
+        EXPECT_EQ(Run({"help", verb}).Out, help.Out);
+        // Help needs a line the parser takes; then it comes before the operands are counted.
+        EXPECT_EQ(Run({verb, "--help", "--no-such-option-here"}).ExitCode, 2);
+        EXPECT_EQ(Run({verb, "a", "b", "c", "--help"}).Out, help.Out);
+        const auto shown = Run({verb, "--version"});
+        EXPECT_EQ(shown.ExitCode, 0);
+        EXPECT_TRUE(std::regex_match(shown.Out, version)) << shown.Out;
+        const auto bad = Run({verb, "--no-such-option-here"});
+        EXPECT_EQ(bad.ExitCode, 2);
+        EXPECT_EQ(bad.Out, "");
+        EXPECT_EQ(bad.Err.rfind(std::string("vormelctl: ") + verb +
+                                    ": unknown option '--no-such-option-here'\nusage: vormelctl " +
+                                    verb,
+                                0),
+                  0u)
+            << bad.Err;
     }
-    EXPECT_NE(Run({"show", "missing.qcf"}).Err.find("File not found"), std::string::npos);
+}
+
+TEST_F(VormelctlOffline, OptionsEndAtTheDoubleDashAndValuesMayBeginWithADash) {
+    auto args = Example;
+    args.back() = "-dash.qcf"; // the value of -o, though it begins with "-"
+    ASSERT_EQ(Run(args).ExitCode, 0) << Run(args).Err;
+    EXPECT_EQ(Read("-dash.qcf").size(), 128u);
+    EXPECT_EQ(Run({"show", "-dash.qcf"}).ExitCode, 2) << "an operand that looks like an option";
+    const auto shown = Run({"show", "--", "-dash.qcf"});
+    EXPECT_EQ(shown.ExitCode, 0) << shown.Err;
+    EXPECT_NE(shown.Out.find("CallSign=N0CALL-7\n"), std::string::npos);
+
+    args.back() = "--output=long.qcf";
+    args.erase(args.end() - 2);
+    ASSERT_EQ(Run(args).ExitCode, 0);
+    EXPECT_EQ(Read("long.qcf"), Read("-dash.qcf"));
+
+    // A value that begins with "-" reaches the setting, never the option parser.
+    args = Example;
+    args.insert(args.end() - 2, {"TxDelay=-5", "BeaconText=-x --json"});
+    const auto encoded = Run(args);
+    EXPECT_NE(encoded.ExitCode, 2) << encoded.Err;
+    EXPECT_EQ(encoded.Err.find("option"), std::string::npos) << encoded.Err;
+    if (encoded.ExitCode == 0) {
+        EXPECT_NE(Run({"show", "x.qcf"}).Out.find("BeaconText=-x --json\n"), std::string::npos);
+    }
+}
+
+TEST_F(VormelctlOffline, OutputThatCannotBeWrittenFailsTheCommand) {
+    ASSERT_EQ(Run(Example).ExitCode, 0);
+    auto y = Read("x.qcf");
+    y[40] = 'Z';
+    Write("y.qcf", y);
+    const struct {
+        std::vector<std::string> Args;
+        int ExitCode; // the trouble exit of the verb
+    } cases[] = {
+        {{"show", "x.qcf"}, 1},
+        {{"show", "--json", "x.qcf"}, 1},
+        {{"diff", "x.qcf", "y.qcf"}, 2},
+        {{"check", "x.qcf"}, 2},
+        {{"--help"}, 1},
+        {{"read", "--help"}, 1},
+        {{"--version"}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.Args));
+        test::TRunOptions options;
+        options.WorkingDirectory = Dir_.string();
+        options.OutputFile = "/dev/full";
+        const auto result = test::RunCommandWith(VORMELCTL_PATH, c.Args, options);
+        EXPECT_EQ(result.ExitCode, c.ExitCode);
+        EXPECT_NE(result.Err.find("vormelctl: standard output: No space left on device\n"),
+                  std::string::npos)
+            << result.Err;
+    }
+}
+
+QJsonObject ParsedJson(const std::string& text) {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(text), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString() << text;
+    return document.object();
+}
+
+TEST_F(VormelctlOffline, JsonIsValidWithNumbersAsNumbersFlagsAsBooleansAndTextsAsStrings) {
+    auto args = Example;
+    args.insert(args.end() - 2, {"CseSpd=yes", "BeaconText=12", "SymbolTable=\"", "SymbolCode=>"});
+    ASSERT_EQ(Run(args).ExitCode, 0);
+    const QJsonObject shown = ParsedJson(Run({"show", "--json", "x.qcf"}).Out);
+    EXPECT_EQ(shown.size(), 16);
+    for (const char* number : {"BeaconInterval", "TxDelay", "PathingRate", "BeaconTextInterval",
+                               "LowSpeed", "HighSpeed", "SlowBeaconRate", "FastBeaconRate"})
+        EXPECT_TRUE(shown[number].isDouble()) << number;
+    EXPECT_EQ(shown["LowSpeed"].toInt(), 9);
+    EXPECT_EQ(shown["HighSpeed"].toInt(), 100);
+    EXPECT_EQ(shown["CseSpd"], QJsonValue(true));
+    EXPECT_EQ(shown["Altitude"], QJsonValue(false));
+    // A text of digits stays a text; a quote stays a quote.
+    EXPECT_EQ(shown["BeaconText"], QJsonValue("12"));
+    EXPECT_EQ(shown["SymbolTable"], QJsonValue("\""));
+    EXPECT_EQ(shown["CallSign"], QJsonValue("N0CALL-7"));
+
+    args = Example;
+    args[1] = "CallSign=N0CALL-16";
+    args.insert(args.end() - 2, {"FastBeaconRate=20", "Altitude=yes"});
+    args.back() = "y.qcf";
+    ASSERT_EQ(Run(args).ExitCode, 0);
+    Write("y.qcf", Read("y.qcf").substr(0, 100));
+    const auto diffRun = Run({"diff", "--json", "x.qcf", "y.qcf"});
+    EXPECT_EQ(diffRun.ExitCode, 1);
+    const QJsonObject diff = ParsedJson(diffRun.Out);
+    EXPECT_EQ(diff["length"].toObject()["old"].toInt(), 128);
+    EXPECT_EQ(diff["length"].toObject()["new"].toInt(), 100);
+    std::map<std::string, std::pair<QJsonValue, QJsonValue>> changes;
+    for (const QJsonValue& change : diff["members"].toArray())
+        changes[change["name"].toString().toStdString()] = {change["old"], change["new"]};
+    EXPECT_EQ(changes["CallSign"], std::make_pair(QJsonValue("N0CALL-7"), QJsonValue("N0CALL-16")));
+    EXPECT_EQ(changes["FastBeaconRate"], std::make_pair(QJsonValue(60), QJsonValue(20)));
+    EXPECT_EQ(changes["Altitude"], std::make_pair(QJsonValue(false), QJsonValue(true)));
+    EXPECT_TRUE(diff["bytes"].isArray());
+
+    const QJsonObject same = ParsedJson(Run({"diff", "--json", "x.qcf", "x.qcf"}).Out);
+    EXPECT_TRUE(same["members"].toArray().isEmpty());
+    EXPECT_TRUE(same["bytes"].toArray().isEmpty());
+
+    const auto checkRun = Run({"check", "--json", "y.qcf"});
+    EXPECT_EQ(checkRun.ExitCode, 1);
+    const QJsonObject check = ParsedJson(checkRun.Out);
+    EXPECT_EQ(check["addresses"].toInt(), 100);
+    std::map<std::string, QJsonValue> warned;
+    for (const QJsonValue& warning : check["warnings"].toArray()) {
+        EXPECT_TRUE(warning["why"].isString());
+        warned[warning["member"].toString().toStdString()] = warning["value"];
+    }
+    EXPECT_EQ(warned["CallSign"], QJsonValue("N0CALL-16"));
+    EXPECT_EQ(warned["FastBeaconRate"], QJsonValue(20));
+}
+
+// A dump whose texts hold control codes: SymbolTable ESC, SymbolCode DEL and, in the beacon
+// text, 0x9D, which the 8-bit text reads as the C1 code U+009D.
+std::string HostileDump() {
+    std::string bytes(128, '\0');
+    bytes[30] = '\x1B';
+    bytes[31] = '\x7F';
+    const std::string text = "a\x9D]0;owned\x07z";
+    bytes.replace(32, text.size(), text);
+    return bytes;
+}
+
+TEST_F(VormelctlOffline, TextFromADumpAndNamesInMessagesArePrintedTerminalSafe) {
+    Write("hostile.qcf", HostileDump());
+    Write("plain.qcf", std::string(128, '\0'));
+
+    const std::string out = Run({"show", "hostile.qcf"}).Out;
+    EXPECT_NE(out.find("SymbolTable=\\x1b\nSymbolCode=\\x7f\nBeaconText=a\\x9d]0;ownedz\n"),
+              std::string::npos)
+        << out;
+    const std::string json = Run({"show", "--json", "hostile.qcf"}).Out;
+    EXPECT_NE(json.find("\"SymbolTable\": \"\\u001b\""), std::string::npos) << json;
+    EXPECT_NE(json.find("\"SymbolCode\": \"\\u007f\""), std::string::npos) << json;
+    EXPECT_NE(json.find("\"BeaconText\": \"a\\u009d]0;ownedz\""), std::string::npos) << json;
+
+    const std::string diff = Run({"diff", "plain.qcf", "hostile.qcf"}).Out;
+    EXPECT_NE(diff.find("SymbolTable:  -> \\x1b\n"), std::string::npos) << diff;
+    const std::string check = Run({"check", "hostile.qcf"}).Out;
+    EXPECT_NE(check.find("SymbolTable '\\x1b': "), std::string::npos) << check;
+    for (const std::string& text : {out, json, diff, check})
+        EXPECT_TRUE(std::none_of(text.begin(), text.end(), [](char c) {
+            const auto byte = static_cast<unsigned char>(c);
+            return (byte < 0x20 && c != '\n') || byte == 0x7F || byte == 0xC2;
+        })) << text;
+
+    const std::pair<const char*, const char*> names[] = {
+        {"two\nlines\x1b[2J.qcf", "two\\x0alines\\x1b[2J.qcf"},
+        // C1 in UTF-8, bytes that are no UTF-8, and UTF-8 that is printable
+        {"csi\xC2\x9B"
+         "31m.qcf",
+         "csi\\x9b31m.qcf"},
+        {"latin\xE9\xFF.qcf", "latin\\xe9\\xff.qcf"},
+        {"caf\xC3\xA9 \xE2\x82\xAC.qcf", "caf\xC3\xA9 \xE2\x82\xAC.qcf"},
+    };
+    for (const auto& [name, shown] : names)
+        EXPECT_EQ(Run({"show", name}).Err,
+                  std::string("vormelctl: ") + shown + ": File not found\n");
+    const auto value = Run({"encode", "Colour\x1b[31m=red", "-o", "x.qcf"});
+    EXPECT_EQ(value.Err.substr(0, value.Err.find(';')),
+              "vormelctl: encode: unknown member 'Colour\\x1b[31m'");
+}
+
+TEST_F(VormelctlOffline, ShowReadsShortDumpsAndSaysHowShort) {
+    Write("short.qcf", std::string(7, '\0') + "\x9C\x60" + std::string(4, '\x40') + "\x40");
+    const auto shown = Run({"show", "short.qcf"});
+    EXPECT_EQ(shown.ExitCode, 0);
+    EXPECT_NE(shown.Out.find("CallSign=N0\nPath=-------\n"), std::string::npos);
+    EXPECT_EQ(shown.Err,
+              "vormelctl: short.qcf: holds 14 addresses (0 to 13); the rest reads as 0\n");
+
+    const auto checked = Run({"check", "short.qcf"});
+    EXPECT_NE(checked.Err.find("short.qcf: holds 14 addresses"), std::string::npos) << checked.Err;
+
+    Write("full.qcf", std::string(128, '\0'));
+    EXPECT_EQ(Run({"show", "full.qcf"}).Err, "");
+}
+
+// What is no dump file is refused at once by every verb that reads one, and a FIFO or a
+// device is never read: a FIFO without a writer would block the reader for ever.
+TEST_F(VormelctlOffline, EveryVerbRefusesWhatIsNoDumpWithoutReadingIt) {
+    Write("empty.qcf", "");
+    Write("big.qcf", std::string(129, 'x'));
+    Write("good.qcf", std::string(128, '\0'));
+    fs::create_directory(Dir_ / "folder.qcf");
+    ASSERT_EQ(::mkfifo((Dir_ / "fifo.qcf").c_str(), 0600), 0);
+    const struct {
+        std::string Name;
+        std::string Message;
+    } files[] = {
+        {"empty.qcf", "empty.qcf: is empty, not a dump file"},
+        {"big.qcf", "big.qcf: holds more than 128 bytes"},
+        {"missing.qcf", "missing.qcf: File not found"},
+        {"folder.qcf", "folder.qcf: is a directory, not a dump file"},
+        {"fifo.qcf", "fifo.qcf: is a FIFO, not a dump file"},
+        {"/dev/zero", "/dev/zero: is a character device, not a dump file"},
+    };
+    for (const auto& file : files) {
+        const struct {
+            std::vector<std::string> Args;
+            int ExitCode;
+        } runs[] = {
+            {{"show", file.Name}, 1},
+            {{"check", file.Name}, 2},
+            {{"diff", "good.qcf", file.Name}, 2},
+            {{"diff", file.Name, "good.qcf"}, 2},
+            // Refused before the port: the port's own complaint never comes.
+            {{"write", "/dev/vormel-no-such-port", file.Name}, 1},
+        };
+        for (const auto& run : runs) {
+            SCOPED_TRACE(testing::PrintToString(run.Args));
+            const auto result = Run(run.Args);
+            EXPECT_EQ(result.ExitCode, run.ExitCode);
+            EXPECT_EQ(result.Err, "vormelctl: " + file.Message +
+                                      (file.Message.ends_with("128 bytes")
+                                           ? ", so no dump of the tracker's memory\n"
+                                           : "\n"));
+            EXPECT_EQ(result.Out, "");
+        }
+    }
 }
 
 TEST_F(VormelctlOffline, CheckWarnsOneLineAWarningAndExitsOneWhenThereAreAny) {
@@ -251,7 +533,11 @@ TEST_F(VormelctlOffline, CheckWarnsOneLineAWarningAndExitsOneWhenThereAreAny) {
     EXPECT_EQ(bad.Out.find("CallSign 'N0CALL-16': "), 0u) << bad.Out;
     EXPECT_NE(bad.Out.find("\nFastBeaconRate '20': "), std::string::npos) << bad.Out;
     EXPECT_EQ(std::count(bad.Out.begin(), bad.Out.end(), '\n'), 2);
-    EXPECT_EQ(Run({"check", "missing.qcf"}).ExitCode, 1);
+    // As cmp: trouble is 2, apart from warnings.
+    EXPECT_EQ(Run({"check", "missing.qcf"}).ExitCode, 2);
+    EXPECT_EQ(Run({"check"}).ExitCode, 2);
+    EXPECT_EQ(Run({"check", "good.qcf", "--port", "/dev/vormel-no-such-port"}).ExitCode, 2);
+    EXPECT_EQ(Run({"check", "--port", "/dev/vormel-no-such-port"}).ExitCode, 2);
 
     // A control character from the dump is never printed raw to the terminal.
     std::string escape = Read("good.qcf");
@@ -272,10 +558,19 @@ TEST_F(VormelctlOffline, DiffShowsChangedMembersAndHiddenBytes) {
     y[0] = '\x84'; // the destination, which no member shows
     Write("y.qcf", y);
     const auto diff = Run({"diff", "x.qcf", "y.qcf"});
-    EXPECT_EQ(diff.ExitCode, 0);
+    EXPECT_EQ(diff.ExitCode, 1) << "differences found, as cmp says";
     EXPECT_EQ(diff.Out, "CallSign: N0CALL-7 -> N0CALL-9\naddress 0: 0x82 -> 0x84\n");
-    EXPECT_EQ(Run({"diff", "x.qcf", "x.qcf"}).Out, "");
+    const auto same = Run({"diff", "x.qcf", "x.qcf"});
+    EXPECT_EQ(same.ExitCode, 0);
+    EXPECT_EQ(same.Out, "");
     EXPECT_EQ(Run({"diff", "x.qcf"}).ExitCode, 2);
+    EXPECT_EQ(Run({"diff", "x.qcf", "missing.qcf"}).ExitCode, 2);
+
+    // A dump one byte shorter holds the same settings when that byte is 0, but is no copy.
+    Write("cut.qcf", Read("x.qcf").substr(0, 127));
+    const auto cut = Run({"diff", "x.qcf", "cut.qcf"});
+    EXPECT_EQ(cut.ExitCode, 1);
+    EXPECT_EQ(cut.Out, "length: 128 -> 127 bytes\n");
 }
 
 TEST_F(VormelctlOffline, BackupsListsTheKeptDumpsNewestFirst) {

@@ -128,7 +128,7 @@ TEST_F(VormelctlTrackerTest, WriteVerifiesAndCatchesATrackerThatIgnoresStores) {
             EXPECT_EQ(verified.ExitCode, 1);
             EXPECT_THAT(verified.Err, HasSubstr("the tracker does not hold what was stored"));
             EXPECT_THAT(verified.Err, HasSubstr(line40));
-            EXPECT_THAT(verified.Err, HasSubstr("\nBeaconText: stored "));
+            EXPECT_THAT(verified.Err, HasSubstr("\nvormelctl: BeaconText: stored "));
             EXPECT_THAT(verified.Err, HasSubstr("to store it again: vormelctl write " +
                                                 tracker.Device() + " wanted.qcf\n"));
         }

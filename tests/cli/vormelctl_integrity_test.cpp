@@ -54,9 +54,10 @@ TEST_F(VormelctlTrackerTest, AnExtraByteInTheHelloReplyFailsEveryVerbAndStoresNo
         else
             args.push_back(tracker.Device());
         const TCommandResult run = Run(args);
-        EXPECT_EQ(run.ExitCode, 1);
-        EXPECT_THAT(run.Err,
-                    HasSubstr("vormelctl: unexpected bytes from the tracker after the identity\n"));
+        // check answers as cmp does: a port that fails is trouble, 2.
+        EXPECT_EQ(run.ExitCode, args[0] == "check" ? 2 : 1);
+        EXPECT_THAT(run.Err, HasSubstr("vormelctl: " + tracker.Device() +
+                                       ": unexpected bytes from the tracker after the identity\n"));
         EXPECT_THAT(run.Out, IsEmpty());
         EXPECT_EQ(tracker.Memory(), SampleImage());
         EXPECT_THAT(StoredAddresses(LoggedBytes(tracker.SettledLog())), IsEmpty());
@@ -95,8 +96,8 @@ TEST_F(VormelctlTrackerTest, ReadsThatNeverAgreeFailNamingTheAddresses) {
         SampleImage());
     const TCommandResult read = Run({"read", tracker.Device()});
     EXPECT_EQ(read.ExitCode, 1);
-    EXPECT_THAT(read.Err,
-                HasSubstr("vormelctl: reads of the tracker do not agree at addresses 9, 20\n"));
+    EXPECT_THAT(read.Err, HasSubstr("vormelctl: " + tracker.Device() +
+                                    ": reads of the tracker do not agree at addresses 9, 20\n"));
     EXPECT_THAT(read.Out, IsEmpty());
     EXPECT_EQ(FileBytes(Work / "config.qcf"), earlier);
     EXPECT_FALSE(std::filesystem::exists(Backups()));

@@ -148,10 +148,12 @@ TEST_P(InterruptSignalTest, WriteEndsAfterAWholeStoreWithTheEndByteAndSaysHowFar
     std::smatch match;
     ASSERT_TRUE(std::regex_search(
         err, match,
-        std::regex("vormelctl: Write interrupted: stored addresses 0 to ([0-9]+) of 0 to 127; "
-                   "the tracker now holds a mix of old and new settings\n"
-                   "  To finish the write: vormelctl write (\\S+) (\\S+) \\(or write the settings "
-                   "again\\)\n")))
+        std::regex(
+            "vormelctl: \\S+: Write interrupted: stored addresses 0 to ([0-9]+) of 0 to 127; "
+            "the tracker now holds a mix of old and new settings\n"
+            "vormelctl: To finish the write: vormelctl write (\\S+) (\\S+) \\(or write the "
+            "settings "
+            "again\\)\n")))
         << err;
     const int last = std::stoi(match[1]);
     EXPECT_GE(last, int(StoresBeforeSignal) - 1);
@@ -193,7 +195,7 @@ TEST_P(InterruptSignalTest, ReadEndsWithTheEndByteAndKeepsNoDump) {
     ASSERT_GE(tracker.Log(count, Patience).size(), count) << read.Err();
     read.Signal(signal);
     ASSERT_EQ(read.Wait(Patience), 128 + signal) << read.Err();
-    EXPECT_THAT(read.Err(), HasSubstr("vormelctl: Read interrupted"));
+    EXPECT_THAT(read.Err(), HasSubstr(": Read interrupted; nothing was kept"));
 
     // Whole read requests, then the end byte.
     const std::vector<TLogRecord> log = tracker.SettledLog();

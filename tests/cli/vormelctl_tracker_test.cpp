@@ -150,7 +150,8 @@ TEST_F(VormelctlTrackerTest, NoTrackerAnsweringExitsWithThreeAndKeepsTheEarlierD
         SCOPED_TRACE(args[0]);
         const TCommandResult run = Run(args);
         EXPECT_EQ(run.ExitCode, 3);
-        EXPECT_EQ(run.Err, "device not connected ?!?\n");
+        EXPECT_EQ(run.Err.substr(0, run.Err.find('\n') + 1),
+                  "vormelctl: " + tracker.Device() + ": device not connected ?!?\n");
         EXPECT_THAT(run.Out, IsEmpty());
     }
     EXPECT_EQ(FileBytes(Work / "config.qcf"), earlier);
@@ -197,33 +198,34 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, ReadFaultTest,
     ::testing::Values(TReadFault{"NoIdentity",
                                  {"--fault", "no-identity"},
-                                 "vormelctl: Incomplete identity from the tracker\n"},
+                                 "vormelctl: /dev/.+: Incomplete identity from the tracker\n"},
                       TReadFault{"NoReply",
                                  {"--fault", "no-reply=17"},
-                                 "vormelctl: No reply from the tracker at address 17\n"},
+                                 "vormelctl: /dev/.+: No reply from the tracker at address 17\n"},
                       TReadFault{"ReplyTooLate",
                                  {"--fault", "late-reply=17:1500"},
-                                 "vormelctl: No reply from the tracker at address 17\n"},
+                                 "vormelctl: /dev/.+: No reply from the tracker at address 17\n"},
                       TReadFault{
                           "ReplyLateWithinTheWait", {"--fault", "late-reply=17:300"}, nullptr},
                       TReadFault{"StrayByte",
                                  {"--fault", "stray-byte=5"},
-                                 "vormelctl: unexpected bytes from the tracker during the read\n"
-                                 "  Every request has exactly one reply.*\n"},
+                                 "vormelctl: /dev/.+: unexpected bytes from the tracker during the "
+                                 "read\nvormelctl: Every request has exactly one reply.*\n"},
                       TReadFault{"ExtraByteBeforeTheIdentity",
                                  {"--hello", "ATX"},
-                                 "vormelctl: unexpected bytes from the tracker after the "
+                                 "vormelctl: /dev/.+: unexpected bytes from the tracker after the "
                                  "identity\n.*\n"},
                       TReadFault{"ExtraBytesAfterTheIdentity",
                                  {"--fault", "extra-after-identity=1"},
-                                 "vormelctl: unexpected bytes from the tracker after the "
+                                 "vormelctl: /dev/.+: unexpected bytes from the tracker after the "
                                  "identity\n.*\n"},
                       TReadFault{"SilentAfterTheHello",
                                  {"--fault", "silent-after-hello"},
-                                 "vormelctl: No reply from the tracker at address 0\n"},
+                                 "vormelctl: /dev/.+: No reply from the tracker at address 0\n"},
                       TReadFault{"LineLost",
                                  {"--fault", "lose-line-after=20"},
-                                 "vormelctl: (Read|Write) error \\(5\\), Input/output error\n"}),
+                                 "vormelctl: /dev/.+: (Read|Write) error \\(5\\), Input/output "
+                                 "error\n"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(VormelctlTrackerTest, LineLostDuringWriteKeepsWhatWasStoredBeforeIt) {
@@ -234,11 +236,10 @@ TEST_F(VormelctlTrackerTest, LineLostDuringWriteKeepsWhatWasStoredBeforeIt) {
     // The error says how far the write got and what finishes it.
     EXPECT_TRUE(std::regex_match(
         write.Err,
-        std::regex("vormelctl: (Read|Write) error \\(5\\), Input/output error\n"
-                   "  sent store requests for addresses 0 to 3[789] of 0 to 127 before the "
-                   "line failed; the tracker may now hold a mix of old and new "
-                   "settings\n"
-                   "  To finish the write once the line is back: vormelctl write "
+        std::regex("vormelctl: /dev/.+: (Read|Write) error \\(5\\), Input/output error\n"
+                   "vormelctl: sent store requests for addresses 0 to 3[789] of 0 to 127 before "
+                   "the line failed; the tracker may now hold a mix of old and new settings\n"
+                   "vormelctl: To finish the write once the line is back: vormelctl write "
                    "\\S+ \\S+\\.qcf \\(or write the settings again\\)\n")))
         << write.Err;
     // The hello and 39 stores reached the tracker; each store before the loss is kept whole
@@ -263,8 +264,8 @@ TEST_F(VormelctlTrackerTest, PortErrorsAndUsageErrorsHaveTheirExitCodes) {
         {{"read", "COM200"}, 1, "vormelctl: Invalid port number (COM200)\n"},
         {{"write", "/dev/vormel-no-such-port", "x.qcf"}, 1, "x.qcf: File not found"},
         {{"read"}, 2, "missing PORT"},
-        {{"read", "COM1", "-o"}, 2, "-o needs a file name"},
-        {{"write", "COM1"}, 2, "missing PORT or FILE"},
+        {{"read", "COM1", "-o"}, 2, "missing value after '-o'"},
+        {{"write", "COM1"}, 2, "missing FILE"},
         {{"write", "COM1", "a.qcf", "b.qcf"}, 2, "too many arguments"},
     };
     for (const TCase& c : cases) {
@@ -276,7 +277,8 @@ TEST_F(VormelctlTrackerTest, PortErrorsAndUsageErrorsHaveTheirExitCodes) {
     WriteFile(Work / "ok.qcf", Prefix(SampleImage(), 128));
     const TCommandResult missing = Run({"write", "/dev/vormel-no-such-port", "ok.qcf"});
     EXPECT_EQ(missing.ExitCode, 1);
-    EXPECT_EQ(missing.Err, "vormelctl: Invalid port number (/dev/vormel-no-such-port)\n");
+    EXPECT_EQ(missing.Err.substr(0, missing.Err.find('\n') + 1),
+              "vormelctl: Invalid port number (/dev/vormel-no-such-port)\n");
 }
 
 } // namespace

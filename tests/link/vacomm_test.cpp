@@ -28,13 +28,22 @@ using namespace std::chrono_literals;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-std::string OpenFailure(TVaComm& port, const std::string& name) {
+struct TOpenFailure {
+    std::string Message;
+    std::string Detail;
+};
+
+TOpenFailure OpenFailureWithDetail(TVaComm& port, const std::string& name) {
     try {
         port.Open(name);
     } catch (const EVaCommError& error) {
-        return error.what();
+        return {error.what(), error.Detail()};
     }
-    return "(opened)";
+    return {"(opened)", ""};
+}
+
+std::string OpenFailure(TVaComm& port, const std::string& name) {
+    return OpenFailureWithDetail(port, name).Message;
 }
 
 // Takes one byte, looking for at most a second; the port itself never waits.
@@ -197,27 +206,52 @@ TEST_F(VaCommTest, ByteWrittenJustBeforeCloseStillLeaves) {
     EXPECT_THAT(Pty.Received(), ElementsAre('$'));
 }
 
-TEST_F(VaCommTest, MissingDeviceIsAnInvalidPortNumber) {
+TEST_F(VaCommTest, MissingDeviceIsAnInvalidPortNumberAndTheDetailNamesThePortsThatExist) {
     const std::pair<const char*, const char*> cases[] = {
         {"/dev/vormel-no-such-device", "Invalid port number (/dev/vormel-no-such-device)"},
         {"COM200", "Invalid port number (COM200)"},
         {"com201", "Invalid port number (COM201)"},
-        {"no-such-port-here", "Invalid port number (no-such-port-here)"},
+        {"vormel-no-such-port", "Invalid port number (/dev/vormel-no-such-port)"},
+        {"./no-such-port-here", "Invalid port number (./no-such-port-here)"},
     };
     for (const auto& [name, message] : cases) {
-        EXPECT_EQ(OpenFailure(Port, name), message);
+        const TOpenFailure failure = OpenFailureWithDetail(Port, name);
+        EXPECT_EQ(failure.Message, message);
+        EXPECT_EQ(failure.Detail.rfind("No such device", 0), 0u) << failure.Detail;
         EXPECT_FALSE(Port.IsOpen());
     }
 }
 
-TEST_F(VaCommTest, DeviceThatIsNoSerialLineRefusesItsSettingsAndIsClosedAgain) {
+TEST_F(VaCommTest, WhatIsNoSerialLineIsRefusedWithoutHangingAndLeavesNothingOpen) {
     TTempDir dir;
     std::ofstream(dir / "plain-file") << "not a line";
-    for (const std::string& device : {std::string("/dev/null"), (dir / "plain-file").string()}) {
-        SCOPED_TRACE(device);
-        EXPECT_EQ(OpenFailure(Port, device), DcbMessage(ENOTTY));
+    std::filesystem::create_directory(dir / "folder");
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    std::filesystem::create_symlink(dir / "fifo", dir / "link-to-fifo");
+    const struct {
+        std::string Device;
+        std::string Message;
+        std::string Detail;
+    } cases[] = {
+        {"/dev/null", DcbMessage(ENOTTY),
+         "/dev/null is a device without line settings, not a serial device"},
+        {(dir / "plain-file").string(), CantOpenMessage((dir / "plain-file").string()),
+         "is a regular file, not a serial device"},
+        {(dir / "folder").string(), CantOpenMessage((dir / "folder").string()),
+         "is a directory, not a serial device"},
+        // Opened, a FIFO without a writer could block a reader for ever.
+        {(dir / "fifo").string(), CantOpenMessage((dir / "fifo").string()),
+         "is a FIFO, not a serial device"},
+        {(dir / "link-to-fifo").string(), CantOpenMessage((dir / "link-to-fifo").string()),
+         "is a FIFO, not a serial device"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Device);
+        const TOpenFailure failure = OpenFailureWithDetail(Port, c.Device);
+        EXPECT_EQ(failure.Message, c.Message);
+        EXPECT_THAT(failure.Detail, ::testing::HasSubstr(c.Detail));
         EXPECT_FALSE(Port.IsOpen());
-        EXPECT_THAT(LockFilesOf(device), IsEmpty());
+        EXPECT_THAT(LockFilesOf(c.Device), IsEmpty());
     }
     Port.Open(Pty.DevicePath()); // the failures left nothing open
     EXPECT_TRUE(Port.IsOpen());
@@ -229,7 +263,15 @@ TEST_F(VaCommTest, PortHeldByAnotherProgramCannotBeOpened) {
     std::filesystem::create_symlink(Pty.DevicePath(), link);
     {
         TPortHolderProcess holder(Pty.DevicePath());
-        EXPECT_EQ(OpenFailure(Port, Pty.DevicePath()), CantOpenMessage(Pty.DevicePath()));
+        const TOpenFailure failure = OpenFailureWithDetail(Port, Pty.DevicePath());
+        EXPECT_EQ(failure.Message, CantOpenMessage(Pty.DevicePath()));
+        // The holder is named when this user may see its open files, as root may.
+        if (::geteuid() == 0)
+            EXPECT_THAT(failure.Detail, ::testing::MatchesRegex(".* is held by "
+                                                                "vormel-port-holder \\(pid "
+                                                                "[0-9]+\\): close that program.*"));
+        else
+            EXPECT_THAT(failure.Detail, ::testing::HasSubstr("close"));
         // The same device under another name is held all the same.
         EXPECT_EQ(OpenFailure(Port, link.string()), CantOpenMessage(link.string()));
         EXPECT_FALSE(Port.IsOpen());

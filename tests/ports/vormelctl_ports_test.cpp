@@ -106,7 +106,8 @@ TEST(VormelctlPortsTest, UsageErrors) {
     EXPECT_EQ(Ports({"--bogus"}).ExitCode, 2);
     const TCommandResult help = Ports({"--help"});
     EXPECT_EQ(help.ExitCode, 0);
-    EXPECT_THAT(help.Out, HasSubstr("vormelctl ports [--probe] [DEVICE ...]"));
+    EXPECT_THAT(help.Out, HasSubstr("usage: vormelctl ports [options] [DEVICE ...]"));
+    EXPECT_THAT(help.Out, HasSubstr("--probe"));
 }
 
 } // namespace

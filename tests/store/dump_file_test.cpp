@@ -87,7 +87,9 @@ TEST(SaveDump, FailuresLeaveTheEarlierDumpWhole) {
     TTempDir folder;
     const std::string earlier = folder / "config.qcf";
     WriteFile(earlier, "earlier");
-    EXPECT_EQ(SaveError(folder / "missing/config.qcf", Bytes(4)), "File not found");
+    // A missing folder is a path that is not found: "Invalid filename", as a name through a
+    // file is.
+    EXPECT_EQ(SaveError(folder / "missing/config.qcf", Bytes(4)), "Invalid filename");
     EXPECT_EQ(SaveError(earlier + "/config.qcf", Bytes(4)), "Invalid filename");
     EXPECT_EQ(SaveError(folder / std::string(300, 'n'), Bytes(4)), "Invalid filename");
     std::filesystem::create_directory(folder / "dir.qcf");

@@ -130,9 +130,9 @@ TEST(CheckOutputPlace, RefusesAtOnceWhatAWriteWouldRefuseAfterTheTransfer) {
         std::string Path;
         std::string Error; // how the error begins
     } cases[] = {
-        {"", "File not found | no file name was given"},
+        {"", "Invalid filename | no file name was given"},
         {dir / "missing/config.qcf",
-         "File not found | the folder " + (dir / "missing").string() + " does not exist"},
+         "Invalid filename | the folder " + (dir / "missing").string() + " does not exist"},
         {dir / "file/config.qcf", "Invalid filename"},
         {dir / "read-only.qcf", "File access denied | the file is read-only"},
         {dir / std::string(300, 'n'), "Invalid filename"},

@@ -1,0 +1,70 @@
+#include "cli_messages.h"
+
+#include "terminal_text.h"
+
+#include "link/port_name.h"
+#include "link/vacomm_error.h"
+#include "link/vacomm_messages.h"
+#include "store/file_error.h"
+
+#include <cstdio>
+
+namespace vormel::cli {
+
+namespace {
+
+// The name a port's own messages use for it ("COM3", "/dev/ttyUSB0").
+std::string ShownPort(std::string_view port) {
+    return ShownName(ResolvePortName(std::string(port)).Shown);
+}
+
+} // namespace
+
+void PrintMessage(std::string_view text) {
+    std::fprintf(stderr, "vormelctl: %s\n", TerminalSafe(text).c_str());
+}
+
+void PrintAbout(std::string_view subject, std::string_view text) {
+    std::fprintf(stderr, "vormelctl: %s: %s\n", ShownName(subject).c_str(),
+                 TerminalSafe(text).c_str());
+}
+
+std::string ShownName(std::string_view name) {
+    return name.empty() ? "''" : TerminalSafe(name);
+}
+
+void PrintFileError(std::string_view path, const std::exception& error) {
+    std::string text = error.what();
+    if (const auto* file = dynamic_cast<const EFileError*>(&error)) {
+        if (!file->Detail().empty())
+            text += " (" + file->Detail() + ")";
+        else if (file->Code() != 0 && text.starts_with("I/O error"))
+            text += " (" + SystemMessage(file->Code()) + ")";
+    }
+    PrintAbout(path, text);
+}
+
+void PrintPortError(std::string_view port, const EVaCommError& error) {
+    const std::string shown = ShownPort(port);
+    const std::string message = TerminalSafe(error.what());
+    if (message.find(shown) != std::string::npos)
+        std::fprintf(stderr, "vormelctl: %s\n", message.c_str());
+    else
+        std::fprintf(stderr, "vormelctl: %s: %s\n", shown.c_str(), message.c_str());
+    // The detail may run over several lines (why, how far a write got, what finishes it).
+    std::string_view detail = error.Detail();
+    while (!detail.empty()) {
+        const std::size_t end = detail.find('\n');
+        PrintMessage(detail.substr(0, end));
+        detail = end == std::string_view::npos ? std::string_view() : detail.substr(end + 1);
+    }
+}
+
+void PrintNoTracker(std::string_view port) {
+    const std::string shown = ShownPort(port);
+    std::fprintf(stderr, "vormelctl: %s: %s\n", shown.c_str(), NoTrackerMessage);
+    PrintMessage("No tracker answered the hello on " + ResolvePortName(std::string(port)).Shown +
+                 ": is it switched on, and is its cable in this port?");
+}
+
+} // namespace vormel::cli

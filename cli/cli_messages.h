@@ -1,0 +1,34 @@
+#pragma once
+// How vormelctl speaks on standard error: each line begins with "vormelctl: " and names the
+// file or the port it is about; whatever came from outside is made terminal-safe first.
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+namespace vormel {
+class EVaCommError;
+}
+
+namespace vormel::cli {
+
+// "vormelctl: TEXT".
+void PrintMessage(std::string_view text);
+// "vormelctl: SUBJECT: TEXT", the subject (a file or port name) as ShownName gives it.
+void PrintAbout(std::string_view subject, std::string_view text);
+
+// A file or port name as messages show it: terminal-safe, '' for an empty one.
+std::string ShownName(std::string_view name);
+
+// A file error: its message, then the reason in words where one is known, as
+// "vormelctl: FILE: File access denied (it is a directory, not a regular file)".
+void PrintFileError(std::string_view path, const std::exception& error);
+
+// An error of the serial port: the message (named after the port unless it names it itself),
+// then the detail, why and what to do, on a line of its own.
+void PrintPortError(std::string_view port, const EVaCommError& error);
+
+// "device not connected ?!?" for the port, and what to look at.
+void PrintNoTracker(std::string_view port);
+
+} // namespace vormel::cli

@@ -1,0 +1,321 @@
+#include "command_line.h"
+
+#include "cli_messages.h"
+#include "usage_error.h"
+
+#include "config/field_names.h"
+#include "link/stop_request.h"
+#include "link/transfer_stopped.h"
+#include "link/vacomm_error.h"
+
+#include <QCommandLineParser>
+#include <QStringList>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+
+namespace vormel::cli {
+
+namespace {
+
+constexpr std::string_view Program = "vormelctl";
+constexpr TOptionSpec HelpOption{"h,help", "", "print this help and exit"};
+constexpr TOptionSpec VersionOption{"version", "", "print the version and exit"};
+
+// Arguments travel through Qt as Latin-1, one character a byte, so that every byte typed
+// (a file name that is no UTF-8) comes back unchanged.
+QString ToQt(std::string_view bytes) {
+    return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
+}
+std::string FromQt(const QString& text) {
+    return text.toLatin1().toStdString();
+}
+
+std::vector<std::string_view> NamesOf(const TOptionSpec& option) {
+    std::vector<std::string_view> names;
+    std::string_view rest = option.Names;
+    while (!rest.empty()) {
+        const std::size_t comma = rest.find(',');
+        names.push_back(rest.substr(0, comma));
+        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+    }
+    return names;
+}
+
+std::string_view LongName(const TOptionSpec& option) {
+    return NamesOf(option).back();
+}
+
+std::string UsageLine(const TVerbSpec& verb) {
+    return "usage: " + std::string(Program) + " " + std::string(verb.Name) + " [options]" +
+           (verb.Operands.empty() ? "" : " " + std::string(verb.Operands));
+}
+
+// "-o, --output FILE" and "    --fast".
+std::string OptionColumn(const TOptionSpec& option) {
+    std::string column;
+    for (std::string_view name : NamesOf(option)) {
+        if (!column.empty())
+            column += ", ";
+        column += (name.size() == 1 ? "-" : "--") + std::string(name);
+    }
+    if (NamesOf(option).front().size() > 1)
+        column.insert(0, "    ");
+    if (!option.ValueName.empty())
+        column += " " + std::string(option.ValueName);
+    return column;
+}
+
+std::vector<TOptionSpec> AllOptions(const TVerbSpec& verb) {
+    std::vector<TOptionSpec> options(verb.Options.begin(), verb.Options.end());
+    options.push_back(HelpOption);
+    options.push_back(VersionOption);
+    return options;
+}
+
+std::string OptionsHelp(const std::vector<TOptionSpec>& options) {
+    std::size_t width = 0;
+    for (const TOptionSpec& option : options)
+        width = std::max(width, OptionColumn(option).size());
+    std::string text = "Options:\n";
+    for (const TOptionSpec& option : options) {
+        const std::string column = OptionColumn(option);
+        text += "  " + column + std::string(width + 2 - column.size(), ' ') +
+                std::string(option.Help) + "\n";
+    }
+    return text;
+}
+
+// The setting names, in lines of at most 80 characters after `lead`.
+std::string SettingNames(std::string lead) {
+    std::string text;
+    std::string line = std::move(lead);
+    for (const TFieldInfo& field : FieldTable()) {
+        const std::string name = std::string(field.Name) + ",";
+        if (line.size() + 1 + name.size() > 80) {
+            text += line + "\n";
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + name;
+    }
+    line.back() = '.';
+    return text + line + "\n";
+}
+
+std::string VerbHelp(const TVerbSpec& verb) {
+    return UsageLine(verb) + "\n\n" + std::string(verb.Description) + "\n\n" +
+           OptionsHelp(AllOptions(verb)) + "\n" + std::string(verb.ExitStatus) + "\n";
+}
+
+std::string ProgramHelp(std::span<const TVerbSpec> verbs) {
+    std::string text = "usage: vormelctl VERB [options] [ARGUMENTS]\n\n"
+                       "Reads, checks and writes the configuration of an APRS position tracker "
+                       "and the dump files\nthat hold it.\n\nVerbs:\n";
+    std::size_t width = 0;
+    for (const TVerbSpec& verb : verbs)
+        width = std::max(width, verb.Name.size() + 1 + verb.Operands.size());
+    for (const TVerbSpec& verb : verbs) {
+        const std::string column = std::string(verb.Name) + " " + std::string(verb.Operands);
+        text += "  " + column + std::string(width + 2 - column.size(), ' ') +
+                std::string(verb.Summary) + "\n";
+    }
+    text += "\n'vormelctl VERB --help' tells all about a verb and its options.\n\n"
+            "PORT is a serial device: /dev/ttyUSB0, or ttyUSB0 for the device of that name in "
+            "/dev,\nor COM1 to COM9 for /dev/ttyS0 to /dev/ttyS8.\n\n" +
+            SettingNames("Settings (Name=value):") + "Texts are UTF-8; flags take yes or no.\n\n" +
+            OptionsHelp({HelpOption, VersionOption}) +
+            "\nExit status: 0 success, 1 failure, 2 usage error, 3 no tracker answered; diff and "
+            "check:\n0 nothing found, 1 differences or warnings found, 2 trouble.\n";
+    return text;
+}
+
+std::string VersionText() {
+    return std::string(Program) + " " VORMEL_VERSION "\n";
+}
+
+// The text of a parse error in the house style: "unknown option 'x'".
+std::string ParseError(const QString& qtText) {
+    std::string text = FromQt(qtText);
+    if (!text.empty() && text.back() == '.')
+        text.pop_back();
+    if (!text.empty() && text.front() >= 'A' && text.front() <= 'Z')
+        text.front() = char(text.front() - 'A' + 'a');
+    return text;
+}
+
+// The verb's outcome once standard output has taken everything: output that could not be
+// written is trouble.
+int FinishOutput(const TVerbSpec& verb, int code) {
+    errno = 0;
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return code;
+    PrintAbout("standard output",
+               errno != 0 ? std::string(std::strerror(errno)) : std::string("write error"));
+    return code == 0 || code == 1 ? std::max(code, verb.TroubleExit) : code;
+}
+
+// Prints text for the user on standard output: 0, or 1 when it cannot be written.
+int PrintOut(const std::string& text) {
+    std::fputs(text.c_str(), stdout);
+    errno = 0;
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return 0;
+    PrintAbout("standard output",
+               errno != 0 ? std::string(std::strerror(errno)) : std::string("write error"));
+    return 1;
+}
+
+int RunParsed(const TVerbArgs& args) {
+    const TVerbSpec& verb = args.Verb();
+    int code = verb.TroubleExit;
+    try {
+        code = verb.Run(args);
+    } catch (const ETransferStopped& stopped) {
+        // Ended on a signal, as the shell would say of a program the signal killed.
+        PrintPortError(args.Port(), stopped);
+        return FinishOutput(verb, 128 + StopSignal());
+    } catch (const EVaCommError& error) {
+        PrintPortError(args.Port(), error);
+    } catch (const std::exception& error) {
+        PrintMessage(error.what());
+    }
+    return FinishOutput(verb, code);
+}
+
+int RunVerb(const TVerbSpec& verb, const std::vector<std::string>& arguments) {
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
+    const std::vector<TOptionSpec> options = AllOptions(verb);
+    std::vector<QCommandLineOption> qtOptions;
+    for (const TOptionSpec& option : options) {
+        QStringList names;
+        for (std::string_view name : NamesOf(option))
+            names << ToQt(name);
+        qtOptions.emplace_back(names, ToQt(option.Help), ToQt(option.ValueName));
+        parser.addOption(qtOptions.back());
+    }
+    QStringList qtArguments{ToQt(Program)};
+    for (const std::string& argument : arguments)
+        qtArguments << ToQt(argument);
+
+    const auto usageError = [&](const std::string& why) {
+        return PrintUsageError(verb.Name, why, UsageLine(verb));
+    };
+    if (!parser.parse(qtArguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (unknown.isEmpty())
+            return usageError(ParseError(parser.errorText()));
+        const std::string name = FromQt(unknown.front());
+        return usageError("unknown option '" + std::string(name.size() == 1 ? "-" : "--") + name +
+                          "'");
+    }
+
+    std::vector<std::pair<std::string, std::string>> values;
+    std::vector<std::string> flags;
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        if (!parser.isSet(qtOptions[i]))
+            continue;
+        const std::string name(LongName(options[i]));
+        if (options[i].ValueName.empty())
+            flags.push_back(name);
+        else
+            values.emplace_back(name, FromQt(parser.value(qtOptions[i])));
+    }
+    if (std::find(flags.begin(), flags.end(), "help") != flags.end())
+        return PrintOut(VerbHelp(verb));
+    if (std::find(flags.begin(), flags.end(), "version") != flags.end())
+        return PrintOut(VersionText());
+
+    std::vector<std::string> operands;
+    for (const QString& operand : parser.positionalArguments())
+        operands.push_back(FromQt(operand));
+    if (operands.size() < verb.MinOperands) {
+        std::string missing;
+        for (std::size_t i = operands.size(); i < verb.MinOperands && i < 2; ++i)
+            missing += (missing.empty() ? "" : " and ") + std::string(verb.Required[i]);
+        return usageError("missing " + missing);
+    }
+    if (operands.size() > verb.MaxOperands)
+        return usageError("too many arguments: '" + operands[verb.MaxOperands] +
+                          "' is one more than " + std::string(verb.Name) + " takes");
+    return RunParsed(TVerbArgs(verb, std::move(operands), std::move(values), std::move(flags)));
+}
+
+} // namespace
+
+TVerbArgs::TVerbArgs(const TVerbSpec& verb, std::vector<std::string> operands,
+                     std::vector<std::pair<std::string, std::string>> values,
+                     std::vector<std::string> flags)
+    : Verb_(&verb), Operands_(std::move(operands)), Values_(std::move(values)),
+      Flags_(std::move(flags)) {}
+
+const TOptionSpec& TVerbArgs::Option(std::string_view name) const {
+    for (const TOptionSpec& option : Verb_->Options)
+        if (LongName(option) == name)
+            return option;
+    throw std::logic_error("vormelctl " + std::string(Verb_->Name) + " has no option --" +
+                           std::string(name));
+}
+
+bool TVerbArgs::Flag(std::string_view name) const {
+    if (!Option(name).ValueName.empty())
+        throw std::logic_error("--" + std::string(name) + " takes a value");
+    return std::find(Flags_.begin(), Flags_.end(), name) != Flags_.end();
+}
+
+std::optional<std::string> TVerbArgs::Value(std::string_view name) const {
+    if (Option(name).ValueName.empty())
+        throw std::logic_error("--" + std::string(name) + " is a flag");
+    std::optional<std::string> value;
+    for (const auto& [option, given] : Values_)
+        if (option == name)
+            value = given;
+    return value;
+}
+
+std::string TVerbArgs::Port() const {
+    switch (Verb_->Port) {
+    case EPortArgument::FirstOperand:
+        return Operands_.empty() ? std::string() : Operands_.front();
+    case EPortArgument::PortOption:
+        return Value("port").value_or(std::string());
+    case EPortArgument::None:
+        break;
+    }
+    return {};
+}
+
+int TVerbArgs::UsageError(std::string_view why) const {
+    return PrintUsageError(Verb_->Name, why, UsageLine(*Verb_));
+}
+
+int RunCommandLine(std::span<const TVerbSpec> verbs, const std::vector<std::string>& arguments) {
+    const std::string usage = "usage: vormelctl VERB [options] [ARGUMENTS]";
+    if (arguments.empty())
+        return PrintUsageError({}, "missing verb", usage);
+    const std::string& first = arguments.front();
+    if (first == "-h" || first == "--help" || (first == "help" && arguments.size() == 1))
+        return PrintOut(ProgramHelp(verbs));
+    if (first == "--version")
+        return PrintOut(VersionText());
+    if (first == "help" && arguments.size() > 2)
+        return PrintUsageError({}, "help takes one verb", "usage: vormelctl help [VERB]");
+    // "vormelctl help read" is "vormelctl read --help".
+    const bool helpForVerb = first == "help";
+    const std::string& name = helpForVerb ? arguments[1] : first;
+    for (const TVerbSpec& verb : verbs) {
+        if (verb.Name != name)
+            continue;
+        if (helpForVerb)
+            return PrintOut(VerbHelp(verb));
+        return RunVerb(verb, std::vector<std::string>(arguments.begin() + 1, arguments.end()));
+    }
+    if (name.starts_with("-"))
+        return PrintUsageError({}, "unknown option '" + name + "'", usage);
+    return PrintUsageError({}, "unknown verb '" + name + "'", usage);
+}
+
+} // namespace vormel::cli

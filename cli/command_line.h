@@ -1,0 +1,78 @@
+#pragma once
+// One command-line parser for every verb of vormelctl. Each verb describes its options and
+// operands in a TVerbSpec; QCommandLineParser reads them, so that every verb takes
+// "--help" and "--version", "-o FILE" and "--output=FILE" alike, and "--" ends the options
+// (an operand that begins with "-" comes after it). An operand such as "TxDelay=-5" is never
+// taken for an option: only an argument that begins with "-" can be one.
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace vormel::cli {
+
+class TVerbArgs;
+
+struct TOptionSpec {
+    std::string_view Names;     // "o,output": its names without dashes, the short one first
+    std::string_view ValueName; // "FILE" for an option that takes a value; empty for a flag
+    std::string_view Help;
+};
+
+// Which argument names the port a verb talks to, for its messages.
+enum class EPortArgument { None, FirstOperand, PortOption };
+
+struct TVerbSpec {
+    std::string_view Name;
+    std::string_view Operands;    // as the usage shows them: "PORT [Name=value ...]"
+    std::string_view Summary;     // one line in the list of verbs
+    std::string_view Description; // the verb's help, in full sentences
+    std::span<const TOptionSpec> Options;
+    std::size_t MinOperands;
+    std::size_t MaxOperands;
+    std::string_view Required[2]; // the names of the first operands, for "missing PORT"
+    EPortArgument Port;
+    // The exit code of trouble: 1, or 2 for the verbs that answer as cmp does (0 nothing
+    // found, 1 something found, 2 trouble).
+    int TroubleExit;
+    std::string_view ExitStatus; // the help's sentence about the exit codes
+    int (*Run)(const TVerbArgs& args);
+};
+
+// What one verb was given: its options and its operands, in the bytes typed.
+class TVerbArgs {
+  public:
+    TVerbArgs(const TVerbSpec& verb, std::vector<std::string> operands,
+              std::vector<std::pair<std::string, std::string>> values,
+              std::vector<std::string> flags);
+
+    const TVerbSpec& Verb() const { return *Verb_; }
+    const std::vector<std::string>& Operands() const { return Operands_; }
+    // Whether the flag with this long name was given. Asking for an option the verb does
+    // not have is a fault of the program (std::logic_error).
+    bool Flag(std::string_view name) const;
+    // The value of the option with this long name, the last one where it was given twice.
+    std::optional<std::string> Value(std::string_view name) const;
+    // The port the verb talks to, empty when it talks to none.
+    std::string Port() const;
+    // Says why on standard error, with the verb's usage line; returns the usage exit code.
+    int UsageError(std::string_view why) const;
+
+  private:
+    const TOptionSpec& Option(std::string_view name) const;
+
+    const TVerbSpec* Verb_;
+    std::vector<std::string> Operands_;
+    std::vector<std::pair<std::string, std::string>> Values_;
+    std::vector<std::string> Flags_;
+};
+
+// Runs the command line `arguments` (the program's arguments after its name) against
+// `verbs` and returns the exit code.
+int RunCommandLine(std::span<const TVerbSpec> verbs, const std::vector<std::string>& arguments);
+
+} // namespace vormel::cli

@@ -1,0 +1,17 @@
+#pragma once
+// A dump file to be read: a regular file of 1 to 128 bytes. Anything else is refused at once,
+// and nothing is opened in a way that could block (a FIFO, a serial device).
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vormel {
+
+// The bytes of the dump at `path`. Throws EFileError (store/dump_file.h): the file message
+// for a file that is missing or cannot be read ("File not found", "File access denied"), and
+// a message in words for one that is no dump ("is a directory, not a dump file", "is empty,
+// not a dump file", "holds more than 128 bytes, so no dump of the tracker's memory").
+std::vector<std::uint8_t> LoadDumpInput(const std::string& path);
+
+} // namespace vormel

@@ -1,0 +1,27 @@
+#pragma once
+// What a file is, in words, for messages about a file that is not the regular file wanted.
+
+#include <string>
+#include <sys/stat.h>
+
+namespace vormel {
+
+// "a directory", "a character device", "a block device", "a FIFO", "a socket", or
+// "a regular file".
+inline std::string FileKind(mode_t mode) {
+    if (S_ISREG(mode))
+        return "a regular file";
+    if (S_ISDIR(mode))
+        return "a directory";
+    if (S_ISCHR(mode))
+        return "a character device";
+    if (S_ISBLK(mode))
+        return "a block device";
+    if (S_ISFIFO(mode))
+        return "a FIFO";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    return "no regular file";
+}
+
+} // namespace vormel
