@@ -1,8 +1,8 @@
 #include "check_report.h"
 
 #include "cli_output.h"
+#include "config/text_codec.h"
 #include "json_text.h"
-#include "terminal_text.h"
 
 namespace vormel::cli {
 

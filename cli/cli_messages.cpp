@@ -1,6 +1,6 @@
 #include "cli_messages.h"
 
-#include "terminal_text.h"
+#include "config/text_codec.h"
 
 #include "link/port_name.h"
 #include "link/vacomm_error.h"

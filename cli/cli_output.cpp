@@ -1,7 +1,6 @@
 #include "cli_output.h"
 
 #include "json_text.h"
-#include "terminal_text.h"
 
 #include "config/field_names.h"
 #include "config/text_codec.h"

@@ -1,6 +1,6 @@
 // vormelctl backups: the dumps kept from earlier Reads, newest first.
 
-#include "terminal_text.h"
+#include "config/text_codec.h"
 #include "verbs.h"
 
 #include "store/backup_store.h"

@@ -1,5 +1,6 @@
 #include "dump_file.h"
 
+#include "file_kind.h"
 #include "output_place.h"
 #include "temp_file.h"
 
@@ -22,8 +23,7 @@ std::string NameOf(const std::string& path) {
 void RefuseIrregular(const struct stat& info) {
     if (!S_ISREG(info.st_mode))
         throw EFileError(FileErrorMessage(EACCES), S_ISDIR(info.st_mode) ? EISDIR : EACCES,
-                         S_ISDIR(info.st_mode) ? "a directory, not a dump file"
-                                               : "not a regular file, so no dump file");
+                         FileKind(info.st_mode) + ", not a dump file");
 }
 
 // The file descriptor closed on every path out.

@@ -8,10 +8,11 @@
 
 namespace vormel {
 
-// The bytes of the dump at `path`. Throws EFileError (store/dump_file.h): the file message
-// for a file that is missing or cannot be read ("File not found", "File access denied"), and
-// a message in words for one that is no dump ("is a directory, not a dump file", "is empty,
-// not a dump file", "holds more than 128 bytes, so no dump of the tracker's memory").
+// The bytes of the dump at `path`, as LoadDump reads them. Throws EFileError (store/dump_file.h):
+// the file message for a file that is missing, cannot be read or is no regular file ("File not
+// found", "File access denied" with "a directory, not a dump file" beside it), and a message in
+// words for one that is no dump ("is empty, not a dump file", "holds more than 128 bytes, so no
+// dump of the tracker's memory").
 std::vector<std::uint8_t> LoadDumpInput(const std::string& path);
 
 } // namespace vormel

@@ -6,15 +6,15 @@
 
 namespace vormel {
 
-// "a directory", "a character device", "a block device", "a FIFO", "a socket", or
-// "a regular file".
+// "a directory", "a character device, such as a serial port", "a block device", "a FIFO",
+// "a socket", or "a regular file".
 inline std::string FileKind(mode_t mode) {
     if (S_ISREG(mode))
         return "a regular file";
     if (S_ISDIR(mode))
         return "a directory";
     if (S_ISCHR(mode))
-        return "a character device";
+        return "a character device, such as a serial port";
     if (S_ISBLK(mode))
         return "a block device";
     if (S_ISFIFO(mode))

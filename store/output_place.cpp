@@ -1,6 +1,7 @@
 #include "output_place.h"
 
 #include "file_error.h"
+#include "file_kind.h"
 
 #include "config/text_codec.h"
 
@@ -16,20 +17,6 @@ namespace {
 
 // How many links one name may pass through, as the system allows.
 constexpr int MaxLinks = 40;
-
-std::string KindOf(mode_t mode) {
-    if (S_ISDIR(mode))
-        return "a directory";
-    if (S_ISCHR(mode))
-        return "a character device, such as a serial port";
-    if (S_ISBLK(mode))
-        return "a block device";
-    if (S_ISFIFO(mode))
-        return "a FIFO";
-    if (S_ISSOCK(mode))
-        return "a socket";
-    return "no regular file";
-}
 
 // "the link leads to X, " when the name was a link, so that the user sees what was refused.
 std::string Through(const std::string& path, const std::string& target) {
@@ -80,7 +67,7 @@ std::string CheckOutputPlace(const std::string& path) {
     if (::stat(target.c_str(), &info) == 0) {
         if (!S_ISREG(info.st_mode))
             throw EFileError(FileErrorMessage(EACCES), S_ISDIR(info.st_mode) ? EISDIR : EACCES,
-                             Through(path, target) + KindOf(info.st_mode) +
+                             Through(path, target) + FileKind(info.st_mode) +
                                  ", not a regular file; nothing is written there");
         const bool noWriteBits = (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
         if (noWriteBits)

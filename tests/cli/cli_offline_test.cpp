@@ -484,9 +484,10 @@ TEST_F(VormelctlOffline, EveryVerbRefusesWhatIsNoDumpWithoutReadingIt) {
         {"empty.qcf", "empty.qcf: is empty, not a dump file"},
         {"big.qcf", "big.qcf: holds more than 128 bytes"},
         {"missing.qcf", "missing.qcf: File not found"},
-        {"folder.qcf", "folder.qcf: is a directory, not a dump file"},
-        {"fifo.qcf", "fifo.qcf: is a FIFO, not a dump file"},
-        {"/dev/zero", "/dev/zero: is a character device, not a dump file"},
+        {"folder.qcf", "folder.qcf: File access denied (a directory, not a dump file)"},
+        {"fifo.qcf", "fifo.qcf: File access denied (a FIFO, not a dump file)"},
+        {"/dev/zero", "/dev/zero: File access denied (a character device, such as a serial port, "
+                      "not a dump file)"},
     };
     for (const auto& file : files) {
         const struct {
