@@ -11,14 +11,9 @@ namespace vormel::cli {
 namespace {
 
 // The members the window shows as whole numbers.
-constexpr std::string_view NumberMembers[] = {
-    "BeaconInterval", "TxDelay",   "PathingRate",    "BeaconTextInterval",
-    "LowSpeed",       "HighSpeed", "SlowBeaconRate", "FastBeaconRate",
-};
-
 bool IsNumberMember(std::string_view member) {
-    return std::find(std::begin(NumberMembers), std::end(NumberMembers), member) !=
-           std::end(NumberMembers);
+    const TFieldInfo* field = FindField(member);
+    return field != nullptr && field->Storage == EStorage::Number;
 }
 
 bool IsFlagMember(std::string_view member) {
