@@ -53,7 +53,4 @@ int KeepDump(const std::string& path, const TConfigImage& image, std::uint8_t la
 int VerifyImage(TTrackerConnection& tracker, const std::string& port, const TConfigImage& sent,
                 bool paced, const std::string& again, TConfigImage* read = nullptr);
 
-// `word` as one word for a POSIX shell: as it stands when it is plain, else in single quotes.
-std::string ShellWord(const std::string& word);
-
 } // namespace vormel::cli

@@ -20,6 +20,7 @@
 #include "config/member_edit.h"
 #include "config/text_codec.h"
 #include "store/dump_file.h"
+#include "store/interrupted_write.h"
 
 #include <cstdio>
 #include <stdexcept>

@@ -9,6 +9,8 @@
 #include "tracker_transfers.h"
 #include "verbs.h"
 
+#include "store/interrupted_write.h"
+
 #include <cstdio>
 #include <stdexcept>
 

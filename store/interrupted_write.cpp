@@ -14,7 +14,16 @@ namespace vormel {
 
 namespace {
 
-// A word as a shell takes it: quoted when it holds anything but plain characters.
+std::optional<TWriteJournal> Journal() {
+    try {
+        return TWriteJournal(WriteJournalFolder());
+    } catch (const EFileError&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
 std::string ShellWord(const std::string& word) {
     const bool plain =
         !word.empty() && word.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ"
@@ -27,16 +36,6 @@ std::string ShellWord(const std::string& word) {
         quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return quoted + "'";
 }
-
-std::optional<TWriteJournal> Journal() {
-    try {
-        return TWriteJournal(WriteJournalFolder());
-    } catch (const EFileError&) {
-        return std::nullopt;
-    }
-}
-
-} // namespace
 
 std::string JournalPort(const std::string& portName) {
     const std::string device = ResolvePortName(portName).DevicePath;

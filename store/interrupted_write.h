@@ -25,6 +25,10 @@ struct TInterruptNotice {
 // Said before a command on `portName` when a record of an unfinished write to it is kept.
 std::optional<TInterruptNotice> InterruptedWriteNotice(const std::string& portName);
 
+// A word as a shell takes it: as it stands when it holds only plain characters, else in single
+// quotes, so that a command shown to the user can be pasted as it is.
+std::string ShellWord(const std::string& word);
+
 // The command that stores the recorded image again: "vormelctl write PORT FILE".
 std::string FinishCommand(const std::string& port, const std::string& imagePath);
 
