@@ -91,21 +91,26 @@ TEST(EmulatorStart, AToolThatLeftWithoutReleasingItsExclusiveHoldDoesNotLockTheL
 
 class EmulatorStopSignal : public ::testing::TestWithParam<int> {};
 
-TEST_P(EmulatorStopSignal, EndsCleanlyAndRemovesItsLink) {
+TEST_P(EmulatorStopSignal, EndsCleanlyClosesItsLineAndRemovesItsLink) {
     TTempDir dir;
     const auto link = dir / "tracker";
     TEmulatorProcess emulator({"--link", link.string()});
     ASSERT_TRUE(IsSymlink(link));
     EXPECT_EQ(fs::read_symlink(link), emulator.DevicePath());
     {
-        TTrackerLine line(link.string());
-        EXPECT_EQ(line.Exchange({'!'}, 5), (TBytes{'A', 'T', 1, 2, 127}));
+        TTrackerLine earlier(link.string());
+        EXPECT_EQ(earlier.Exchange({'!'}, 5), (TBytes{'A', 'T', 1, 2, 127}));
     }
+    // The tool's end stays open through the stop. The device's number goes back to the
+    // system and may name another test's pseudo-terminal at once, so only a descriptor
+    // opened before the stop tells whether the emulator closed its end.
+    TTrackerLine line(link.string());
+    EXPECT_EQ(line.Exchange({'!'}, 5), (TBytes{'A', 'T', 1, 2, 127}));
 
     ASSERT_EQ(::kill(emulator.Pid(), GetParam()), 0);
-    EXPECT_EQ(emulator.WaitForExit(3000ms), 0);
+    EXPECT_EQ(emulator.WaitForExit(TEmulatorProcess::StopGrace), 0);
     EXPECT_FALSE(IsSymlink(link));
-    EXPECT_FALSE(fs::exists(emulator.DevicePath()));
+    EXPECT_TRUE(line.HangsUpWithin(5000ms)) << "the emulator's end of the line is still open";
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, EmulatorStopSignal, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
