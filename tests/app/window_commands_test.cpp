@@ -229,8 +229,10 @@ class TWindowCommandsTest : public QObject {
         typed.CallSign = "DL1XYZ-12";
         QCOMPARE(Form->GatherFields(), typed);
         // Addresses 0..31 hold the window's values; the rest was not sent.
-        const QByteArray stored = ReadBytes(*Dir / "memory.bin");
         const QByteArray encoded = ImageBytes(EncodeImage(typed));
+        // The emulator may take the last store a moment after the window let go of the line.
+        QTRY_COMPARE_WITH_TIMEOUT(ReadBytes(*Dir / "memory.bin").left(32), encoded.left(32), 10000);
+        const QByteArray stored = ReadBytes(*Dir / "memory.bin");
         QCOMPARE(stored.left(32), encoded.left(32));
         QCOMPARE(stored.mid(32), before.mid(32));
         QVERIFY(stored.left(32) != before.left(32));
@@ -394,6 +396,7 @@ class TWindowCommandsTest : public QObject {
         QCOMPARE(path->text(), QString("RELAY"));
         QVERIFY(!Control<QCheckBox>("CheckBox1")->isChecked());
         QCOMPARE(Control<QProgressBar>("ProgressBar1")->value(), 100);
+        AwaitEmulatorLog(log, 1 + 16 * 3 + 1, std::chrono::seconds(10));
         QTest::qWait(100);
         const std::vector<std::uint8_t> bytes = LoggedBytes(ReadEmulatorLog(log));
         // One hello, sixteen store requests of three bytes, one end byte: one command.

@@ -72,8 +72,10 @@ std::string TerminalErrorOutput(const std::vector<std::string>& args, int& exitC
             ::waitpid(pid, &status, 0);
         }
     }
-    const TBytes rest = terminal.Received(std::chrono::milliseconds(50));
-    shown.append(rest.begin(), rest.end());
+    // What it wrote last may still be on its way: read until the terminal hangs up, which
+    // it does once the data is all taken, as no one holds its other end any more.
+    for (TBytes rest; !(rest = terminal.Received(std::chrono::seconds(10))).empty();)
+        shown.append(rest.begin(), rest.end());
     exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return shown;
 }
@@ -86,7 +88,7 @@ TEST_F(VormelctlTrackerTest, ProgressGoesToStandardErrorWhenItIsATerminal) {
     EXPECT_EQ(exitCode, 0) << shown;
     EXPECT_THAT(shown, HasSubstr("Reading  12%"));
     EXPECT_THAT(shown, HasSubstr("Reading 100%"));
-    EXPECT_EQ(shown.back(), '\n') << "the progress line is ended";
+    EXPECT_TRUE(shown.ends_with('\n')) << "the progress line is ended";
 }
 
 TEST_F(VormelctlTrackerTest, WriteThenReadRoundTripsTheMemoryByteForByte) {
@@ -97,7 +99,7 @@ TEST_F(VormelctlTrackerTest, WriteThenReadRoundTripsTheMemoryByteForByte) {
     const TCommandResult write = Run({"write", tracker.Device(), "wanted.qcf"});
     ASSERT_EQ(write.ExitCode, 0) << write.Err;
     EXPECT_THAT(write.Err, IsEmpty());
-    EXPECT_EQ(Prefix(tracker.Memory(), 128), wanted);
+    EXPECT_EQ(Prefix(tracker.MemoryOnceItHolds(OtherImage()), 128), wanted);
 
     const TCommandResult read = Run({"read", tracker.Device(), "-o", "back.qcf"});
     ASSERT_EQ(read.ExitCode, 0) << read.Err;
@@ -117,7 +119,10 @@ TEST_F(VormelctlTrackerTest, WriteOfALongerFileStoresTheTrackersRangeOnly) {
     WriteFile(Work / "wanted.qcf", Prefix(OtherImage(), 128));
     const TCommandResult write = Run({"write", tracker.Device(), "wanted.qcf"});
     ASSERT_EQ(write.ExitCode, 0) << write.Err;
-    const TConfigImage memory = tracker.Memory();
+    TConfigImage expected = SampleImage();
+    for (std::size_t a = 0; a < 32; ++a)
+        expected.Set(a, OtherImage().At(a));
+    const TConfigImage memory = tracker.MemoryOnceItHolds(expected);
     for (std::size_t a = 0; a < TConfigImage::Size; ++a)
         ASSERT_EQ(memory.At(a), a < 32 ? OtherImage().At(a) : SampleImage().At(a)) << a;
 }
@@ -128,7 +133,7 @@ TEST_F(VormelctlTrackerTest, WriteOfAShortFileIsRefusedAfterTheHelloBeforeAnySto
     const TCommandResult write = Run({"write", tracker.Device(), "short.qcf"});
     EXPECT_EQ(write.ExitCode, 1);
     EXPECT_THAT(write.Err, HasSubstr("short.qcf holds 100 bytes"));
-    EXPECT_THAT(LoggedBytes(tracker.SettledLog()), ElementsAreArray({'!', '$'}));
+    EXPECT_THAT(LoggedBytes(tracker.SettledLog(2)), ElementsAreArray({'!', '$'}));
     EXPECT_EQ(tracker.Memory(), SampleImage());
 }
 

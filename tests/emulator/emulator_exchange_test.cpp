@@ -2,6 +2,7 @@
 // the end byte, and a state machine that always finds its way back to a hello.
 
 #include "tests/emulator/emulator_fixture.h"
+#include "tests/support/emulator_log.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,8 @@ class EmulatorExchange : public ::testing::Test {
     }
 
     TPatternMemory Memory;
-    TEmulatorProcess Emulator{{"--no-pacing", "--memory", Memory.File.string()}};
+    std::filesystem::path Log = Memory.Dir / "received.log";
+    TEmulatorProcess Emulator{{"--no-pacing", "--memory", Memory.File.string(), "--log", Log}};
     TTrackerLine Line{Emulator.DevicePath()};
 };
 
@@ -108,8 +110,12 @@ TEST_F(EmulatorExchange, AnExclamationMarkInsideARequestIsItsAddressOrValue) {
 }
 
 TEST_F(EmulatorExchange, ARequestLeftHalfWayIsDroppedSoTheNextHelloCounts) {
+    // The tool gave up between address and value: its next byte comes well after the
+    // emulator's wait for an operand, counted from when the emulator took the address.
     Line.Send({'W', 9});
-    std::this_thread::sleep_for(1200ms); // the tool gave up between address and value
+    const std::vector<TLogRecord> taken = AwaitEmulatorLog(Log, 2, 10s);
+    ASSERT_EQ(taken.size(), 2u);
+    std::this_thread::sleep_until(taken[1].Time + 1200ms);
     EXPECT_EQ(Line.Exchange({'!'}, 5), Hello127);
     EXPECT_EQ(Line.Exchange({'R', 9}, 1), TBytes{PatternByte(9)});
     EXPECT_EQ(ReadBytes(Memory.File), PatternMemory());

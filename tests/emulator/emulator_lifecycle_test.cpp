@@ -84,7 +84,7 @@ TEST(EmulatorStart, AToolThatLeftWithoutReleasingItsExclusiveHoldDoesNotLockTheL
     EXPECT_TRUE(NobodyOpens(device, /*expectBusy=*/true, 0ms)) << "the hold is not in force";
     ::close(tool);
 
-    EXPECT_TRUE(NobodyOpens(device, /*expectBusy=*/false, 2000ms));
+    EXPECT_TRUE(NobodyOpens(device, /*expectBusy=*/false, 10s));
     TTrackerLine line(device);
     EXPECT_EQ(line.Exchange({'!'}, 5), (TBytes{'A', 'T', 1, 2, 127}));
 }
@@ -181,7 +181,7 @@ TEST(EmulatorParent, WhenTheParentEndsTheEmulatorEndsCleanly) {
             ::close(output[1]);
             pollfd ready{output[0], POLLIN, 0};
             char first = 0;
-            if (::poll(&ready, 1, 5000) != 1 || ::read(output[0], &first, 1) != 1)
+            if (::poll(&ready, 1, 30'000) != 1 || ::read(output[0], &first, 1) != 1)
                 emulatorPid = -1;
         }
         [[maybe_unused]] const ssize_t n = ::write(report[1], &emulatorPid, sizeof emulatorPid);
@@ -190,16 +190,16 @@ TEST(EmulatorParent, WhenTheParentEndsTheEmulatorEndsCleanly) {
     ::close(report[1]);
     pid_t emulatorPid = -1;
     pollfd watched{report[0], POLLIN, 0};
-    if (::poll(&watched, 1, 10'000) == 1) [[maybe_unused]]
+    if (::poll(&watched, 1, 60'000) == 1) [[maybe_unused]]
         const ssize_t n = ::read(report[0], &emulatorPid, sizeof emulatorPid);
     ::close(report[0]);
-    EXPECT_EQ(WaitForChild(parent, 5000ms), 0);
+    EXPECT_EQ(WaitForChild(parent, 20s), 0);
     ASSERT_GT(emulatorPid, 0) << "the emulator did not start";
 
-    const std::optional<int> exitCode = WaitForChild(emulatorPid, 5000ms);
+    const std::optional<int> exitCode = WaitForChild(emulatorPid, 20s);
     if (!exitCode) {
         ::kill(emulatorPid, SIGKILL);
-        WaitForChild(emulatorPid, 5000ms);
+        WaitForChild(emulatorPid, 20s);
     }
     ::prctl(PR_SET_CHILD_SUBREAPER, 0);
     EXPECT_EQ(exitCode, 0) << "the emulator outlived its parent";

@@ -33,18 +33,22 @@ TConfigImage TEmulatedTracker::Memory() const {
 
 std::vector<TLogRecord> TEmulatedTracker::Log(std::size_t count,
                                               std::chrono::milliseconds limit) const {
+    return AwaitEmulatorLog(LogFile_, count, limit);
+}
+
+TConfigImage TEmulatedTracker::MemoryOnceItHolds(const TConfigImage& expected,
+                                                 std::chrono::milliseconds limit) const {
     const auto end = std::chrono::steady_clock::now() + limit;
     for (;;) {
-        std::vector<TLogRecord> records = std::filesystem::exists(LogFile_)
-                                              ? ReadEmulatorLog(LogFile_)
-                                              : std::vector<TLogRecord>{};
-        if (records.size() >= count || std::chrono::steady_clock::now() >= end)
-            return records;
+        const TConfigImage memory = Memory();
+        if (memory == expected || std::chrono::steady_clock::now() >= end)
+            return memory;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
 }
 
-std::vector<TLogRecord> TEmulatedTracker::SettledLog() const {
+std::vector<TLogRecord> TEmulatedTracker::SettledLog(std::size_t atLeast) const {
+    Log(atLeast);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     return Log(0);
 }

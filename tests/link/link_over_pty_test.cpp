@@ -114,7 +114,7 @@ TEST_F(LinkOverPtyTest, WriteSendsEveryStorePacedAndTheTrackerKeepsThem) {
     stream.push_back('$');
     const std::vector<TLogRecord> log = tracker.Log(stream.size());
     ASSERT_THAT(LoggedBytes(log), ElementsAreArray(stream));
-    EXPECT_EQ(tracker.Memory(), image);
+    EXPECT_EQ(tracker.MemoryOnceItHolds(image), image);
     EXPECT_EQ(Progress.size(), 128u);
 
     // Each byte reaches the tracker (its receive stamp, on the same monotonic clock) at least
@@ -152,7 +152,7 @@ TEST_P(WrongHelloOverPtyTest, SaysNoLeavesLastAddressAndFreesThePort) {
     EXPECT_EQ(ReadTracker(Link, tracker.Device(), image, hooks), ESessionResult::NoTracker);
     EXPECT_TRUE(openWhenTold);
     EXPECT_EQ(Link.LastAddress(), 8);
-    EXPECT_THAT(LoggedBytes(tracker.SettledLog()), ElementsAreArray({'!'})); // no end byte
+    EXPECT_THAT(LoggedBytes(tracker.SettledLog(1)), ElementsAreArray({'!'})); // no end byte
     TVaComm other; // the port is free for another program
     other.Open(tracker.Device());
     EXPECT_TRUE(other.IsOpen());

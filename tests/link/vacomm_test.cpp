@@ -16,6 +16,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -103,19 +104,36 @@ TEST_F(VaCommTest, WritesEachByteAndReadsWhatHasArrivedInOrder) {
     EXPECT_EQ(untouched, 0x55) << "a read that finds nothing leaves its destination alone";
 }
 
+// Waits until bytes the master sent wait at the slave end, which the line carries them to a
+// moment after the write; `peek` is a raw descriptor of the slave that is never read.
+void WaitUntilWaitingAt(int peek) {
+    pollfd waiting{peek, POLLIN, 0};
+    ::poll(&waiting, 1, 10'000);
+}
+
 TEST_F(VaCommTest, FreshlyOpenedPortHoldsNoEarlierBytes) {
+    // Held open throughout, so the slave's queue outlives the port's close.
+    const int peek = ::open(Pty.DevicePath().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(peek, 0);
+    termios raw{};
+    ASSERT_EQ(::tcgetattr(peek, &raw), 0);
+    ::cfmakeraw(&raw);
+    ASSERT_EQ(::tcsetattr(peek, TCSANOW, &raw), 0);
+
     Pty.Send({1, 2, 3}); // arrived before the open
+    WaitUntilWaitingAt(peek);
     Port.Open(Pty.DevicePath());
     std::this_thread::sleep_for(20ms);
     std::uint8_t byte = 0;
     EXPECT_FALSE(Port.ReadByte(byte)) << "received before the open: " << int(byte);
 
     Pty.Send({4, 5, 6}); // left unread at the close
-    std::this_thread::sleep_for(20ms);
+    WaitUntilWaitingAt(peek);
     Port.Close();
     Port.Open(Pty.DevicePath());
     std::this_thread::sleep_for(20ms);
     EXPECT_FALSE(Port.ReadByte(byte)) << "left from the last open: " << int(byte);
+    ::close(peek);
 }
 
 TEST_F(VaCommTest, HungUpLineFailsReadsAndWritesWithTheSystemText) {
@@ -178,9 +196,12 @@ TEST_F(VaCommTest, MissingDeviceIsAnInvalidPortNumber) {
 }
 
 TEST_F(VaCommTest, DeviceThatIsNoSerialLineRefusesItsSettingsAndIsClosedAgain) {
+    // In the test's own folder: the lock file is named after the device, and a second copy
+    // of the suite opening a shared one such as /dev/null at the same moment would hold it.
     TTempDir dir;
     std::ofstream(dir / "plain-file") << "not a line";
-    for (const std::string& device : {std::string("/dev/null"), (dir / "plain-file").string()}) {
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    for (const std::string& device : {(dir / "fifo").string(), (dir / "plain-file").string()}) {
         SCOPED_TRACE(device);
         EXPECT_EQ(OpenFailure(Port, device), DcbMessage(ENOTTY));
         EXPECT_FALSE(Port.IsOpen());
