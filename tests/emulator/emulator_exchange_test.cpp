@@ -66,7 +66,7 @@ TEST_F(EmulatorExchange, StoresWriteThroughToTheFileAtOnce) {
         EXPECT_EQ(Store(address, value), TBytes{value});
         expected[address] = value;
         // The file is read while the emulator keeps running.
-        ASSERT_EQ(ReadBytes(Memory.File), expected) << "after storing at " << int(address);
+        ASSERT_EQ(FileBytes(Memory.File), expected) << "after storing at " << int(address);
         EXPECT_EQ(Read(address), TBytes{value});
     }
 }
@@ -74,7 +74,7 @@ TEST_F(EmulatorExchange, StoresWriteThroughToTheFileAtOnce) {
 TEST_F(EmulatorExchange, AStorePastTheMemoryChangesNothing) {
     EXPECT_EQ(Store(128, 0x33), TBytes{0});
     EXPECT_EQ(Store(255, 0x33), TBytes{0});
-    EXPECT_EQ(ReadBytes(Memory.File), PatternMemory());
+    EXPECT_EQ(FileBytes(Memory.File), PatternMemory());
 }
 
 TEST_F(EmulatorExchange, StoresSurviveARestart) {
@@ -99,13 +99,13 @@ TEST_F(EmulatorExchange, AHelloAlwaysStartsAfresh) {
 TEST_F(EmulatorExchange, OtherBytesAreIgnored) {
     EXPECT_EQ(Line.Exchange({'x', 0x00, 0xFF, 'A', 'T', 'r', 'w', '!'}, 5), Hello127);
     EXPECT_EQ(Line.ReceiveFor(100ms), TBytes{});
-    EXPECT_EQ(ReadBytes(Memory.File), PatternMemory());
+    EXPECT_EQ(FileBytes(Memory.File), PatternMemory());
 }
 
 TEST_F(EmulatorExchange, AnExclamationMarkInsideARequestIsItsAddressOrValue) {
     EXPECT_EQ(Line.Exchange({'R', '!'}, 1), TBytes{PatternByte('!')});
     EXPECT_EQ(Line.Exchange({'W', '!', '!'}, 1), TBytes{'!'});
-    EXPECT_EQ(ReadBytes(Memory.File).at('!'), '!');
+    EXPECT_EQ(FileBytes(Memory.File).at('!'), '!');
     EXPECT_EQ(Line.ReceiveFor(100ms), TBytes{});
 }
 
@@ -118,7 +118,7 @@ TEST_F(EmulatorExchange, ARequestLeftHalfWayIsDroppedSoTheNextHelloCounts) {
     std::this_thread::sleep_until(taken[1].Time + 1200ms);
     EXPECT_EQ(Line.Exchange({'!'}, 5), Hello127);
     EXPECT_EQ(Line.Exchange({'R', 9}, 1), TBytes{PatternByte(9)});
-    EXPECT_EQ(ReadBytes(Memory.File), PatternMemory());
+    EXPECT_EQ(FileBytes(Memory.File), PatternMemory());
 }
 
 } // namespace

@@ -100,7 +100,7 @@ TEST(EmulatorFaults, AnIgnoredStoreLeavesTheFileAsItWas) {
     EXPECT_EQ(line.Exchange({'W', 6, 0x22}, 1), TBytes{0x22});
     TBytes expected = PatternMemory();
     expected[6] = 0x22;
-    EXPECT_EQ(ReadBytes(memory.File), expected);
+    EXPECT_EQ(FileBytes(memory.File), expected);
 }
 
 TEST(EmulatorFaults, ALateReplyComesNoSoonerThanItsDelay) {
@@ -188,7 +188,7 @@ TEST(EmulatorFaults, WhatWasStoredBeforeTheLineWentIsKept) {
     TBytes expected = PatternMemory();
     expected[0] = 0x10;
     expected[1] = 0x11;
-    EXPECT_EQ(ReadBytes(memory.File), expected);
+    EXPECT_EQ(FileBytes(memory.File), expected);
 }
 
 } // namespace

@@ -131,7 +131,7 @@ TEST(EmulatorLink, AStaleLinkIsReplaced) {
 TEST(EmulatorLink, AFileInThePlaceOfTheLinkIsLeftAlone) {
     TTempDir dir;
     const auto notALink = dir / "tracker";
-    WriteBytes(notALink, {'k', 'e', 'e', 'p'});
+    WriteFile(notALink, TBytes{'k', 'e', 'e', 'p'});
     try {
         TEmulatorProcess emulator({"--link", notALink.string()});
         FAIL() << "replaced a regular file with a link";
@@ -139,7 +139,7 @@ TEST(EmulatorLink, AFileInThePlaceOfTheLinkIsLeftAlone) {
         EXPECT_EQ(error.ExitCode(), 2);
         EXPECT_NE(error.ErrorOutput().find(notALink.string()), std::string::npos);
     }
-    EXPECT_EQ(ReadBytes(notALink), (TBytes{'k', 'e', 'e', 'p'}));
+    EXPECT_EQ(FileBytes(notALink), (TBytes{'k', 'e', 'e', 'p'}));
 }
 
 // Waits for a child that is not reaped by a TEmulatorProcess; its exit code, or none.

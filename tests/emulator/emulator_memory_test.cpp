@@ -57,7 +57,7 @@ TEST(EmulatorMemory, AnAbsentFileIsCreatedWithTheSampleConfiguration) {
     TEmulatorProcess emulator({"--no-pacing", "--memory", file.string()});
     TTrackerLine line(emulator.DevicePath());
 
-    const TBytes created = ReadBytes(file);
+    const TBytes created = FileBytes(file);
     ASSERT_EQ(created.size(), MemorySize);
     EXPECT_EQ(DecodeImage(ImageOf(created)), SampleSettings());
     EXPECT_EQ(ReadWholeMemory(line), created);
@@ -82,7 +82,7 @@ TEST_P(EmulatorWrongSizeMemory, IsRefusedAndLeftAsItIs) {
     TTempDir dir;
     const auto file = dir / "memory.bin";
     const TBytes original(GetParam(), 0x5A);
-    WriteBytes(file, original);
+    WriteFile(file, original);
 
     try {
         TEmulatorProcess emulator({"--memory", file.string()});
@@ -93,7 +93,7 @@ TEST_P(EmulatorWrongSizeMemory, IsRefusedAndLeftAsItIs) {
             << error.ErrorOutput();
         EXPECT_NE(error.ErrorOutput().find("128"), std::string::npos) << error.ErrorOutput();
     }
-    EXPECT_EQ(ReadBytes(file), original);
+    EXPECT_EQ(FileBytes(file), original);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, EmulatorWrongSizeMemory, ::testing::Values(0, 1, 127, 129, 4096));

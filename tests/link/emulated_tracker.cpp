@@ -1,7 +1,7 @@
 #include "emulated_tracker.h"
 
-#include <fstream>
-#include <iterator>
+#include "tests/support/file_bytes.h"
+
 #include <stdexcept>
 #include <thread>
 
@@ -10,10 +10,7 @@ namespace vormel::test {
 TEmulatedTracker::TEmulatedTracker(const std::vector<std::string>& options,
                                    const TConfigImage& memory)
     : MemoryFile_(Dir_ / "memory.bin"), LogFile_(Dir_ / "received.log") {
-    {
-        std::ofstream file(MemoryFile_, std::ios::binary);
-        file.write(reinterpret_cast<const char*>(memory.Bytes().data()), TConfigImage::Size);
-    }
+    WriteFile(MemoryFile_, memory.Bytes());
     std::vector<std::string> arguments{"--memory", MemoryFile_.string(), "--log",
                                        LogFile_.string()};
     arguments.insert(arguments.end(), options.begin(), options.end());
@@ -21,13 +18,12 @@ TEmulatedTracker::TEmulatedTracker(const std::vector<std::string>& options,
 }
 
 TConfigImage TEmulatedTracker::Memory() const {
-    std::ifstream file(MemoryFile_, std::ios::binary);
-    const std::vector<char> bytes{std::istreambuf_iterator<char>(file), {}};
+    const std::vector<std::uint8_t> bytes = FileBytes(MemoryFile_);
     if (bytes.size() != TConfigImage::Size)
         throw std::runtime_error("the emulator's memory file is not 128 bytes");
     TConfigImage image;
     for (std::size_t a = 0; a < TConfigImage::Size; ++a)
-        image.Set(a, static_cast<std::uint8_t>(bytes[a]));
+        image.Set(a, bytes[a]);
     return image;
 }
 
