@@ -1,8 +1,8 @@
 // Starting and ending: the device path and its symbolic link, stop signals, the end of the
 // parent, and command lines the emulator refuses.
 
-#include "tests/cli/command_runner.h"
 #include "tests/emulator/emulator_fixture.h"
+#include "tests/support/command_runner.h"
 
 #include <gtest/gtest.h>
 

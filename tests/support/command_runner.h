@@ -1,0 +1,29 @@
+#pragma once
+// Runs a program as a user would from a shell, without a shell: arguments as given, output
+// and exit status captured, working directory chosen by the test, standard error on a pipe
+// or on a terminal of its own.
+
+#include <string>
+#include <vector>
+
+namespace vormel::test {
+
+struct TCommandResult {
+    int ExitCode = -1; // -1 when the program did not exit normally
+    std::string Out;
+    // What the program wrote to standard error; on a terminal, as the terminal showed it
+    // (its line ends as "\r\n").
+    std::string Err;
+};
+
+enum class EErrorOutput {
+    Pipe,
+    Terminal, // a pseudo-terminal, for output a program gives only to a person watching
+};
+
+// Standard input is /dev/null. Throws std::runtime_error when the program cannot be started.
+TCommandResult RunCommand(const std::string& program, const std::vector<std::string>& args,
+                          const std::string& workingDirectory = ".",
+                          EErrorOutput errorOutput = EErrorOutput::Pipe);
+
+} // namespace vormel::test
