@@ -10,6 +10,7 @@
 #include "tests/app/recording_boxes.h"
 #include "tests/support/emulator_log.h"
 #include "tests/support/emulator_process.h"
+#include "tests/support/sample_settings.h"
 #include "tests/support/temp_dir.h"
 
 #include <QCheckBox>
@@ -49,28 +50,6 @@ void WriteBytes(const std::filesystem::path& path, const QByteArray& bytes) {
 
 QByteArray ImageBytes(const TConfigImage& image, int count = TConfigImage::Size) {
     return QByteArray(reinterpret_cast<const char*>(image.Bytes().data()), count);
-}
-
-// A tracker configuration that touches every part of the memory.
-TConfigFields TrackerFields() {
-    TConfigFields fields;
-    fields.CallSign = "DL1ABC-9";
-    fields.Path = "WIDE2-2";
-    fields.SymbolTable = "/";
-    fields.SymbolCode = ">";
-    fields.BeaconText = "Vormel on the road";
-    fields.BeaconInterval = "10";
-    fields.TxDelay = "300";
-    fields.PathingRate = "2";
-    fields.BeaconTextInterval = "5";
-    fields.LowSpeed = "9";
-    fields.HighSpeed = "93";
-    fields.SlowBeaconRate = "30";
-    fields.FastBeaconRate = "60";
-    fields.GpsConfig = "$PSRF103,04,00,00,01*20";
-    fields.CseSpd = true;
-    fields.Altitude = false;
-    return fields;
 }
 
 // Values the window holds before a command, unlike anything a tracker here reports.
@@ -162,7 +141,7 @@ class TWindowCommandsTest : public QObject {
     }
     void ReadFillsFieldsAndWritesDump() {
         QFETCH(int, lastAddress);
-        const TConfigImage memory = EncodeImage(TrackerFields());
+        const TConfigImage memory = EncodeImage(SampleSettings());
         WriteBytes(*Dir / "memory.bin", ImageBytes(memory));
         // An earlier, longer dump is replaced as a whole.
         WriteBytes(Dump(), QByteArray(128, '\x55'));
@@ -197,7 +176,7 @@ class TWindowCommandsTest : public QObject {
     }
 
     void ReadSucceedsWhenNoBackupCanBeKept() {
-        const TConfigImage memory = EncodeImage(TrackerFields());
+        const TConfigImage memory = EncodeImage(SampleSettings());
         WriteBytes(*Dir / "memory.bin", ImageBytes(memory));
         WriteBytes(*Dir / "data", "a file where the backup folder would go");
         auto emulator = StartEmulator({"--memory", (*Dir / "memory.bin").string(), "--no-pacing"});
@@ -210,7 +189,7 @@ class TWindowCommandsTest : public QObject {
     }
 
     void WriteStoresWindowValues() {
-        const QByteArray before = ImageBytes(EncodeImage(TrackerFields()));
+        const QByteArray before = ImageBytes(EncodeImage(SampleSettings()));
         WriteBytes(*Dir / "memory.bin", before);
         const std::filesystem::path log = *Dir / "received.log";
         TConfigFields typed = WindowFields();
