@@ -224,7 +224,9 @@ class TWindowCommandsTest : public QObject {
         for (const QList<QVariant>& call : progress)
             seen << call.at(0).toInt();
         QCOMPARE(seen, expected);
-        const std::vector<std::uint8_t> bytes = LoggedBytes(ReadEmulatorLog(log));
+        // The hello, 32 store requests of three bytes and the end byte, once all are taken.
+        const std::vector<std::uint8_t> bytes =
+            LoggedBytes(AwaitEmulatorLog(log, 1 + 32 * 3 + 1, std::chrono::seconds(10)));
         QCOMPARE(std::count(bytes.begin(), bytes.end(), std::uint8_t('W')), 32);
         QCOMPARE(bytes.back(), std::uint8_t('$'));
         QVERIFY(!std::filesystem::exists(Dump()));

@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -42,6 +43,10 @@ int ExitCodeOf(int status) {
     standard.sa_handler = SIG_DFL;
     for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGPIPE})
         ::sigaction(signal, &standard, nullptr);
+    // The emulator stands in for a tracker, which has a processor of its own and answers in
+    // time whatever else runs: on a machine loaded by parallel tests it goes ahead of them.
+    // Without the privilege for that it keeps the test's priority.
+    ::setpriority(PRIO_PROCESS, 0, -10);
     // Ends with its parent; checked once more in case the parent went before the call.
     if (::prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || ::getppid() != parent)
         ::_exit(127);
