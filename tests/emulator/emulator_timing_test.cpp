@@ -59,7 +59,7 @@ TEST(EmulatorPacingQueue, RequestsSentAtOnceQueueOnTheLineAndAllGetTheirAnswer) 
     for (unsigned a = 0; a < MemorySize; ++a)
         requests.insert(requests.end(), {'R', std::uint8_t(a)});
     const auto sent = line.Send(requests);
-    EXPECT_EQ(line.Receive(MemorySize, 5000ms), PatternMemory());
+    EXPECT_EQ(line.Receive(MemorySize), PatternMemory());
     EXPECT_GE(line.LastArrival() - sent, (requests.size() + 1) * ByteTime);
 }
 

@@ -38,8 +38,9 @@ std::string OpenFailure(TVaComm& port, const std::string& name) {
     return "(opened)";
 }
 
-// Takes one byte, looking for at most a second; the port itself never waits.
-std::optional<std::uint8_t> TakeWithin(TVaComm& port, std::chrono::milliseconds limit = 1000ms) {
+// Takes one byte, looking for it at most `limit` (ample for a loaded machine); the port
+// itself never waits.
+std::optional<std::uint8_t> TakeWithin(TVaComm& port, std::chrono::milliseconds limit = 10s) {
     const auto end = std::chrono::steady_clock::now() + limit;
     do {
         std::uint8_t byte = 0;
@@ -92,7 +93,7 @@ TEST_F(VaCommTest, WritesEachByteAndReadsWhatHasArrivedInOrder) {
     EXPECT_TRUE(Port.WriteByte('!'));
     EXPECT_TRUE(Port.WriteByte(0x00));
     EXPECT_TRUE(Port.WriteByte(0xFF));
-    EXPECT_THAT(Pty.Received(), ElementsAre('!', 0x00, 0xFF));
+    EXPECT_THAT(Pty.Received(10s, 3), ElementsAre('!', 0x00, 0xFF));
 
     Pty.Send({'A', 'T', 0x00, 0x80});
     EXPECT_EQ(TakeWithin(Port), 'A');
