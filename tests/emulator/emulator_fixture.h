@@ -5,6 +5,7 @@
 #include "tests/emulator/tracker_line.h"
 #include "tests/support/emulator_process.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/pattern_byte.h"
 #include "tests/support/temp_dir.h"
 
 #include <filesystem>
@@ -12,11 +13,6 @@
 namespace vormel::test {
 
 inline constexpr std::size_t MemorySize = 128;
-
-// Neighbouring addresses differ, and no byte is its own address.
-inline std::uint8_t PatternByte(unsigned address) {
-    return static_cast<std::uint8_t>(address * 37 + 11);
-}
 
 inline TBytes PatternMemory() {
     TBytes bytes(MemorySize);

@@ -43,7 +43,7 @@ class TTimedPort final : public ISerialPort {
 TConfigImage OtherImage() {
     TConfigImage image;
     for (std::size_t a = 0; a < TConfigImage::Size; ++a)
-        image.Set(a, static_cast<std::uint8_t>(255 - (a * 37 + 11) % 256));
+        image.Set(a, static_cast<std::uint8_t>(255 - PatternByte(a)));
     return image;
 }
 
