@@ -1,5 +1,7 @@
 #include "raw_pty.h"
 
+#include "tests/support/serial_lock.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -15,6 +17,7 @@ TRawPty::TRawPty() {
     if (Master_ < 0 || ::grantpt(Master_) != 0 || ::unlockpt(Master_) != 0)
         throw std::runtime_error("cannot make a pseudo-terminal");
     DevicePath_ = ::ptsname(Master_);
+    AwaitEarlierUsersLock(DevicePath_, std::chrono::seconds(10));
 }
 
 TRawPty::~TRawPty() {

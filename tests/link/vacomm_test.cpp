@@ -7,6 +7,7 @@
 
 #include "port_holder_process.h"
 #include "raw_pty.h"
+#include "tests/support/serial_lock.h"
 #include "tests/support/temp_dir.h"
 
 #include <gmock/gmock.h>
@@ -49,23 +50,6 @@ std::optional<std::uint8_t> TakeWithin(TVaComm& port, std::chrono::milliseconds 
         std::this_thread::sleep_for(1ms);
     } while (std::chrono::steady_clock::now() < end);
     return std::nullopt;
-}
-
-// The lock files QSerialPort may keep for `device`, wherever its lock folder is.
-std::vector<std::filesystem::path> LockFilesOf(const std::string& device) {
-    std::string name = device.starts_with("/dev/") ? device.substr(5) : device;
-    for (char& c : name)
-        if (c == '/')
-            c = '_';
-    std::vector<std::filesystem::path> found;
-    for (const char* folder : {"/var/lock", "/run/lock", "/tmp", "/var/tmp", "/var/spool/locks",
-                               "/var/spool/uucp", "/etc/locks", "/var/lock/lockdev"}) {
-        const std::filesystem::path lock = std::filesystem::path(folder) / ("LCK.." + name);
-        std::error_code ignored;
-        if (std::filesystem::exists(lock, ignored))
-            found.push_back(lock);
-    }
-    return found;
 }
 
 class VaCommTest : public ::testing::Test {
@@ -206,7 +190,7 @@ TEST_F(VaCommTest, DeviceThatIsNoSerialLineRefusesItsSettingsAndIsClosedAgain) {
         SCOPED_TRACE(device);
         EXPECT_EQ(OpenFailure(Port, device), DcbMessage(ENOTTY));
         EXPECT_FALSE(Port.IsOpen());
-        EXPECT_THAT(LockFilesOf(device), IsEmpty());
+        EXPECT_THAT(SerialLockFiles(device), IsEmpty());
     }
     Port.Open(Pty.DevicePath()); // the failures left nothing open
     EXPECT_TRUE(Port.IsOpen());
@@ -263,12 +247,12 @@ TEST_F(VaCommTest, OpenPortTurnsAwayUnprivilegedOpenersAndCloseLetsThemIn) {
 TEST_F(VaCommTest, CloseLeavesNoLockFile) {
     Port.Open(Pty.DevicePath());
     Port.Close();
-    EXPECT_THAT(LockFilesOf(Pty.DevicePath()), IsEmpty());
+    EXPECT_THAT(SerialLockFiles(Pty.DevicePath()), IsEmpty());
     {
         TVaComm dropped;
         dropped.Open(Pty.DevicePath());
     } // closed by its destructor
-    EXPECT_THAT(LockFilesOf(Pty.DevicePath()), IsEmpty());
+    EXPECT_THAT(SerialLockFiles(Pty.DevicePath()), IsEmpty());
 }
 
 } // namespace

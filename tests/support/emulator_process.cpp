@@ -1,5 +1,7 @@
 #include "tests/support/emulator_process.h"
 
+#include "tests/support/serial_lock.h"
+
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -114,6 +116,7 @@ TEmulatorProcess::TEmulatorProcess(const std::vector<std::string>& arguments) {
     }
     if (const std::size_t end = text.find('\n'); end != std::string::npos) {
         DevicePath_ = text.substr(0, end);
+        AwaitEarlierUsersLock(DevicePath_, StartLimit);
         return;
     }
 

@@ -1,0 +1,52 @@
+#include "tests/support/serial_lock.h"
+
+#include <cerrno>
+#include <csignal>
+#include <fstream>
+#include <system_error>
+#include <thread>
+
+namespace vormel::test {
+
+namespace {
+
+// Whether the process that wrote the lock file (its first line is the process id) still runs.
+bool HolderRuns(const std::filesystem::path& lock) {
+    std::ifstream file(lock);
+    long pid = 0;
+    if (!(file >> pid) || pid <= 0)
+        return true; // being written: its holder is at work
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+} // namespace
+
+std::vector<std::filesystem::path> SerialLockFiles(const std::string& device) {
+    std::string name = device.starts_with("/dev/") ? device.substr(5) : device;
+    for (char& c : name)
+        if (c == '/')
+            c = '_';
+    std::vector<std::filesystem::path> found;
+    for (const char* folder : {"/var/lock", "/run/lock", "/tmp", "/var/tmp", "/var/spool/locks",
+                               "/var/spool/uucp", "/etc/locks", "/var/lock/lockdev"}) {
+        const std::filesystem::path lock = std::filesystem::path(folder) / ("LCK.." + name);
+        std::error_code ignored;
+        if (std::filesystem::exists(lock, ignored))
+            found.push_back(lock);
+    }
+    return found;
+}
+
+void AwaitEarlierUsersLock(const std::string& device, std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        bool held = false;
+        for (const std::filesystem::path& lock : SerialLockFiles(device))
+            held = held || HolderRuns(lock);
+        if (!held || std::chrono::steady_clock::now() >= end)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+} // namespace vormel::test
