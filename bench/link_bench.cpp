@@ -20,7 +20,7 @@
 #include "link/link_clock.h"
 #include "link/tracker_session.h"
 #include "link/vacomm.h"
-#include "tests/cli/command_runner.h"
+#include "tests/support/command_runner.h"
 #include "tests/support/emulator_process.h"
 #include "tests/support/temp_dir.h"
 

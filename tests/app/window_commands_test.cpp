@@ -12,6 +12,7 @@
 #include "tests/app/recording_boxes.h"
 #include "tests/support/emulator_log.h"
 #include "tests/support/emulator_process.h"
+#include "tests/support/sample_settings.h"
 #include "tests/support/temp_dir.h"
 
 #include <QCheckBox>
@@ -54,28 +55,6 @@ void WriteBytes(const std::filesystem::path& path, const QByteArray& bytes) {
 
 QByteArray ImageBytes(const TConfigImage& image, int count = TConfigImage::Size) {
     return QByteArray(reinterpret_cast<const char*>(image.Bytes().data()), count);
-}
-
-// A tracker configuration that touches every part of the memory.
-TConfigFields TrackerFields() {
-    TConfigFields fields;
-    fields.CallSign = "DL1ABC-9";
-    fields.Path = "WIDE2-2";
-    fields.SymbolTable = "/";
-    fields.SymbolCode = ">";
-    fields.BeaconText = "Vormel on the road";
-    fields.BeaconInterval = "10";
-    fields.TxDelay = "300";
-    fields.PathingRate = "2";
-    fields.BeaconTextInterval = "5";
-    fields.LowSpeed = "9";
-    fields.HighSpeed = "93";
-    fields.SlowBeaconRate = "30";
-    fields.FastBeaconRate = "60";
-    fields.GpsConfig = "$PSRF103,04,00,00,01*20";
-    fields.CseSpd = true;
-    fields.Altitude = false;
-    return fields;
 }
 
 // Values the window holds before a command, unlike anything a tracker here reports.
@@ -229,7 +208,7 @@ class TWindowCommandsTest : public QObject {
     }
     void ReadFillsFieldsAndWritesDump() {
         QFETCH(int, lastAddress);
-        const TConfigImage memory = EncodeImage(TrackerFields());
+        const TConfigImage memory = EncodeImage(SampleSettings());
         WriteBytes(*Dir / "memory.bin", ImageBytes(memory));
         // An earlier, longer dump is replaced as a whole.
         WriteBytes(Dump(), QByteArray(128, '\x55'));
@@ -273,7 +252,7 @@ class TWindowCommandsTest : public QObject {
     }
 
     void ReadSucceedsWhenNoBackupCanBeKept() {
-        const TConfigImage memory = EncodeImage(TrackerFields());
+        const TConfigImage memory = EncodeImage(SampleSettings());
         WriteBytes(*Dir / "memory.bin", ImageBytes(memory));
         WriteBytes(*Dir / "data", "a file where the backup folder would go");
         auto emulator = StartEmulator({"--memory", (*Dir / "memory.bin").string(), "--no-pacing"});
@@ -289,7 +268,7 @@ class TWindowCommandsTest : public QObject {
     }
 
     void WriteStoresWindowValues() {
-        const QByteArray before = ImageBytes(EncodeImage(TrackerFields()));
+        const QByteArray before = ImageBytes(EncodeImage(SampleSettings()));
         WriteBytes(*Dir / "memory.bin", before);
         const std::filesystem::path log = *Dir / "received.log";
         TConfigFields typed = WindowFields();
@@ -308,8 +287,10 @@ class TWindowCommandsTest : public QObject {
         typed.CallSign = "DL1XYZ-12";
         QCOMPARE(Form->GatherFields(), typed);
         // Addresses 0..31 hold the window's values; the rest was not sent.
-        const QByteArray stored = ReadBytes(*Dir / "memory.bin");
         const QByteArray encoded = ImageBytes(EncodeImage(typed));
+        // The emulator may take the last store a moment after the window let go of the line.
+        QTRY_COMPARE_WITH_TIMEOUT(ReadBytes(*Dir / "memory.bin").left(32), encoded.left(32), 10000);
+        const QByteArray stored = ReadBytes(*Dir / "memory.bin");
         QCOMPARE(stored.left(32), encoded.left(32));
         QCOMPARE(stored.mid(32), before.mid(32));
         QVERIFY(stored.left(32) != before.left(32));
@@ -322,7 +303,9 @@ class TWindowCommandsTest : public QObject {
         for (const QList<QVariant>& call : progress)
             seen << call.at(0).toInt();
         QCOMPARE(seen, expected);
-        const std::vector<std::uint8_t> bytes = LoggedBytes(ReadEmulatorLog(log));
+        // The hello, 32 store requests of three bytes and the end byte, once all are taken.
+        const std::vector<std::uint8_t> bytes =
+            LoggedBytes(AwaitEmulatorLog(log, 1 + 32 * 3 + 1, std::chrono::seconds(10)));
         QCOMPARE(std::count(bytes.begin(), bytes.end(), std::uint8_t('W')), 32);
         QCOMPARE(bytes.back(), std::uint8_t('$'));
         QVERIFY(!std::filesystem::exists(Dump()));
@@ -527,6 +510,7 @@ class TWindowCommandsTest : public QObject {
         QCOMPARE(path->text(), QString("RELAY"));
         QVERIFY(!Control<QCheckBox>("CheckBox1")->isChecked());
         QCOMPARE(Control<QProgressBar>("ProgressBar1")->value(), 100);
+        AwaitEmulatorLog(log, 1 + 16 * 3 + 1, std::chrono::seconds(10));
         QTest::qWait(100);
         const std::vector<std::uint8_t> bytes = LoggedBytes(ReadEmulatorLog(log));
         // One hello, sixteen store requests of three bytes, one end byte: one command.

@@ -6,6 +6,7 @@
 #include "config/config_fields.h"
 #include "link/port_discovery.h"
 #include "tests/app/recording_boxes.h"
+#include "tests/support/sample_settings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -515,21 +516,9 @@ class TWindowDesignTest : public QObject {
     void ShowThenGatherKeepsControls_data() {
         QTest::addColumn<TConfigFields>("fields");
         QTest::newRow("start values") << StartFields();
-        TConfigFields full;
-        full.CallSign = "DL1ABC-9";
-        full.Path = "WIDE2-2";
-        full.SymbolTable = "/";
-        full.SymbolCode = ">";
+        TConfigFields full = test::SampleSettings();
         full.BeaconText = "Caf\xE9 \x80 5\xB0 \x81 end";
-        full.BeaconInterval = "10";
-        full.TxDelay = "300";
         full.PathingRate = "200";
-        full.BeaconTextInterval = "5";
-        full.LowSpeed = "5";
-        full.HighSpeed = "90";
-        full.SlowBeaconRate = "30";
-        full.FastBeaconRate = "60";
-        full.GpsConfig = "$PSRF103,04,00,00,01*20";
         full.CseSpd = false;
         full.Altitude = true;
         QTest::newRow("every member, 8-bit text, rate off the list") << full;

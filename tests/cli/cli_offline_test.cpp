@@ -1,6 +1,6 @@
 // vormelctl show and encode, run as a user runs them.
 
-#include "command_runner.h"
+#include "tests/support/command_runner.h"
 
 #include "tests/support/file_bytes.h"
 #include "tests/support/temp_dir.h"

@@ -5,6 +5,7 @@
 
 #include "config/decode_image.h"
 #include "config/encode_image.h"
+#include "tests/support/sample_settings.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -21,20 +22,14 @@ using ::testing::Not;
 // after the beacon text's end, a pathing rate of 9), so that a change of one member that
 // re-encoded everything would show.
 TConfigImage FieldMemory() {
-    TConfigFields fields;
-    fields.CallSign = "DL1ABC-9";
+    TConfigFields fields = SampleSettings();
     fields.Path = "WIDE1-1";
-    fields.SymbolTable = "/";
-    fields.SymbolCode = ">";
     fields.BeaconText = "on the road";
-    fields.BeaconInterval = "10";
     fields.TxDelay = "100";
     fields.PathingRate = "3";
-    fields.BeaconTextInterval = "5";
-    fields.LowSpeed = "9";
-    fields.HighSpeed = "93";
-    fields.SlowBeaconRate = "30";
     fields.FastBeaconRate = "90";
+    fields.GpsConfig = "";
+    fields.CseSpd = false;
     TConfigImage image = EncodeImage(fields);
     image.Set(8, image.At(8) | 1);
     image.Set(29, 3);

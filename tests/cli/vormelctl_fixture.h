@@ -5,7 +5,8 @@
 #include "emulated_tracker.h"
 #include "tracker_script.h"
 
-#include "tests/cli/command_runner.h"
+#include "tests/support/command_runner.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -13,22 +14,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 namespace vormel::test {
-
-inline TBytes FileBytes(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return TBytes(std::istreambuf_iterator<char>(file), {});
-}
-
-inline void WriteFile(const std::filesystem::path& path, const TBytes& bytes) {
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
 
 inline TBytes Prefix(const TConfigImage& image, std::size_t size) {
     return TBytes(image.Bytes().begin(), image.Bytes().begin() + std::ptrdiff_t(size));

@@ -4,8 +4,9 @@
 #include "port_holder_process.h"
 #include "raw_pty.h"
 
-#include "tests/cli/command_runner.h"
+#include "tests/support/command_runner.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/serial_lock.h"
 #include "tests/support/temp_dir.h"
 
 #include <gmock/gmock.h>
@@ -106,6 +107,7 @@ TEST_F(VormelctlPortTest, PortThatCannotBeOpenedSaysWhyAndWhatToDo) {
     const std::string plain = (Work / "plain").string();
     const std::string folder = (Work / "folder").string();
     const std::string fifo = (Work / "fifo").string();
+    const std::string null = DeviceWithoutLineSettings(Work.Path());
     const struct {
         std::string Port;
         std::string Err; // a pattern of the whole of standard error
@@ -125,9 +127,11 @@ TEST_F(VormelctlPortTest, PortThatCannotBeOpenedSaysWhyAndWhatToDo) {
                      " is a directory, not a serial device: choose the tracker's port\\.\n"},
         {fifo, "vormelctl: Can't open device " + fifo + "\nvormelctl: " + fifo +
                    " is a FIFO, not a serial device: choose the tracker's port\\.\n"},
-        {"/dev/null", "vormelctl: /dev/null: Error writing dcb \\(25\\), Inappropriate ioctl for "
-                      "device\nvormelctl: /dev/null is a device without line settings, not a "
-                      "serial device: choose the tracker's port\\.\n"},
+        {null,
+         "vormelctl: " + null +
+             ": Error writing dcb \\(25\\), Inappropriate ioctl for device\nvormelctl: " + null +
+             " is a device without line settings, not a serial device: choose the "
+             "tracker's port\\.\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Port);

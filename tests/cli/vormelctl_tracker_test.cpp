@@ -1,24 +1,16 @@
 // vormelctl read and write as a user runs them, against the tracker emulator: exit codes,
 // messages, the dump file and the tracker's memory, byte for byte.
 
-#include "raw_pty.h"
 #include "tracker_script.h"
 #include "vormelctl_fixture.h"
 
-#include "tests/cli/command_runner.h"
+#include "tests/support/command_runner.h"
 #include "tests/support/temp_dir.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <fcntl.h>
-#include <fstream>
-#include <iterator>
 #include <regex>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <thread>
 
 namespace vormel::test {
 namespace {
@@ -40,53 +32,16 @@ TEST_F(VormelctlTrackerTest, ReadDumpsTheTrackersMemoryAndPrintsItAsShowDoes) {
     EXPECT_THAT(read.Out, HasSubstr("CallSign="));
 }
 
-// Runs vormelctl with its standard error on a terminal; what the terminal showed.
-std::string TerminalErrorOutput(const std::vector<std::string>& args, int& exitCode) {
-    TRawPty terminal;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, terminal.DevicePath().c_str(), O_RDWR | O_NOCTTY,
-                                     0);
-    std::vector<std::string> words{VORMELCTL_PATH};
-    words.insert(words.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
-    pid_t pid = -1;
-    const int spawned =
-        ::posix_spawn(&pid, VORMELCTL_PATH, &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
-        throw std::runtime_error("cannot start vormelctl");
-    std::string shown;
-    int status = 0;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (::waitpid(pid, &status, WNOHANG) == 0) {
-        const TBytes bytes = terminal.Received(std::chrono::milliseconds(50));
-        shown.append(bytes.begin(), bytes.end());
-        if (std::chrono::steady_clock::now() > end) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, &status, 0);
-        }
-    }
-    const TBytes rest = terminal.Received(std::chrono::milliseconds(50));
-    shown.append(rest.begin(), rest.end());
-    exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return shown;
-}
-
 TEST_F(VormelctlTrackerTest, ProgressGoesToStandardErrorWhenItIsATerminal) {
     TEmulatedTracker tracker({"--last-address", "8", "--no-pacing"}, SampleImage());
-    int exitCode = -1;
-    const std::string shown =
-        TerminalErrorOutput({"read", tracker.Device(), "-o", (Work / "x.qcf").string()}, exitCode);
-    EXPECT_EQ(exitCode, 0) << shown;
+    const TCommandResult read =
+        RunCommand(VORMELCTL_PATH, {"read", tracker.Device(), "-o", "x.qcf"}, Work.Path().string(),
+                   EErrorOutput::Terminal);
+    const std::string& shown = read.Err;
+    EXPECT_EQ(read.ExitCode, 0) << shown;
     EXPECT_THAT(shown, HasSubstr("Reading  12%"));
     EXPECT_THAT(shown, HasSubstr("Reading 100%"));
-    EXPECT_EQ(shown.back(), '\n') << "the progress line is ended";
+    EXPECT_TRUE(shown.ends_with('\n')) << "the progress line is ended";
 }
 
 TEST_F(VormelctlTrackerTest, WriteThenReadRoundTripsTheMemoryByteForByte) {
@@ -97,7 +52,7 @@ TEST_F(VormelctlTrackerTest, WriteThenReadRoundTripsTheMemoryByteForByte) {
     const TCommandResult write = Run({"write", tracker.Device(), "wanted.qcf"});
     ASSERT_EQ(write.ExitCode, 0) << write.Err;
     EXPECT_THAT(write.Err, IsEmpty());
-    EXPECT_EQ(Prefix(tracker.Memory(), 128), wanted);
+    EXPECT_EQ(Prefix(tracker.MemoryOnceItHolds(OtherImage()), 128), wanted);
 
     const TCommandResult read = Run({"read", tracker.Device(), "-o", "back.qcf"});
     ASSERT_EQ(read.ExitCode, 0) << read.Err;
@@ -126,7 +81,7 @@ TEST_F(VormelctlTrackerTest, WriteOfAFileOfAnotherLengthIsRefusedAfterTheHelloBe
         EXPECT_THAT(write.Err, HasSubstr("other.qcf holds " + std::to_string(c.FileSize) +
                                          " bytes, but the tracker's memory has"));
         EXPECT_THAT(write.Err, HasSubstr("nothing was stored"));
-        EXPECT_THAT(LoggedBytes(tracker.SettledLog()), ElementsAreArray({'!', '$'}));
+        EXPECT_THAT(LoggedBytes(tracker.SettledLog(2)), ElementsAreArray({'!', '$'}));
         EXPECT_EQ(tracker.Memory(), SampleImage());
     }
 }

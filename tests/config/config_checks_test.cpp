@@ -1,5 +1,6 @@
 #include "config/config_checks.h"
 #include "config/encode_image.h"
+#include "tests/support/sample_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -8,23 +9,12 @@
 namespace vormel {
 namespace {
 
+// Both extensions on, so the beacon text has its least room; a high speed that the low
+// speed of a case below reaches.
 TConfigFields GoodFields() {
-    TConfigFields f;
-    f.CallSign = "N0CALL-9";
-    f.Path = "WIDE1-1";
-    f.SymbolTable = "/";
-    f.SymbolCode = ">";
-    f.BeaconText = "Vormel tracker";
-    f.BeaconInterval = "10";
-    f.TxDelay = "300";
-    f.PathingRate = "3";
-    f.BeaconTextInterval = "5";
-    f.LowSpeed = "10";
-    f.HighSpeed = "90";
-    f.SlowBeaconRate = "30";
-    f.FastBeaconRate = "60";
-    f.CseSpd = true;
+    TConfigFields f = test::SampleSettings();
     f.Altitude = true;
+    f.HighSpeed = "90";
     return f;
 }
 

@@ -2,6 +2,7 @@
 // the end byte, and a state machine that always finds its way back to a hello.
 
 #include "tests/emulator/emulator_fixture.h"
+#include "tests/support/emulator_log.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,8 @@ class EmulatorExchange : public ::testing::Test {
     }
 
     TPatternMemory Memory;
-    TEmulatorProcess Emulator{{"--no-pacing", "--memory", Memory.File.string()}};
+    std::filesystem::path Log = Memory.Dir / "received.log";
+    TEmulatorProcess Emulator{{"--no-pacing", "--memory", Memory.File.string(), "--log", Log}};
     TTrackerLine Line{Emulator.DevicePath()};
 };
 
@@ -64,7 +66,7 @@ TEST_F(EmulatorExchange, StoresWriteThroughToTheFileAtOnce) {
         EXPECT_EQ(Store(address, value), TBytes{value});
         expected[address] = value;
         // The file is read while the emulator keeps running.
-        ASSERT_EQ(ReadBytes(Memory.File), expected) << "after storing at " << int(address);
+        ASSERT_EQ(FileBytes(Memory.File), expected) << "after storing at " << int(address);
         EXPECT_EQ(Read(address), TBytes{value});
     }
 }
@@ -72,7 +74,7 @@ TEST_F(EmulatorExchange, StoresWriteThroughToTheFileAtOnce) {
 TEST_F(EmulatorExchange, AStorePastTheMemoryChangesNothing) {
     EXPECT_EQ(Store(128, 0x33), TBytes{0});
     EXPECT_EQ(Store(255, 0x33), TBytes{0});
-    EXPECT_EQ(ReadBytes(Memory.File), PatternMemory());
+    EXPECT_EQ(FileBytes(Memory.File), PatternMemory());
 }
 
 TEST_F(EmulatorExchange, StoresSurviveARestart) {
@@ -97,13 +99,13 @@ TEST_F(EmulatorExchange, AHelloAlwaysStartsAfresh) {
 TEST_F(EmulatorExchange, OtherBytesAreIgnored) {
     EXPECT_EQ(Line.Exchange({'x', 0x00, 0xFF, 'A', 'T', 'r', 'w', '!'}, 5), Hello127);
     EXPECT_EQ(Line.ReceiveFor(100ms), TBytes{});
-    EXPECT_EQ(ReadBytes(Memory.File), PatternMemory());
+    EXPECT_EQ(FileBytes(Memory.File), PatternMemory());
 }
 
 TEST_F(EmulatorExchange, AnExclamationMarkInsideARequestIsItsAddressOrValue) {
     EXPECT_EQ(Line.Exchange({'R', '!'}, 1), TBytes{PatternByte('!')});
     EXPECT_EQ(Line.Exchange({'W', '!', '!'}, 1), TBytes{'!'});
-    EXPECT_EQ(ReadBytes(Memory.File).at('!'), '!');
+    EXPECT_EQ(FileBytes(Memory.File).at('!'), '!');
     EXPECT_EQ(Line.ReceiveFor(100ms), TBytes{});
 }
 
@@ -115,7 +117,7 @@ TEST_F(EmulatorExchange, ARequestLeftHalfWayTakesTheNextBytesHoweverLateTheyCome
     EXPECT_EQ(Line.Exchange({'!'}, 1), TBytes{'!'}) << "and the next one the value";
     TBytes expected = PatternMemory();
     expected['!'] = '!';
-    EXPECT_EQ(ReadBytes(Memory.File), expected);
+    EXPECT_EQ(FileBytes(Memory.File), expected);
     EXPECT_EQ(Line.Exchange({'!'}, 5), Hello127);
 
     // Cut off after the address: the hello is the value stored there.
@@ -123,7 +125,7 @@ TEST_F(EmulatorExchange, ARequestLeftHalfWayTakesTheNextBytesHoweverLateTheyCome
     std::this_thread::sleep_for(1200ms);
     EXPECT_EQ(Line.Exchange({'!'}, 1), TBytes{'!'});
     expected[9] = '!';
-    EXPECT_EQ(ReadBytes(Memory.File), expected);
+    EXPECT_EQ(FileBytes(Memory.File), expected);
 }
 
 } // namespace

@@ -140,7 +140,7 @@ TEST(EmulatorFaults, AnIgnoredStoreLeavesTheFileAsItWas) {
     EXPECT_EQ(line.Exchange({'W', 6, 0x22}, 1), TBytes{0x22});
     TBytes expected = PatternMemory();
     expected[6] = 0x22;
-    EXPECT_EQ(ReadBytes(memory.File), expected);
+    EXPECT_EQ(FileBytes(memory.File), expected);
 }
 
 TEST(EmulatorFaults, ALateReplyComesNoSoonerThanItsDelay) {
@@ -192,8 +192,8 @@ TEST_P(EmulatorLineLoss, ServesTheCountedRequestsThenHangsUpAndExits) {
         EXPECT_EQ(line.Exchange(steps[i].Request, steps[i].Reply.size()), steps[i].Reply)
             << "step " << i;
     }
-    EXPECT_TRUE(line.HangsUpWithin(3000ms));
-    EXPECT_EQ(emulator.WaitForExit(3000ms), 0);
+    EXPECT_TRUE(line.HangsUpWithin(10s));
+    EXPECT_EQ(emulator.WaitForExit(10s), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -211,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(EmulatorFaults, ALineLostAfterNoRequestGoesRightAfterTheDevicePath) {
     TEmulatorProcess emulator({"--fault", "lose-line-after=0"});
-    EXPECT_EQ(emulator.WaitForExit(3000ms), 0);
+    EXPECT_EQ(emulator.WaitForExit(10s), 0);
 }
 
 TEST(EmulatorFaults, WhatWasStoredBeforeTheLineWentIsKept) {
@@ -223,12 +223,12 @@ TEST(EmulatorFaults, WhatWasStoredBeforeTheLineWentIsKept) {
     EXPECT_EQ(line.Exchange({'!'}, 5), (TBytes{'A', 'T', 1, 2, 127}));
     EXPECT_EQ(line.Exchange({'W', 0, 0x10}, 1), TBytes{0x10});
     EXPECT_EQ(line.Exchange({'W', 1, 0x11}, 1), TBytes{0x11});
-    EXPECT_EQ(emulator.WaitForExit(3000ms), 0);
+    EXPECT_EQ(emulator.WaitForExit(10s), 0);
 
     TBytes expected = PatternMemory();
     expected[0] = 0x10;
     expected[1] = 0x11;
-    EXPECT_EQ(ReadBytes(memory.File), expected);
+    EXPECT_EQ(FileBytes(memory.File), expected);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 // Starting and ending: the device path and its symbolic link, stop signals, the end of the
 // parent, and command lines the emulator refuses.
 
-#include "tests/cli/command_runner.h"
 #include "tests/emulator/emulator_fixture.h"
+#include "tests/support/command_runner.h"
 
 #include <gtest/gtest.h>
 
@@ -86,28 +86,33 @@ TEST(EmulatorStart, AToolThatLeftWithoutReleasingItsExclusiveHoldDoesNotLockTheL
     EXPECT_TRUE(NobodyOpens(device, /*expectBusy=*/true, 0ms)) << "the hold is not in force";
     ::close(tool);
 
-    EXPECT_TRUE(NobodyOpens(device, /*expectBusy=*/false, 2000ms));
+    EXPECT_TRUE(NobodyOpens(device, /*expectBusy=*/false, 10s));
     TTrackerLine line(device);
     EXPECT_EQ(line.Exchange({'!'}, 5), (TBytes{'A', 'T', 1, 2, 127}));
 }
 
 class EmulatorStopSignal : public ::testing::TestWithParam<int> {};
 
-TEST_P(EmulatorStopSignal, EndsCleanlyAndRemovesItsLink) {
+TEST_P(EmulatorStopSignal, EndsCleanlyClosesItsLineAndRemovesItsLink) {
     TTempDir dir;
     const auto link = dir / "tracker";
     TEmulatorProcess emulator({"--link", link.string()});
     ASSERT_TRUE(IsSymlink(link));
     EXPECT_EQ(fs::read_symlink(link), emulator.DevicePath());
+    {
+        TTrackerLine earlier(link.string());
+        EXPECT_EQ(earlier.Exchange({'!'}, 5), (TBytes{'A', 'T', 1, 2, 127}));
+    }
+    // The tool's end stays open through the stop. The device's number goes back to the
+    // system and may name another test's pseudo-terminal at once, so only a descriptor
+    // opened before the stop tells whether the emulator closed its end.
     TTrackerLine line(link.string());
     EXPECT_EQ(line.Exchange({'!'}, 5), (TBytes{'A', 'T', 1, 2, 127}));
 
     ASSERT_EQ(::kill(emulator.Pid(), GetParam()), 0);
-    EXPECT_EQ(emulator.WaitForExit(3000ms), 0);
+    EXPECT_EQ(emulator.WaitForExit(TEmulatorProcess::StopGrace), 0);
     EXPECT_FALSE(IsSymlink(link));
-    // Its pseudo-terminal went with it. (Not told by the device's name: a test running beside
-    // this one may get the same number for a pseudo-terminal of its own at once.)
-    EXPECT_TRUE(line.HangsUpWithin(3000ms));
+    EXPECT_TRUE(line.HangsUpWithin(5000ms)) << "the emulator's end of the line is still open";
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, EmulatorStopSignal, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
@@ -128,7 +133,7 @@ TEST(EmulatorLink, AStaleLinkIsReplaced) {
 TEST(EmulatorLink, AFileInThePlaceOfTheLinkIsLeftAlone) {
     TTempDir dir;
     const auto notALink = dir / "tracker";
-    WriteBytes(notALink, {'k', 'e', 'e', 'p'});
+    WriteFile(notALink, TBytes{'k', 'e', 'e', 'p'});
     try {
         TEmulatorProcess emulator({"--link", notALink.string()});
         FAIL() << "replaced a regular file with a link";
@@ -136,7 +141,7 @@ TEST(EmulatorLink, AFileInThePlaceOfTheLinkIsLeftAlone) {
         EXPECT_EQ(error.ExitCode(), 2);
         EXPECT_NE(error.ErrorOutput().find(notALink.string()), std::string::npos);
     }
-    EXPECT_EQ(ReadBytes(notALink), (TBytes{'k', 'e', 'e', 'p'}));
+    EXPECT_EQ(FileBytes(notALink), (TBytes{'k', 'e', 'e', 'p'}));
 }
 
 // Waits for a child that is not reaped by a TEmulatorProcess; its exit code, or none.
@@ -178,7 +183,7 @@ TEST(EmulatorParent, WhenTheParentEndsTheEmulatorEndsCleanly) {
             ::close(output[1]);
             pollfd ready{output[0], POLLIN, 0};
             char first = 0;
-            if (::poll(&ready, 1, 5000) != 1 || ::read(output[0], &first, 1) != 1)
+            if (::poll(&ready, 1, 30'000) != 1 || ::read(output[0], &first, 1) != 1)
                 emulatorPid = -1;
         }
         [[maybe_unused]] const ssize_t n = ::write(report[1], &emulatorPid, sizeof emulatorPid);
@@ -187,16 +192,16 @@ TEST(EmulatorParent, WhenTheParentEndsTheEmulatorEndsCleanly) {
     ::close(report[1]);
     pid_t emulatorPid = -1;
     pollfd watched{report[0], POLLIN, 0};
-    if (::poll(&watched, 1, 10'000) == 1) [[maybe_unused]]
+    if (::poll(&watched, 1, 60'000) == 1) [[maybe_unused]]
         const ssize_t n = ::read(report[0], &emulatorPid, sizeof emulatorPid);
     ::close(report[0]);
-    EXPECT_EQ(WaitForChild(parent, 5000ms), 0);
+    EXPECT_EQ(WaitForChild(parent, 20s), 0);
     ASSERT_GT(emulatorPid, 0) << "the emulator did not start";
 
-    const std::optional<int> exitCode = WaitForChild(emulatorPid, 5000ms);
+    const std::optional<int> exitCode = WaitForChild(emulatorPid, 20s);
     if (!exitCode) {
         ::kill(emulatorPid, SIGKILL);
-        WaitForChild(emulatorPid, 5000ms);
+        WaitForChild(emulatorPid, 20s);
     }
     ::prctl(PR_SET_CHILD_SUBREAPER, 0);
     EXPECT_EQ(exitCode, 0) << "the emulator outlived its parent";

@@ -3,41 +3,37 @@
 
 #include "tests/emulator/emulator_fixture.h"
 
-#include "config/config_image.h"
-#include "config/decode_image.h"
-
 #include <gtest/gtest.h>
+
+#include <string_view>
 
 namespace vormel::test {
 namespace {
 
-TConfigImage ImageOf(const TBytes& bytes) {
-    TConfigImage image;
-    for (std::size_t a = 0; a < bytes.size() && a < TConfigImage::Size; ++a)
-        image.Set(a, bytes[a]);
-    return image;
-}
-
-// The settings a user sees after reading a fresh emulated tracker.
-TConfigFields SampleSettings() {
-    TConfigFields fields;
-    fields.CallSign = "N0CALL-9";
-    fields.Path = "WIDE1-1";
-    fields.SymbolTable = "/";
-    fields.SymbolCode = ">";
-    fields.BeaconText = "Vormel tracker";
-    fields.BeaconInterval = "10";
-    fields.TxDelay = "200";
-    fields.PathingRate = "3";
-    fields.BeaconTextInterval = "5";
-    fields.LowSpeed = "13";
-    fields.HighSpeed = "89";
-    fields.SlowBeaconRate = "30";
-    fields.FastBeaconRate = "60";
-    fields.GpsConfig = "";
-    fields.CseSpd = true;
-    fields.Altitude = true;
-    return fields;
+// The sample configuration a fresh emulated tracker holds, byte by byte: what a Read of it
+// shows is N0CALL-9 via WIDE1-1, symbol "/>", beacon text "Vormel tracker", beacon interval
+// 10, Tx delay 200 ms, pathing rate 3, beacon text interval 5, speeds 13 and 89 km/h, rates
+// 30 and 60, course/speed and altitude on, no GPS init string.
+TBytes SampleMemoryBytes() {
+    TBytes bytes{
+        0x82, 0xA0, 0xAC, 0xA2, 0x94, 0x9A, 0x40, // destination APVQJM, shifted
+        0x9C, 0x60, 0x86, 0x82, 0x98, 0x98, 0x72, // N0CALL shifted, SSID 9 as 2 * 9 + 96
+        0xAE, 0x92, 0x88, 0x8A, 0x62, 0x40, 0x62, // WIDE1 shifted, a blank, SSID 1
+        3,                                        // pathing rate
+        5,                                        // beacon text interval
+        60,                                       // fast beacon rate
+        30,                                       // slow beacon rate
+        7,                                        // low speed: 13 km/h in knots
+        48,                                       // high speed: 89 km/h in knots
+        0x05,                                     // flags: course/speed 1, altitude 4
+        10,                                       // beacon interval
+        250,                                      // Tx delay in steps of 0.8 ms
+        '/',  '>',                                // symbol table and code
+    };
+    for (const char c : std::string_view("Vormel tracker"))
+        bytes.push_back(std::uint8_t(c));
+    bytes.resize(MemorySize, 0); // the rest of the beacon text; the GPS init string
+    return bytes;
 }
 
 TBytes ReadWholeMemory(TTrackerLine& line) {
@@ -57,9 +53,8 @@ TEST(EmulatorMemory, AnAbsentFileIsCreatedWithTheSampleConfiguration) {
     TEmulatorProcess emulator({"--no-pacing", "--memory", file.string()});
     TTrackerLine line(emulator.DevicePath());
 
-    const TBytes created = ReadBytes(file);
-    ASSERT_EQ(created.size(), MemorySize);
-    EXPECT_EQ(DecodeImage(ImageOf(created)), SampleSettings());
+    const TBytes created = FileBytes(file);
+    EXPECT_EQ(created, SampleMemoryBytes());
     EXPECT_EQ(ReadWholeMemory(line), created);
     // Only the memory file itself is left in the folder, no temporary.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
@@ -69,9 +64,7 @@ TEST(EmulatorMemory, WithoutAFileTheSampleLivesInRam) {
     TEmulatorProcess emulator({"--no-pacing"});
     TTrackerLine line(emulator.DevicePath());
 
-    const TBytes memory = ReadWholeMemory(line);
-    ASSERT_EQ(memory.size(), MemorySize);
-    EXPECT_EQ(DecodeImage(ImageOf(memory)), SampleSettings());
+    EXPECT_EQ(ReadWholeMemory(line), SampleMemoryBytes());
     EXPECT_EQ(line.Exchange({'W', 40, 'X'}, 1), TBytes{'X'});
     EXPECT_EQ(line.Exchange({'R', 40}, 1), TBytes{'X'});
 }
@@ -82,7 +75,7 @@ TEST_P(EmulatorWrongSizeMemory, IsRefusedAndLeftAsItIs) {
     TTempDir dir;
     const auto file = dir / "memory.bin";
     const TBytes original(GetParam(), 0x5A);
-    WriteBytes(file, original);
+    WriteFile(file, original);
 
     try {
         TEmulatorProcess emulator({"--memory", file.string()});
@@ -93,7 +86,7 @@ TEST_P(EmulatorWrongSizeMemory, IsRefusedAndLeftAsItIs) {
             << error.ErrorOutput();
         EXPECT_NE(error.ErrorOutput().find("128"), std::string::npos) << error.ErrorOutput();
     }
-    EXPECT_EQ(ReadBytes(file), original);
+    EXPECT_EQ(FileBytes(file), original);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, EmulatorWrongSizeMemory, ::testing::Values(0, 1, 127, 129, 4096));

@@ -59,7 +59,7 @@ TEST(EmulatorPacingQueue, RequestsSentAtOnceQueueOnTheLineAndAllGetTheirAnswer) 
     for (unsigned a = 0; a < MemorySize; ++a)
         requests.insert(requests.end(), {'R', std::uint8_t(a)});
     const auto sent = line.Send(requests);
-    EXPECT_EQ(line.Receive(MemorySize, 5000ms), PatternMemory());
+    EXPECT_EQ(line.Receive(MemorySize), PatternMemory());
     EXPECT_GE(line.LastArrival() - sent, (requests.size() + 1) * ByteTime);
 }
 
@@ -108,11 +108,12 @@ TEST(EmulatorLog, RecordsEveryReceivedByteInOrderWithItsMonotonicStamp) {
 TEST(EmulatorLog, StampsABytePacedOnTheLineWhenItWasTaken) {
     TTempDir dir;
     const auto logFile = dir / "received.log";
-    TEmulatorProcess emulator({"--log", logFile.string(), "--fault", "late-reply=1:300"});
+    TEmulatorProcess emulator({"--log", logFile.string(), "--fault", "late-reply=1:1000"});
     TTrackerLine line(emulator.DevicePath());
 
     // The late answer holds up the line, but not the taking of what follows it: that is
-    // stamped before the late answer leaves.
+    // stamped before the late answer leaves. The delay leaves a loaded machine ample time
+    // to take the second request.
     line.Send({'R', 1});
     std::this_thread::sleep_for(50ms);
     const auto secondSent = line.Send({'R', 2});

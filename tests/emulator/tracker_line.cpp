@@ -38,7 +38,7 @@ TTrackerLine::~TTrackerLine() {
 Clock::time_point TTrackerLine::Send(const TBytes& bytes) {
     const auto before = Clock::now();
     std::size_t done = 0;
-    const auto deadline = before + 3s;
+    const auto deadline = before + 10s;
     while (done < bytes.size() && Clock::now() < deadline) {
         const ssize_t written = ::write(Fd_, bytes.data() + done, bytes.size() - done);
         if (written > 0) {

@@ -22,8 +22,9 @@ class TTrackerLine {
     // Writes the bytes in one go; the steady-clock time just before the write.
     std::chrono::steady_clock::time_point Send(const TBytes& bytes);
 
-    // Collects bytes until `count` have come or `limit` has passed.
-    TBytes Receive(std::size_t count, std::chrono::milliseconds limit = 3000ms);
+    // Collects bytes until `count` have come or `limit` has passed (ample for a loaded
+    // machine; it ends as soon as they are in).
+    TBytes Receive(std::size_t count, std::chrono::milliseconds limit = 10s);
 
     // Everything that arrives within `span`; for checking that nothing comes.
     TBytes ReceiveFor(std::chrono::milliseconds span) { return Receive(SIZE_MAX, span); }

@@ -25,11 +25,20 @@ class TEmulatedTracker {
 
     // The memory file as it is now.
     TConfigImage Memory() const;
+    // The memory file once it holds `expected` or, at the latest, after `limit`: the tool
+    // may have let go of the line before the emulator took its last store.
+    TConfigImage MemoryOnceItHolds(const TConfigImage& expected,
+                                   std::chrono::milliseconds limit = LoadedLimit) const;
     // The received bytes, once `count` of them are logged or, at the latest, after `limit`.
-    std::vector<TLogRecord>
-    Log(std::size_t count, std::chrono::milliseconds limit = std::chrono::milliseconds(2000)) const;
-    // The received bytes after a quiet while: for checking that nothing more came.
-    std::vector<TLogRecord> SettledLog() const;
+    std::vector<TLogRecord> Log(std::size_t count,
+                                std::chrono::milliseconds limit = LoadedLimit) const;
+    // The received bytes after a quiet while, once `atLeast` of them are in: for checking
+    // that nothing more came.
+    std::vector<TLogRecord> SettledLog(std::size_t atLeast = 0) const;
+
+    // Ample for a machine loaded by parallel tests and sanitizers; a wait ends as soon as
+    // what it waits for is there.
+    static constexpr std::chrono::milliseconds LoadedLimit{10'000};
 
   private:
     TTempDir Dir_;

@@ -46,7 +46,7 @@ class TTimedPort final : public ISerialPort {
 TConfigImage OtherImage() {
     TConfigImage image;
     for (std::size_t a = 0; a < TConfigImage::Size; ++a)
-        image.Set(a, static_cast<std::uint8_t>(255 - (a * 37 + 11) % 256));
+        image.Set(a, static_cast<std::uint8_t>(255 - PatternByte(a)));
     return image;
 }
 
@@ -117,7 +117,7 @@ TEST_F(LinkOverPtyTest, WriteSendsEveryStorePacedAndTheTrackerKeepsThem) {
     stream.push_back('$');
     const std::vector<TLogRecord> log = tracker.Log(stream.size());
     ASSERT_THAT(LoggedBytes(log), ElementsAreArray(stream));
-    EXPECT_EQ(tracker.Memory(), image);
+    EXPECT_EQ(tracker.MemoryOnceItHolds(image), image);
     EXPECT_EQ(Progress.size(), 128u);
 
     // Each byte reaches the tracker (its receive stamp, on the same monotonic clock) at least
@@ -155,7 +155,7 @@ TEST_P(WrongHelloOverPtyTest, SaysNoLeavesLastAddressAndFreesThePort) {
     EXPECT_EQ(ReadTracker(Link, tracker.Device(), image, hooks), ESessionResult::NoTracker);
     EXPECT_TRUE(openWhenTold);
     EXPECT_EQ(Link.LastAddress(), 8);
-    EXPECT_THAT(LoggedBytes(tracker.SettledLog()), ElementsAreArray({'!'})); // no end byte
+    EXPECT_THAT(LoggedBytes(tracker.SettledLog(1)), ElementsAreArray({'!'})); // no end byte
     TVaComm other; // the port is free for another program
     other.Open(tracker.Device());
     EXPECT_TRUE(other.IsOpen());

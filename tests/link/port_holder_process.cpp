@@ -16,7 +16,10 @@ namespace vormel::test {
 
 namespace {
 
-constexpr int StartLimitMs = 5000;
+// Ample for a machine loaded by parallel tests and sanitizers; the waits end as soon as the
+// holder is ready or gone.
+constexpr int StartLimitMs = 30'000;
+constexpr int EndLimitMs = 10'000;
 
 // Reads what the holder says until its first line end, end of output or the time limit.
 std::string FirstLine(int fd) {
@@ -85,8 +88,8 @@ void TPortHolderProcess::Finish() {
     Input_ = -1;
     if (Pid_ <= 0)
         return;
-    // It ends once its input closes; it is killed when it has not after two seconds.
-    for (int waited = 0; waited < 200; ++waited) {
+    // It ends once its input closes; it is killed when it has not after EndLimitMs.
+    for (int waited = 0; waited < EndLimitMs / 10; ++waited) {
         if (::waitpid(Pid_, nullptr, WNOHANG) == Pid_) {
             Pid_ = -1;
             return;

@@ -1,5 +1,8 @@
 #include "raw_pty.h"
 
+#include "tests/support/serial_lock.h"
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -14,25 +17,32 @@ TRawPty::TRawPty() {
     if (Master_ < 0 || ::grantpt(Master_) != 0 || ::unlockpt(Master_) != 0)
         throw std::runtime_error("cannot make a pseudo-terminal");
     DevicePath_ = ::ptsname(Master_);
+    AwaitEarlierUsersLock(DevicePath_, std::chrono::seconds(10));
 }
 
 TRawPty::~TRawPty() {
     HangUp();
 }
 
-std::vector<std::uint8_t> TRawPty::Received(std::chrono::milliseconds wait) {
+std::vector<std::uint8_t> TRawPty::Received(std::chrono::milliseconds wait, std::size_t count) {
+    using Clock = std::chrono::steady_clock;
     std::vector<std::uint8_t> bytes;
-    int timeout = int(wait.count());
+    const auto deadline = Clock::now() + wait;
     for (;;) {
+        int timeout = 20;
+        if (bytes.size() < count) {
+            const auto left =
+                std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+            timeout = int(std::max<long long>(0, left));
+        }
         pollfd readable{Master_, POLLIN, 0};
         if (::poll(&readable, 1, timeout) <= 0 || (readable.revents & POLLIN) == 0)
             return bytes;
         std::uint8_t buffer[256];
-        const ssize_t count = ::read(Master_, buffer, sizeof buffer);
-        if (count <= 0)
+        const ssize_t got = ::read(Master_, buffer, sizeof buffer);
+        if (got <= 0)
             return bytes;
-        bytes.insert(bytes.end(), buffer, buffer + count);
-        timeout = 20;
+        bytes.insert(bytes.end(), buffer, buffer + got);
     }
 }
 

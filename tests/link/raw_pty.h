@@ -18,10 +18,11 @@ class TRawPty {
     TRawPty& operator=(const TRawPty&) = delete;
 
     const std::string& DevicePath() const { return DevicePath_; }
-    // Bytes the port sent, waiting at most `wait` for the first and taking all that follow
-    // within 20 ms of each other.
-    std::vector<std::uint8_t>
-    Received(std::chrono::milliseconds wait = std::chrono::milliseconds(500));
+    // Bytes the port sent, waiting at most `wait` for the first `count` and taking all that
+    // follow within 20 ms of each other. The line may carry what was sent at once in parts,
+    // late on a loaded machine: the wait is ample, and ends when they are in.
+    std::vector<std::uint8_t> Received(std::chrono::milliseconds wait = std::chrono::seconds(10),
+                                       std::size_t count = 1);
     void Send(const std::vector<std::uint8_t>& bytes);
     // The slave's line settings, as the port left them.
     termios LineSettings() const;

@@ -4,6 +4,7 @@
 
 #include "config/config_image.h"
 #include "fake_serial_port.h"
+#include "tests/support/pattern_byte.h"
 
 #include <chrono>
 
@@ -14,11 +15,11 @@ using namespace std::chrono_literals;
 // How soon a tracker's reply is in after the request: well inside the 50 ms pause.
 inline constexpr auto TrackerDelay = 4ms;
 
-// Address a holds (a * 37 + 11) mod 256: every byte differs, so a shifted reply shows.
+// The pattern memory as an image: a shifted reply shows.
 inline TConfigImage SampleImage() {
     TConfigImage image;
     for (std::size_t address = 0; address < TConfigImage::Size; ++address)
-        image.Set(address, static_cast<std::uint8_t>((address * 37 + 11) % 256));
+        image.Set(address, PatternByte(address));
     return image;
 }
 

@@ -7,6 +7,7 @@
 
 #include "port_holder_process.h"
 #include "raw_pty.h"
+#include "tests/support/serial_lock.h"
 #include "tests/support/temp_dir.h"
 
 #include <gmock/gmock.h>
@@ -16,6 +17,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -46,8 +48,9 @@ std::string OpenFailure(TVaComm& port, const std::string& name) {
     return OpenFailureWithDetail(port, name).Message;
 }
 
-// Takes one byte, looking for at most a second; the port itself never waits.
-std::optional<std::uint8_t> TakeWithin(TVaComm& port, std::chrono::milliseconds limit = 1000ms) {
+// Takes one byte, looking for it at most `limit` (ample for a loaded machine); the port
+// itself never waits.
+std::optional<std::uint8_t> TakeWithin(TVaComm& port, std::chrono::milliseconds limit = 10s) {
     const auto end = std::chrono::steady_clock::now() + limit;
     do {
         std::uint8_t byte = 0;
@@ -56,23 +59,6 @@ std::optional<std::uint8_t> TakeWithin(TVaComm& port, std::chrono::milliseconds 
         std::this_thread::sleep_for(1ms);
     } while (std::chrono::steady_clock::now() < end);
     return std::nullopt;
-}
-
-// The lock files QSerialPort may keep for `device`, wherever its lock folder is.
-std::vector<std::filesystem::path> LockFilesOf(const std::string& device) {
-    std::string name = device.starts_with("/dev/") ? device.substr(5) : device;
-    for (char& c : name)
-        if (c == '/')
-            c = '_';
-    std::vector<std::filesystem::path> found;
-    for (const char* folder : {"/var/lock", "/run/lock", "/tmp", "/var/tmp", "/var/spool/locks",
-                               "/var/spool/uucp", "/etc/locks", "/var/lock/lockdev"}) {
-        const std::filesystem::path lock = std::filesystem::path(folder) / ("LCK.." + name);
-        std::error_code ignored;
-        if (std::filesystem::exists(lock, ignored))
-            found.push_back(lock);
-    }
-    return found;
 }
 
 class VaCommTest : public ::testing::Test {
@@ -100,7 +86,7 @@ TEST_F(VaCommTest, WritesEachByteAndReadsWhatHasArrivedInOrder) {
     EXPECT_TRUE(Port.WriteByte('!'));
     EXPECT_TRUE(Port.WriteByte(0x00));
     EXPECT_TRUE(Port.WriteByte(0xFF));
-    EXPECT_THAT(Pty.Received(), ElementsAre('!', 0x00, 0xFF));
+    EXPECT_THAT(Pty.Received(10s, 3), ElementsAre('!', 0x00, 0xFF));
 
     Pty.Send({'A', 'T', 0x00, 0x80});
     EXPECT_EQ(TakeWithin(Port), 'A');
@@ -145,19 +131,36 @@ TEST_F(VaCommTest, AReadWithATimeLimitWaitsForTheNextByteAndNoLonger) {
     EXPECT_THROW(Port.ReadByteWithin(byte, 1s), EVaCommError);
 }
 
+// Waits until bytes the master sent wait at the slave end, which the line carries them to a
+// moment after the write; `peek` is a raw descriptor of the slave that is never read.
+void WaitUntilWaitingAt(int peek) {
+    pollfd waiting{peek, POLLIN, 0};
+    ::poll(&waiting, 1, 10'000);
+}
+
 TEST_F(VaCommTest, FreshlyOpenedPortHoldsNoEarlierBytes) {
+    // Held open throughout, so the slave's queue outlives the port's close.
+    const int peek = ::open(Pty.DevicePath().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(peek, 0);
+    termios raw{};
+    ASSERT_EQ(::tcgetattr(peek, &raw), 0);
+    ::cfmakeraw(&raw);
+    ASSERT_EQ(::tcsetattr(peek, TCSANOW, &raw), 0);
+
     Pty.Send({1, 2, 3}); // arrived before the open
+    WaitUntilWaitingAt(peek);
     Port.Open(Pty.DevicePath());
     std::this_thread::sleep_for(20ms);
     std::uint8_t byte = 0;
     EXPECT_FALSE(Port.ReadByte(byte)) << "received before the open: " << int(byte);
 
     Pty.Send({4, 5, 6}); // left unread at the close
-    std::this_thread::sleep_for(20ms);
+    WaitUntilWaitingAt(peek);
     Port.Close();
     Port.Open(Pty.DevicePath());
     std::this_thread::sleep_for(20ms);
     EXPECT_FALSE(Port.ReadByte(byte)) << "left from the last open: " << int(byte);
+    ::close(peek);
 }
 
 TEST_F(VaCommTest, HungUpLineFailsReadsAndWritesWithTheSystemText) {
@@ -228,13 +231,14 @@ TEST_F(VaCommTest, WhatIsNoSerialLineIsRefusedWithoutHangingAndLeavesNothingOpen
     std::filesystem::create_directory(dir / "folder");
     ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
     std::filesystem::create_symlink(dir / "fifo", dir / "link-to-fifo");
+    const std::string null = DeviceWithoutLineSettings(dir.Path());
     const struct {
         std::string Device;
         std::string Message;
         std::string Detail;
     } cases[] = {
-        {"/dev/null", DcbMessage(ENOTTY),
-         "/dev/null is a device without line settings, not a serial device"},
+        {null, DcbMessage(ENOTTY),
+         null + " is a device without line settings, not a serial device"},
         {(dir / "plain-file").string(), CantOpenMessage((dir / "plain-file").string()),
          "is a regular file, not a serial device"},
         {(dir / "folder").string(), CantOpenMessage((dir / "folder").string()),
@@ -251,7 +255,7 @@ TEST_F(VaCommTest, WhatIsNoSerialLineIsRefusedWithoutHangingAndLeavesNothingOpen
         EXPECT_EQ(failure.Message, c.Message);
         EXPECT_THAT(failure.Detail, ::testing::HasSubstr(c.Detail));
         EXPECT_FALSE(Port.IsOpen());
-        EXPECT_THAT(LockFilesOf(c.Device), IsEmpty());
+        EXPECT_THAT(SerialLockFiles(c.Device), IsEmpty());
     }
     Port.Open(Pty.DevicePath()); // the failures left nothing open
     EXPECT_TRUE(Port.IsOpen());
@@ -316,12 +320,12 @@ TEST_F(VaCommTest, OpenPortTurnsAwayUnprivilegedOpenersAndCloseLetsThemIn) {
 TEST_F(VaCommTest, CloseLeavesNoLockFile) {
     Port.Open(Pty.DevicePath());
     Port.Close();
-    EXPECT_THAT(LockFilesOf(Pty.DevicePath()), IsEmpty());
+    EXPECT_THAT(SerialLockFiles(Pty.DevicePath()), IsEmpty());
     {
         TVaComm dropped;
         dropped.Open(Pty.DevicePath());
     } // closed by its destructor
-    EXPECT_THAT(LockFilesOf(Pty.DevicePath()), IsEmpty());
+    EXPECT_THAT(SerialLockFiles(Pty.DevicePath()), IsEmpty());
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "port_holder_process.h"
 #include "raw_pty.h"
 
-#include "tests/cli/command_runner.h"
+#include "tests/support/command_runner.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 namespace vormel::test {
 
@@ -57,6 +58,18 @@ std::vector<TLogRecord> ReadEmulatorLog(const std::filesystem::path& path) {
     for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
         records.push_back(ParseLine(std::string_view(text).substr(start, end - start)));
     return records;
+}
+
+std::vector<TLogRecord> AwaitEmulatorLog(const std::filesystem::path& path, std::size_t count,
+                                         std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        std::vector<TLogRecord> records =
+            std::filesystem::exists(path) ? ReadEmulatorLog(path) : std::vector<TLogRecord>{};
+        if (records.size() >= count || std::chrono::steady_clock::now() >= end)
+            return records;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
 }
 
 std::vector<std::uint8_t> LoggedBytes(const std::vector<TLogRecord>& records) {

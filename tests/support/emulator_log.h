@@ -19,6 +19,11 @@ struct TLogRecord {
 // "<seconds>.<9 digits> <2 hex digits>".
 std::vector<TLogRecord> ReadEmulatorLog(const std::filesystem::path& path);
 
+// The records once `count` of them are logged or, at the latest, after `limit`; a log not
+// made yet counts as empty.
+std::vector<TLogRecord> AwaitEmulatorLog(const std::filesystem::path& path, std::size_t count,
+                                         std::chrono::milliseconds limit);
+
 // The bytes alone, in the order received.
 std::vector<std::uint8_t> LoggedBytes(const std::vector<TLogRecord>& records);
 

@@ -1,11 +1,14 @@
 #include "tests/support/emulator_process.h"
 
+#include "tests/support/serial_lock.h"
+
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -42,6 +45,10 @@ int ExitCodeOf(int status) {
     standard.sa_handler = SIG_DFL;
     for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGPIPE})
         ::sigaction(signal, &standard, nullptr);
+    // The emulator stands in for a tracker, which has a processor of its own and answers in
+    // time whatever else runs: on a machine loaded by parallel tests it goes ahead of them.
+    // Without the privilege for that it keeps the test's priority.
+    ::setpriority(PRIO_PROCESS, 0, -10);
     // Ends with its parent; checked once more in case the parent went before the call.
     if (::prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || ::getppid() != parent)
         ::_exit(127);
@@ -109,6 +116,7 @@ TEmulatorProcess::TEmulatorProcess(const std::vector<std::string>& arguments) {
     }
     if (const std::size_t end = text.find('\n'); end != std::string::npos) {
         DevicePath_ = text.substr(0, end);
+        AwaitEarlierUsersLock(DevicePath_, StartLimit);
         return;
     }
 

@@ -31,8 +31,10 @@ class EEmulatorStartError : public std::runtime_error {
 
 class TEmulatorProcess {
   public:
-    static constexpr std::chrono::milliseconds StartLimit{5000};
-    static constexpr std::chrono::milliseconds StopGrace{2000};
+    // Generous, for a machine loaded by parallel tests and sanitizers: both end as soon
+    // as the emulator is ready or gone.
+    static constexpr std::chrono::milliseconds StartLimit{30'000};
+    static constexpr std::chrono::milliseconds StopGrace{10'000};
 
     // Starts the emulator with `arguments` and waits at most StartLimit for its device
     // path. Throws EEmulatorStartError (with the emulator's standard error) otherwise; no
