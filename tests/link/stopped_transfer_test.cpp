@@ -87,9 +87,41 @@ TEST(StoreReachTextTest, SaysHowFarAStoreTransferGot) {
          "settings"},
         {{0, 127}, "stored nothing of addresses 0 to 127; the tracker's settings are unchanged"},
         {{9, 8}, "stored addresses 0 to 8 of 0 to 8, but the end of the write was not confirmed"},
+        // A store of chosen addresses (vormelctl set) names them, not a range from 0.
+        {{2, 127, {32, 33, 71}},
+         "stored addresses 32, 33 of 32, 33, 71; the tracker now holds a mix of old and new "
+         "settings"},
+        {{0, 127, {32, 33}},
+         "stored nothing of addresses 32, 33; the tracker's settings are unchanged"},
+        {{2, 127, {32, 33}},
+         "stored addresses 32, 33 of 32, 33, but the end of the write was not confirmed"},
     };
     for (const TCase& c : cases)
         EXPECT_EQ(StoreReachText(c.Reach), c.Text) << c.Reach.Stored;
+}
+
+TEST(StoppedStoreTest, AStopDuringAStoreOfChosenAddressesNamesWhatWasStored) {
+    TVirtualClock clock;
+    TFakeSerialPort port{clock};
+    TTrackerLink link{port, clock};
+    const TConfigImage image = SampleImage();
+    ExpectHello(port, HelloAnswer(Last));
+    for (const std::uint8_t address : {2, 5}) {
+        port.Expect({'W', address, image.At(address)});
+        port.Answer({image.At(address)}, TrackerDelay);
+    }
+    ExpectEnd(port);
+    int checks = 0;
+    link.SetStopCheck([&] { return checks++ >= 2; });
+    try {
+        StoreTracker(link, "COM1", image, {2, 5, 7}, {});
+        FAIL() << "the store was not stopped";
+    } catch (const ETransferStopped& stopped) {
+        EXPECT_STREQ(stopped.what(), "Write interrupted: stored addresses 2, 5 of 2, 5, 7; the "
+                                     "tracker now holds a mix of old and new settings");
+    }
+    EXPECT_THAT(port.Problems(), IsEmpty());
+    EXPECT_FALSE(port.IsOpen());
 }
 
 // The line goes while the value byte of a store is written: the stores before it count.
