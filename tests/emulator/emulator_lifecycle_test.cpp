@@ -253,5 +253,18 @@ TEST(EmulatorHelp, PrintsUsageAndExits) {
     EXPECT_EQ(result.Err, "");
 }
 
+TEST(EmulatorHelp, VersionAndTheEndOfOptionsAsEveryProgramOfTheProject) {
+    const TCommandResult version = RunCommand(TEmulatorProcess::ProgramPath(), {"--version"});
+    EXPECT_EQ(version.ExitCode, 0);
+    EXPECT_TRUE(version.Out.starts_with("vormel-tracker-emulator ")) << version.Out;
+    EXPECT_EQ(version.Err, "");
+    // After "--" nothing is an option, and the emulator takes no operands.
+    const TCommandResult operand =
+        RunCommand(TEmulatorProcess::ProgramPath(), {"--", "--no-pacing"});
+    EXPECT_EQ(operand.ExitCode, 2);
+    EXPECT_NE(operand.Err.find("unexpected argument '--no-pacing'"), std::string::npos)
+        << operand.Err;
+}
+
 } // namespace
 } // namespace vormel::test

@@ -76,6 +76,12 @@ TEmulatorOptions ParseOptions(const std::vector<std::string>& arguments) {
     TEmulatorOptions options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
+        // "--" ends the options; the emulator takes no operands after it either.
+        if (argument == "--") {
+            if (i + 1 < arguments.size())
+                throw EUsageError("unexpected argument '" + arguments[i + 1] + "'");
+            break;
+        }
         const std::size_t equals = argument.find('=');
         const std::string name = argument.substr(0, equals);
         std::optional<std::string> inlineValue;
@@ -97,6 +103,9 @@ TEmulatorOptions ParseOptions(const std::vector<std::string>& arguments) {
         if (name == "--help" || name == "-h") {
             flag();
             options.Help = true;
+        } else if (name == "--version") {
+            flag();
+            options.Version = true;
         } else if (name == "--no-pacing") {
             flag();
             options.Pacing = false;
@@ -158,6 +167,7 @@ whenever they come, are its address and value.
                           exit 0
       ignore-store=N|all  answer "W" for address N (or any) but do not store it
   --help              show this text
+  --version           show the version
 
 Exit status: 0 when stopped or after a lost line, 1 on a failure while running,
 2 for a bad command line or a memory file, log or link that cannot be used.

@@ -45,6 +45,7 @@ struct TTrackerProfile {
 
 struct TEmulatorOptions {
     bool Help = false;
+    bool Version = false;
     std::optional<std::string> MemoryFile;
     std::optional<std::string> LinkPath;
     std::optional<std::string> LogFile;

@@ -106,6 +106,10 @@ int main(int argc, char** argv) {
         std::cout << vormel::UsageText();
         return 0;
     }
+    if (options.Version) {
+        std::cout << "vormel-tracker-emulator " VORMEL_VERSION "\n";
+        return 0;
+    }
 
     const int stopFd = WatchStopSignals();
     if (stopFd < 0)
