@@ -34,13 +34,12 @@ bool ApplyAssignments(const std::vector<std::string>& assignments, TConfigFields
                 "unknown member '" + TerminalSafe(name) + "'; the settings are " + SettingNames();
             return false;
         }
-        if (field->Kind == EFieldKind::Text) {
+        // A flag's value that is neither yes nor no is a bad value, as a bad number is: the
+        // value check refuses it (exit 1), not the command line's form.
+        if (field->Kind == EFieldKind::Text)
             fields.*field->Text = Utf8ToLatin8(value);
-        } else if (!ParseFlagText(value, fields.*field->Flag)) {
-            error = name + " takes " + std::string(FlagText(true)) + " or " +
-                    std::string(FlagText(false)) + ", not '" + TerminalSafe(value) + "'";
-            return false;
-        }
+        else
+            ParseFlagText(value, fields.*field->Flag);
     }
     return true;
 }
@@ -52,6 +51,13 @@ int CheckAssignedValues(const std::vector<std::string>& assignments, bool lenien
         const TFieldInfo* field = FindField(name);
         if (field == nullptr)
             continue; // ApplyAssignments says so
+        if (bool flag = false; field->Kind == EFieldKind::Flag && !ParseFlagText(value, flag)) {
+            std::fprintf(err, "vormelctl: %s=%s: %s takes %s or %s\n", name.c_str(),
+                         TerminalSafe(value).c_str(), name.c_str(),
+                         std::string(FlagText(true)).c_str(), std::string(FlagText(false)).c_str());
+            code = 1;
+            continue;
+        }
         try {
             const auto otherwise = CheckStoredAsGiven(*field, value);
             if (otherwise && !lenient) {

@@ -125,6 +125,8 @@ TEST_F(VormelctlOffline, EncodeRefusesValuesTheTrackerWouldHoldOtherwise) {
         {"BeaconText=on\x1b[2Jair", "vormelctl: BeaconText=on\\x1b[2Jair would be stored as "
                                     "\"on[2Jair\""},
         {"LowSpeed=fast", "vormelctl: LowSpeed=fast: 'fast' is not a valid integer value"},
+        // A bad flag is a bad value as a bad number is: exit 1, not a usage error.
+        {"CseSpd=maybe", "vormelctl: CseSpd=maybe: CseSpd takes yes or no"},
     };
     for (const auto& c : cases) {
         auto args = Example;
@@ -228,7 +230,6 @@ TEST_F(VormelctlOffline, UsageErrors) {
     const std::vector<std::string> cases[] = {
         {"encode", "Colour=red", "-o", "x.qcf"},
         {"encode", "CallSign=N0CALL"},
-        {"encode", "CseSpd=maybe", "-o", "x.qcf"},
         {"encode", "CallSign", "-o", "x.qcf"},
         {"show"},
         {"frobnicate"},
