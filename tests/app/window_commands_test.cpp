@@ -10,6 +10,7 @@
 #include "link/vacomm.h"
 #include "link/vacomm_error.h"
 #include "tests/app/recording_boxes.h"
+#include "tests/app/status_text.h"
 #include "tests/support/emulator_log.h"
 #include "tests/support/emulator_process.h"
 #include "tests/support/sample_settings.h"
@@ -109,18 +110,7 @@ class TWindowCommandsTest : public QObject {
 
     std::filesystem::path Dump() const { return *Dir / "config.qcf"; }
 
-    // The status line in full: the line on screen, or where it is too long for the bar, the
-    // first line of its tooltip with the line on screen an elision of it.
-    QString StatusText() {
-        auto* bar = Control<QStatusBar>("StatusBar1");
-        const QString shown = bar->currentMessage();
-        const QString full = bar->toolTip().section('\n', 0, 0);
-        if (shown != full &&
-            (!shown.contains(QChar(0x2026)) ||
-             bar->fontMetrics().horizontalAdvance(shown) > bar->contentsRect().width()))
-            return "(on screen: " + shown + ", in the tooltip: " + full + ")";
-        return full;
-    }
+    QString StatusText() { return vormel::test::StatusText(*Control<QStatusBar>("StatusBar1")); }
     // The status tooltip below the line itself.
     QString StatusToolTip() {
         return Control<QStatusBar>("StatusBar1")->toolTip().section('\n', 1);

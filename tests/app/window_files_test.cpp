@@ -10,7 +10,9 @@
 #include "link/serial_port.h"
 #include "store/backup_store.h"
 #include "tests/app/recording_boxes.h"
+#include "tests/app/status_text.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/sample_settings.h"
 #include "tests/support/temp_dir.h"
 
 #include <QComboBox>
@@ -63,23 +65,11 @@ class TScriptedChooser final : public IFileChooser {
     QString Answer, OfferedFolder, OfferedPath;
 };
 
+// The shared sample with a beacon text beyond ASCII, so that a dump saved and opened again
+// shows the 8-bit text survives the trip.
 TConfigFields SampleFields() {
-    TConfigFields fields = StartFields();
-    fields.CallSign = "DL1ABC-9";
-    fields.Path = "WIDE2-2";
-    fields.SymbolTable = "/";
-    fields.SymbolCode = ">";
+    TConfigFields fields = SampleSettings();
     fields.BeaconText = "Caf\xE9 on the road";
-    fields.BeaconInterval = "10";
-    fields.TxDelay = "300";
-    fields.PathingRate = "2";
-    fields.BeaconTextInterval = "5";
-    fields.LowSpeed = "9";
-    fields.HighSpeed = "93";
-    fields.SlowBeaconRate = "30";
-    fields.FastBeaconRate = "60";
-    fields.GpsConfig = "$PSRF103,04,00,00,01*20";
-    fields.CseSpd = true;
     return fields;
 }
 
@@ -108,18 +98,7 @@ class TWindowFilesTest : public QObject {
     }
 
     std::string PathIn(const char* name) const { return (*Dir / name).string(); }
-    // The status line in full: the line on screen, or where it is too long for the bar, the
-    // first line of its tooltip with the line on screen an elision of it.
-    QString StatusText() {
-        auto* bar = Control<QStatusBar>("StatusBar1");
-        const QString shown = bar->currentMessage();
-        const QString full = bar->toolTip().section('\n', 0, 0);
-        if (shown != full &&
-            (!shown.contains(QChar(0x2026)) ||
-             bar->fontMetrics().horizontalAdvance(shown) > bar->contentsRect().width()))
-            return "(on screen: " + shown + ", in the tooltip: " + full + ")";
-        return full;
-    }
+    QString StatusText() { return vormel::test::StatusText(*Control<QStatusBar>("StatusBar1")); }
 
     void Shortcut(QKeySequence::StandardKey key) {
         const QKeyCombination combination = QKeySequence(key)[0];
