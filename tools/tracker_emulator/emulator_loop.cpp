@@ -12,6 +12,8 @@ namespace {
 
 // How long the tool may take to read the last answers before the line goes.
 constexpr std::chrono::milliseconds LastAnswerGrace{1000};
+// How much sooner than a byte's time a wait for it ends; the rest is watched on the clock.
+constexpr std::chrono::microseconds WakeUpEarly{200};
 
 timespec ToTimespec(std::chrono::nanoseconds span) {
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(span);
@@ -51,9 +53,13 @@ bool TEmulatorLoop::Wait() {
     std::array<pollfd, 3> watched{pollfd{StopFd_, POLLIN, 0}, pollfd{Line_.Master(), POLLIN, 0},
                                   pollfd{Line_.SessionWatch(), POLLIN, 0}};
     const auto deadline = NextDeadline();
+    // A wake-up comes some tens of microseconds late; the wait ends a little early and the
+    // rest is met by watching the clock, so that a byte leaves when its line time is over, as
+    // a UART's would, not a scheduler's delay later.
     timespec timeout{};
     if (deadline)
-        timeout = ToTimespec(std::max(std::chrono::nanoseconds(0), *deadline - TLineClock::now()));
+        timeout = ToTimespec(
+            std::max(std::chrono::nanoseconds(0), *deadline - WakeUpEarly - TLineClock::now()));
 
     const int ready =
         ::ppoll(watched.data(), watched.size(), deadline ? &timeout : nullptr, nullptr);
@@ -67,7 +73,8 @@ bool TEmulatorLoop::Wait() {
         Line_.TakeSessionEvents();
     // ppoll's timeout is relative; the deadline itself is met on the absolute clock.
     if (ready == 0 && deadline)
-        SleepUntil(*deadline);
+        while (TLineClock::now() < *deadline) {
+        }
     return true;
 }
 

@@ -1,8 +1,6 @@
 #include "tools/tracker_emulator/line_pacer.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <ctime>
 
 namespace vormel {
 
@@ -23,17 +21,6 @@ TLineClock::time_point TLinePacer::Sent(TLineClock::time_point readyAt) {
 void TLinePacer::HoldSentBytes(std::chrono::milliseconds tick) {
     HoldTick_ = tick;
     HoldEpoch_ = TLineClock::now();
-}
-
-void SleepUntil(TLineClock::time_point deadline) {
-    const auto sinceStart = deadline.time_since_epoch();
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(sinceStart);
-    timespec at{};
-    at.tv_sec = static_cast<time_t>(seconds.count());
-    at.tv_nsec = static_cast<long>(
-        std::chrono::duration_cast<std::chrono::nanoseconds>(sinceStart - seconds).count());
-    while (::clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {
-    }
 }
 
 } // namespace vormel

@@ -36,7 +36,4 @@ class TLinePacer {
     TLineClock::time_point HoldEpoch_{};
 };
 
-// Sleeps until `deadline` (absolute, CLOCK_MONOTONIC); returns at once if it has passed.
-void SleepUntil(TLineClock::time_point deadline);
-
 } // namespace vormel
