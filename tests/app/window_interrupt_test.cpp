@@ -9,6 +9,7 @@
 #include "tests/support/emulator_log.h"
 #include "tests/support/emulator_process.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/write_aftermath.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -117,6 +118,7 @@ class TWindowInterruptTest : public QObject {
                 .arg(stores - 1)));
 
         // The record stays; the next Read on the port says so in the message box.
+        std::this_thread::sleep_until(ReadEmulatorLog(log).back().Time + LateAnswerSettle);
         ClearStopRequest();
         Boxes.Shown.clear();
         QVERIFY(Click("Button2"));

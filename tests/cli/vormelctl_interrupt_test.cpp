@@ -4,6 +4,8 @@
 #include "tracker_script.h"
 #include "vormelctl_fixture.h"
 
+#include "tests/support/write_aftermath.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -172,6 +174,7 @@ TEST_P(InterruptSignalTest, WriteEndsAfterAWholeStoreWithTheEndByteAndSaysHowFar
     // The record holds the image being written; the next command on the port says so, and
     // the command it names finishes the write and clears the record.
     EXPECT_EQ(FileBytes(record), Prefix(OtherImage(), 128));
+    std::this_thread::sleep_until(tracker.SettledLog().back().Time + LateAnswerSettle);
     const TCommandResult read = Run({"read", "--fast", tracker.Device(), "-o", "after.qcf"});
     EXPECT_EQ(read.ExitCode, 0) << read.Err;
     EXPECT_THAT(read.Err, HasSubstr(NoticeFor(tracker.Device())));
@@ -214,10 +217,12 @@ TEST_F(VormelctlInterruptTest, KilledWriteLeavesARecordThatTheNextCommandReports
     const auto write = WriteUnderWay(tracker);
     write->Signal(SIGKILL);
     ASSERT_EQ(write->Wait(Patience), 128 + SIGKILL);
-    // The tracker drops the store request cut off by the kill once it has waited a second for
-    // its next byte; the next command comes after that.
-    const auto last = tracker.SettledLog().back().Time;
-    std::this_thread::sleep_until(last + 1500ms);
+    // A kill between the bytes of a store request leaves the tracker waiting for the rest; the
+    // test sends it as the killed tool would have, so that the next command starts in step.
+    const std::vector<TLogRecord> log = tracker.SettledLog();
+    const TBytes all = LoggedBytes(log);
+    CompleteCutOffStore(tracker.Device(), all, OtherImage());
+    std::this_thread::sleep_until(log.back().Time + LateAnswerSettle);
 
     const TCommandResult read = Run({"read", "--fast", tracker.Device(), "-o", "after.qcf"});
     EXPECT_EQ(read.ExitCode, 0) << read.Err;
