@@ -88,7 +88,11 @@ class TWindowInterruptTest : public QObject {
         Form->SetPortName(QString::fromStdString(emulator.DevicePath()));
         QVERIFY(Click("Button2")); // learns the range 0..127
         QCOMPARE(Boxes.Shown, QList<TBoxRequest>{});
-        const std::size_t readBytes = LoggedBytes(ReadEmulatorLog(log)).size();
+        // The hello, 128 read requests and the end byte: the emulator may log the last of them
+        // a moment after the window is done.
+        const std::size_t readBytes = 1 + 2 * 128 + 1;
+        QCOMPARE(AwaitEmulatorLog(log, readBytes, std::chrono::milliseconds(PatienceMs)).size(),
+                 readBytes);
 
         QSignalSpy ended(Form.get(), &TForm1::CommandEnded);
         QTest::mouseClick(Form->findChild<QPushButton*>("Button1"), Qt::LeftButton);

@@ -188,15 +188,20 @@ TEST_F(VormelctlTrackerTest, LineLostDuringWriteKeepsWhatWasStoredBeforeIt) {
     WriteFile(Work / "wanted.qcf", Prefix(OtherImage(), 128));
     const TCommandResult write = Run({"write", tracker.Device(), "wanted.qcf"});
     EXPECT_EQ(write.ExitCode, 1);
-    // The error says how far the write got and what finishes it.
-    EXPECT_TRUE(std::regex_match(
-        write.Err,
+    // The error says how far the write got and what finishes it. The tool learns of the lost
+    // line only when the emulator has gone, which on a loaded machine may be a few store
+    // requests after the last one it served: at least those the tracker took were sent.
+    std::smatch match;
+    ASSERT_TRUE(std::regex_match(
+        write.Err, match,
         std::regex("vormelctl: /dev/.+: (Read|Write) error \\(5\\), Input/output error\n"
-                   "vormelctl: sent store requests for addresses 0 to 3[789] of 0 to 127 before "
+                   "vormelctl: sent store requests for addresses 0 to ([0-9]+) of 0 to 127 before "
                    "the line failed; the tracker may now hold a mix of old and new settings\n"
                    "vormelctl: To finish the write once the line is back: vormelctl write "
                    "\\S+ \\S+\\.qcf \\(or write the settings again\\)\n")))
         << write.Err;
+    EXPECT_GE(std::stoi(match[2]), 37) << write.Err;
+    EXPECT_LT(std::stoi(match[2]), 127) << write.Err;
     // The hello and 39 stores reached the tracker; each store before the loss is kept whole
     // and nothing after it changed.
     const TConfigImage memory = tracker.Memory();

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
+#include <sched.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -49,6 +50,11 @@ int ExitCodeOf(int status) {
     // time whatever else runs: on a machine loaded by parallel tests it goes ahead of them.
     // Without the privilege for that it keeps the test's priority.
     ::setpriority(PRIO_PROCESS, 0, -10);
+    // Where it may, it goes ahead of every ordinary process: a tracker answers the hello within
+    // its 300 ms however busy the computer is. Its waits are in the kernel, and what it spends
+    // watching the clock is bounded by a fraction of a byte time.
+    const sched_param realTime{.sched_priority = 1};
+    ::sched_setscheduler(0, SCHED_FIFO, &realTime);
     // Ends with its parent; checked once more in case the parent went before the call.
     if (::prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || ::getppid() != parent)
         ::_exit(127);
