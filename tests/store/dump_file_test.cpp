@@ -1,4 +1,5 @@
 #include "store/dump_file.h"
+#include "tests/support/as_nobody.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/temp_dir.h"
 
@@ -104,18 +105,12 @@ TEST(SaveDump, AFolderWithoutWritePermissionIsRefused) {
     std::filesystem::create_directory(locked);
     ::chmod(folder.Path().c_str(), 0755);
     ::chmod(locked.c_str(), 0555);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-            ::_exit(3);
-        const std::vector<std::uint8_t> bytes(4, 1);
-        ::_exit(SaveError(locked + "/config.qcf", bytes) == "File access denied" ? 0 : 1);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "3: could not drop privileges";
+    EXPECT_EQ(test::ExitOfCheckAsNobody([&] {
+                  const std::vector<std::uint8_t> bytes(4, 1);
+                  return SaveError(locked + "/config.qcf", bytes) == "File access denied";
+              }),
+              0)
+        << "3: could not drop privileges";
     EXPECT_FALSE(std::filesystem::exists(locked + "/config.qcf"));
 }
 

@@ -3,6 +3,7 @@
 
 #include "store/dump_file.h"
 #include "store/output_place.h"
+#include "tests/support/as_nobody.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/temp_dir.h"
 
@@ -160,18 +161,12 @@ TEST(CheckOutputPlace, AFolderWithoutWritePermissionIsRefused) {
     fs::create_directory(locked);
     ::chmod(folder.Path().c_str(), 0755);
     ::chmod(locked.c_str(), 0555);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-            ::_exit(3);
-        const std::string error = ErrorOf([&] { CheckOutputPlace(locked + "/config.qcf"); });
-        ::_exit(error == "File access denied | no permission to make files in " + locked ? 0 : 1);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "3: could not drop privileges";
+    EXPECT_EQ(test::ExitOfCheckAsNobody([&] {
+                  return ErrorOf([&] { CheckOutputPlace(locked + "/config.qcf"); }) ==
+                         "File access denied | no permission to make files in " + locked;
+              }),
+              0)
+        << "3: could not drop privileges";
 }
 
 TEST(LoadDump, RefusesWhatIsNoRegularFileWithoutOpeningIt) {
