@@ -181,6 +181,9 @@ int RunParsed(const TVerbArgs& args) {
         return FinishOutput(verb, 128 + StopSignal());
     } catch (const EVaCommError& error) {
         PrintPortError(args.Port(), error);
+    } catch (const std::logic_error& fault) {
+        // Never a refusal of what the user asked: those are ERequestRefused.
+        PrintMessage(std::string("internal error: ") + fault.what());
     } catch (const std::exception& error) {
         PrintMessage(error.what());
     }

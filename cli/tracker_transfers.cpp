@@ -7,6 +7,7 @@
 
 #include "config/decode_image.h"
 #include "config/image_diff.h"
+#include "config/request_refused.h"
 #include "config/text_codec.h"
 #include "link/tracker_session.h"
 #include "link/vacomm_error.h"
@@ -45,7 +46,7 @@ int Exchange(const std::string& port, const char* label,
     } catch (const EVaCommError& error) {
         PrintPortError(port, error);
         return 1;
-    } catch (const std::logic_error& refusal) { // a write refused before any store
+    } catch (const ERequestRefused& refusal) { // a write refused before any store
         PrintAbout(port, refusal.what());
         return 1;
     }

@@ -2,8 +2,9 @@
 
 #include "dump_file.h"
 
+#include "config/request_refused.h"
+
 #include <cerrno>
-#include <stdexcept>
 
 namespace vormel {
 
@@ -11,7 +12,7 @@ std::vector<std::uint8_t> LoadDumpInput(const std::string& path) {
     std::vector<std::uint8_t> bytes;
     try {
         bytes = LoadDump(path); // anything but a regular file is refused unopened
-    } catch (const std::length_error&) {
+    } catch (const ERequestRefused&) {
         throw EFileError("holds more than 128 bytes, so no dump of the tracker's memory", EFBIG);
     }
     if (bytes.empty())
