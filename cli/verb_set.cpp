@@ -67,7 +67,7 @@ int RunSet(const TVerbArgs& args) {
         return code;
     const std::vector<std::string> members = MemberNames(assignments);
     if (const std::string beyond = MemberBeyondRange(members, lastAddress); !beyond.empty()) {
-        std::fprintf(stderr, "vormelctl: %s\n", beyond.c_str());
+        PrintMessage(beyond);
         return 1;
     }
 

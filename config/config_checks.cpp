@@ -39,11 +39,6 @@ TAddressName ReadAddressName(const TConfigImage& image, std::size_t first, std::
     return result;
 }
 
-std::string HexByte(std::uint8_t byte) {
-    static constexpr char Hex[] = "0123456789ABCDEF";
-    return std::string("0x") + Hex[byte >> 4] + Hex[byte & 0xF];
-}
-
 bool AllUpperAlnum(const std::string& text) {
     for (char c : text)
         if (!IsUpperAlnum(c))

@@ -111,6 +111,11 @@ std::int64_t TxDelayStepsToMs(std::int64_t steps) {
     return FromStoredSteps(setting::TxDelay, steps);
 }
 
+std::string HexByte(std::uint8_t byte) {
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    return std::string("0x") + Hex[byte >> 4] + Hex[byte & 0xF];
+}
+
 std::string ToDecimal(std::int64_t value) {
     return std::to_string(value);
 }

@@ -5,6 +5,9 @@
 #include "tests/support/file_bytes.h"
 #include "tests/support/temp_dir.h"
 
+#include "store/interrupted_write.h"
+#include "store/write_journal.h"
+
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
@@ -297,6 +300,22 @@ TEST_F(VormelctlOffline, HelpSettingsListsEverySettingWithItsLabel) {
     for (const char* label : {"(\"Call Sign\")", "(\"Low speed\")", "(\"GPS config. string\")"})
         EXPECT_NE(settings.Out.find(label), std::string::npos) << label;
     EXPECT_NE(Run({"--help"}).Out.find("vormelctl help settings"), std::string::npos);
+}
+
+TEST_F(VormelctlOffline, TheInterruptedWriteNoticeShowsAPortNamesControlBytesEscaped) {
+    // A record of an unfinished write to a port whose name holds an escape sequence.
+    const fs::path state = Dir_ / "state";
+    ASSERT_EQ(setenv("XDG_STATE_HOME", state.c_str(), 1), 0);
+    const std::string port = (Dir_ / "tty\x1b[2J").string();
+    TWriteJournal(WriteJournalFolder()).Begin(JournalPort(port), std::vector<std::uint8_t>(128));
+    const auto read = Run({"read", port});
+    unsetenv("XDG_STATE_HOME");
+    EXPECT_EQ(read.ExitCode, 1);
+    EXPECT_NE(read.Err.find("vormelctl: An earlier write to " + (Dir_ / "tty\\x1b[2J").string() +
+                            " did not end"),
+              std::string::npos)
+        << read.Err;
+    EXPECT_EQ(read.Err.find('\x1b'), std::string::npos) << read.Err;
 }
 
 const char* const VerbNames[] = {"show",    "encode", "check", "diff",
