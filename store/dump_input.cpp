@@ -20,4 +20,14 @@ std::vector<std::uint8_t> LoadDumpInput(const std::string& path) {
     return bytes;
 }
 
+TConfigImage LoadDumpImage(const std::string& path, std::size_t* size) {
+    const std::vector<std::uint8_t> bytes = LoadDumpInput(path);
+    if (size != nullptr)
+        *size = bytes.size();
+    TConfigImage image;
+    for (std::size_t address = 0; address < bytes.size(); ++address)
+        image.Set(address, bytes[address]);
+    return image;
+}
+
 } // namespace vormel
