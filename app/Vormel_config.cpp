@@ -7,9 +7,9 @@
 #include "app/prefix_completion.h"
 #include "app/tracker_commands.h"
 #include "app/window_placement.h"
+#include "config/convert_error.h"
 #include "config/decode_image.h"
 #include "config/encode_image.h"
-#include "config/text_codec.h"
 #include "link/tracker_session.h"
 #include "store/backup_store.h"
 #include "store/dump_file.h"
@@ -31,6 +31,7 @@
 #include <QSerialPortInfo>
 #include <QShowEvent>
 #include <QTime>
+#include <QWhatsThis>
 #include <QWindow>
 
 #include <exception>
@@ -49,16 +50,6 @@ QFont WindowFont() {
     font.setPixelSize(11);
     font.setStretch(95);
     return font;
-}
-
-// The 8-bit field text as the window shows it; it ends at the first code 0.
-QString ToWindowText(const std::string& text8) {
-    const std::string shown = text8.substr(0, text8.find('\0'));
-    return QString::fromStdString(Latin8ToUtf8(shown));
-}
-
-std::string ToFieldText(const QString& text) {
-    return Utf8ToLatin8(text.toStdString());
 }
 
 // The title of both boxes: the program sets the application name to its title at start.
@@ -87,6 +78,8 @@ TForm1::TForm1(IMessageBoxes& boxes, QWidget* parent, TWindowServices services)
         Files_ = OwnFiles_.get();
     }
     Ui_->setupUi(this);
+    FieldBoxes_ = FieldBoxes(*Ui_);
+    DescribeBoxes(FieldBoxes_, Ui_->ComboBox1);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -108,6 +101,9 @@ TForm1::TForm1(IMessageBoxes& boxes, QWidget* parent, TWindowServices services)
 
     connect(Ui_->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(Ui_->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    // Shortcuts, not access keys: the captions stay "Read" and "Write".
+    Ui_->Button2->setShortcut(QKeySequence(Qt::ALT | Qt::Key_R));
+    Ui_->Button1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_W));
 
     // Offline editing: window-wide shortcuts, also offered by the background's menu.
     OpenAction_ = new QAction(QStringLiteral("&Open dump…"), this);
@@ -117,6 +113,14 @@ TForm1::TForm1(IMessageBoxes& boxes, QWidget* parent, TWindowServices services)
     SaveAction_->setShortcut(QKeySequence::Save);
     connect(SaveAction_, &QAction::triggered, this, &TForm1::SaveClick);
     addActions({OpenAction_, SaveAction_});
+    // Help: Shift+F1 explains the focused box; the background's menu offers the pointer that
+    // explains the box it is clicked on.
+    auto* focusedHelp = new QAction(this);
+    focusedHelp->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1));
+    connect(focusedHelp, &QAction::triggered, this, &TForm1::ShowFocusedHelp);
+    addAction(focusedHelp);
+    WhatsThisAction_ = new QAction(QStringLiteral("What's &this?"), this);
+    connect(WhatsThisAction_, &QAction::triggered, this, [] { QWhatsThis::enterWhatsThisMode(); });
     setAcceptDrops(true);
     Worker_->start();
 }
@@ -133,43 +137,27 @@ void TForm1::AddSystemPorts() {
 }
 
 void TForm1::ShowFields(const TConfigFields& fields) {
-    Ui_->Edit1->setText(ToWindowText(fields.CallSign));
-    Ui_->Edit2->setText(ToWindowText(fields.Path));
-    Ui_->Edit3->setText(ToWindowText(fields.SymbolTable));
-    Ui_->Edit4->setText(ToWindowText(fields.SymbolCode));
-    Ui_->Edit5->setText(ToWindowText(fields.BeaconText));
-    Ui_->Edit6->setText(ToWindowText(fields.BeaconInterval));
-    Ui_->Edit7->setText(ToWindowText(fields.TxDelay));
-    Ui_->ComboBox2->setEditText(ToWindowText(fields.PathingRate));
-    Ui_->Edit12->setText(ToWindowText(fields.BeaconTextInterval));
-    Ui_->Edit8->setText(ToWindowText(fields.LowSpeed));
-    Ui_->Edit9->setText(ToWindowText(fields.HighSpeed));
-    Ui_->Edit10->setText(ToWindowText(fields.SlowBeaconRate));
-    Ui_->Edit11->setText(ToWindowText(fields.FastBeaconRate));
-    Ui_->Edit15->setText(ToWindowText(fields.GpsConfig));
-    Ui_->CheckBox1->setChecked(fields.CseSpd);
-    Ui_->CheckBox2->setChecked(fields.Altitude);
+    for (const TFieldBox& field : FieldBoxes_)
+        ShowInBox(field, fields);
 }
 
 TConfigFields TForm1::GatherFields() const {
     TConfigFields fields;
-    fields.CallSign = ToFieldText(Ui_->Edit1->text());
-    fields.Path = ToFieldText(Ui_->Edit2->text());
-    fields.SymbolTable = ToFieldText(Ui_->Edit3->text());
-    fields.SymbolCode = ToFieldText(Ui_->Edit4->text());
-    fields.BeaconText = ToFieldText(Ui_->Edit5->text());
-    fields.BeaconInterval = ToFieldText(Ui_->Edit6->text());
-    fields.TxDelay = ToFieldText(Ui_->Edit7->text());
-    fields.PathingRate = ToFieldText(Ui_->ComboBox2->currentText());
-    fields.BeaconTextInterval = ToFieldText(Ui_->Edit12->text());
-    fields.LowSpeed = ToFieldText(Ui_->Edit8->text());
-    fields.HighSpeed = ToFieldText(Ui_->Edit9->text());
-    fields.SlowBeaconRate = ToFieldText(Ui_->Edit10->text());
-    fields.FastBeaconRate = ToFieldText(Ui_->Edit11->text());
-    fields.GpsConfig = ToFieldText(Ui_->Edit15->text());
-    fields.CseSpd = Ui_->CheckBox1->isChecked();
-    fields.Altitude = Ui_->CheckBox2->isChecked();
+    for (const TFieldBox& field : FieldBoxes_)
+        GatherFromBox(field, fields);
     return fields;
+}
+
+void TForm1::ShowFocusedHelp() {
+    QWidget* focused = focusWidget();
+    // The line edit inside an editable list has the focus; the list carries the help.
+    while (focused && focused->whatsThis().isEmpty() && focused->parentWidget() != this)
+        focused = focused->parentWidget();
+    if (focused && !focused->whatsThis().isEmpty())
+        QWhatsThis::showText(focused->mapToGlobal(QPoint(0, focused->height())),
+                             focused->whatsThis(), focused);
+    else
+        QWhatsThis::enterWhatsThisMode();
 }
 
 void TForm1::SetPortName(const QString& name) {
@@ -212,77 +200,25 @@ std::optional<TConfigImage> TForm1::EncodeFieldsOrShowError(ECommandKind kind) {
     const TConfigFields fields = GatherFields();
     try {
         return EncodeImage(fields);
-    } catch (const std::exception& error) {
-        const TTextMember member = FieldThatFailsToConvert(fields);
-        QWidget* control = ControlOf(member);
+    } catch (const EConvertError& error) {
+        const TFieldBox* field = FindBox(FieldBoxes_, error.Setting());
         const QString again =
             kind == ECommandKind::Write ? QStringLiteral("Write") : QStringLiteral("Save");
         const QString detail =
-            control ? QStringLiteral("The value in “%1” is not a whole number. Correct it and "
-                                     "try %2 again.")
-                          .arg(LabelOf(member), again)
-                    : QString();
+            field ? QStringLiteral("The value in “%1” is not a whole number. Correct it and "
+                                   "try %2 again.")
+                        .arg(BoxName(*field), again)
+                  : QString();
         const QString message = ErrorText(error);
         ShowStatus({(kind == ECommandKind::Write ? QStringLiteral("Write failed: ")
                                                  : QStringLiteral("Save failed: ")) +
                         message,
                     detail});
         ShowError(message, detail);
-        if (control) {
-            control->setFocus(Qt::OtherFocusReason);
-            if (auto* edit = qobject_cast<QLineEdit*>(control))
-                edit->selectAll();
-            else if (auto* box = qobject_cast<QComboBox*>(control))
-                box->lineEdit()->selectAll();
-        }
+        if (field)
+            FocusAndSelect(*field);
         return std::nullopt;
     }
-}
-
-QWidget* TForm1::ControlOf(TTextMember member) const {
-    const std::pair<TTextMember, QWidget*> controls[] = {
-        {&TConfigFields::CallSign, Ui_->Edit1},
-        {&TConfigFields::Path, Ui_->Edit2},
-        {&TConfigFields::SymbolTable, Ui_->Edit3},
-        {&TConfigFields::SymbolCode, Ui_->Edit4},
-        {&TConfigFields::BeaconText, Ui_->Edit5},
-        {&TConfigFields::BeaconInterval, Ui_->Edit6},
-        {&TConfigFields::TxDelay, Ui_->Edit7},
-        {&TConfigFields::PathingRate, Ui_->ComboBox2},
-        {&TConfigFields::BeaconTextInterval, Ui_->Edit12},
-        {&TConfigFields::LowSpeed, Ui_->Edit8},
-        {&TConfigFields::HighSpeed, Ui_->Edit9},
-        {&TConfigFields::SlowBeaconRate, Ui_->Edit10},
-        {&TConfigFields::FastBeaconRate, Ui_->Edit11},
-        {&TConfigFields::GpsConfig, Ui_->Edit15},
-    };
-    for (const auto& [candidate, control] : controls)
-        if (member && candidate == member)
-            return control;
-    return nullptr;
-}
-
-QString TForm1::LabelOf(TTextMember member) const {
-    const std::pair<TTextMember, QLabel*> labels[] = {
-        {&TConfigFields::CallSign, Ui_->Label1},
-        {&TConfigFields::Path, Ui_->Label2},
-        {&TConfigFields::SymbolTable, Ui_->Label3},
-        {&TConfigFields::SymbolCode, Ui_->Label4},
-        {&TConfigFields::BeaconText, Ui_->Label7},
-        {&TConfigFields::BeaconInterval, Ui_->Label5},
-        {&TConfigFields::TxDelay, Ui_->Label6},
-        {&TConfigFields::PathingRate, Ui_->Label24},
-        {&TConfigFields::BeaconTextInterval, Ui_->Label11},
-        {&TConfigFields::LowSpeed, Ui_->Label14},
-        {&TConfigFields::HighSpeed, Ui_->Label15},
-        {&TConfigFields::SlowBeaconRate, Ui_->Label8},
-        {&TConfigFields::FastBeaconRate, Ui_->Label10},
-        {&TConfigFields::GpsConfig, Ui_->Label25},
-    };
-    for (const auto& [candidate, label] : labels)
-        if (member && candidate == member)
-            return label->text();
-    return {};
 }
 
 bool TForm1::OpenDump(const QString& path) {
@@ -378,6 +314,8 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event) {
     ContextMenu_->addMenu(BuildBackupMenu(ContextMenu_));
     ContextMenu_->addSeparator();
     ContextMenu_->addAction(SaveAction_);
+    ContextMenu_->addSeparator();
+    ContextMenu_->addAction(WhatsThisAction_);
     ContextMenu_->popup(event->globalPos());
 }
 
@@ -471,20 +409,17 @@ void TForm1::ShowStatus(const TStatusLine& line) {
     bar->setToolTip(line.ToolTip.isEmpty() ? line.Text : line.Text + u'\n' + line.ToolTip);
 }
 
-QList<QWidget*> TForm1::InputControls() const {
-    return {Ui_->Edit1,     Ui_->Edit2,     Ui_->Edit3,   Ui_->Edit4,     Ui_->Edit5,
-            Ui_->Edit6,     Ui_->Edit7,     Ui_->Edit8,   Ui_->Edit9,     Ui_->Edit10,
-            Ui_->Edit11,    Ui_->Edit12,    Ui_->Edit15,  Ui_->ComboBox1, Ui_->ComboBox2,
-            Ui_->CheckBox1, Ui_->CheckBox2, Ui_->Button1, Ui_->Button2};
-}
-
 void TForm1::SetBusy(bool busy) {
     Busy_ = busy;
     if (busy)
         FocusBeforeCommand_ = focusWidget();
     // Disabled controls drop keys and clicks, so nothing made during the command is
     // replayed after it.
-    for (QWidget* control : InputControls())
+    for (const TFieldBox& field : FieldBoxes_)
+        field.Box->setEnabled(!busy);
+    for (QWidget* control :
+         {static_cast<QWidget*>(Ui_->ComboBox1), static_cast<QWidget*>(Ui_->Button1),
+          static_cast<QWidget*>(Ui_->Button2)})
         control->setEnabled(!busy);
     OpenAction_->setEnabled(!busy);
     SaveAction_->setEnabled(!busy);

@@ -4,7 +4,7 @@
 // order) is Vormel_config.ui; this class holds the behaviour.
 
 #include "app/command_thread.h"
-#include "app/conversion_field.h"
+#include "app/field_boxes.h"
 #include "app/message_boxes.h"
 #include "app/status_line.h"
 #include "app/window_call.h"
@@ -98,19 +98,20 @@ class TForm1 : public QWidget {
     // The fields as a fresh image, or an error box naming the field that does not convert,
     // with that field focused and its text selected.
     std::optional<TConfigImage> EncodeFieldsOrShowError(ECommandKind kind);
-    QWidget* ControlOf(TTextMember member) const;
-    QString LabelOf(TTextMember member) const;
     QMenu* BuildBackupMenu(QWidget* parent);
     void PlaceOnItsScreen();
     std::string PortName() const;
-    QList<QWidget*> InputControls() const;
+    // The help of the box that has the focus, where the user asked for it with Shift+F1.
+    void ShowFocusedHelp();
 
     IMessageBoxes& Boxes_;
     IFileChooser* Files_;
     std::unique_ptr<IFileChooser> OwnFiles_;
     std::unique_ptr<Ui::TForm1> Ui_;
+    std::vector<TFieldBox> FieldBoxes_;
     QAction* OpenAction_ = nullptr;
     QAction* SaveAction_ = nullptr;
+    QAction* WhatsThisAction_ = nullptr;
     QPointer<QMenu> ContextMenu_;
     bool Placed_ = false;
     bool Busy_ = false;

@@ -13,6 +13,8 @@ namespace vormel::cli {
 
 namespace {
 
+constexpr const char* Program = "vormelctl";
+
 // The name a port's own messages use for it ("COM3", "/dev/ttyUSB0").
 std::string ShownPort(std::string_view port) {
     return ShownName(ResolvePortName(std::string(port)).Shown);
@@ -20,13 +22,20 @@ std::string ShownPort(std::string_view port) {
 
 } // namespace
 
-void PrintMessage(std::string_view text) {
-    std::fprintf(stderr, "vormelctl: %s\n", TerminalSafe(text).c_str());
+void PrintMessage(std::string_view text, std::FILE* to) {
+    std::fprintf(to, "%s: %s\n", Program, TerminalSafe(text).c_str());
 }
 
 void PrintAbout(std::string_view subject, std::string_view text) {
-    std::fprintf(stderr, "vormelctl: %s: %s\n", ShownName(subject).c_str(),
-                 TerminalSafe(text).c_str());
+    PrintMessage(ShownName(subject) + ": " + std::string(text));
+}
+
+void PrintIndented(std::string_view text) {
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::fprintf(stderr, "  %s\n", TerminalSafe(text.substr(0, end)).c_str());
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    }
 }
 
 std::string ShownName(std::string_view name) {
@@ -48,9 +57,9 @@ void PrintPortError(std::string_view port, const EVaCommError& error) {
     const std::string shown = ShownPort(port);
     const std::string message = TerminalSafe(error.what());
     if (message.find(shown) != std::string::npos)
-        std::fprintf(stderr, "vormelctl: %s\n", message.c_str());
+        PrintMessage(message);
     else
-        std::fprintf(stderr, "vormelctl: %s: %s\n", shown.c_str(), message.c_str());
+        PrintMessage(shown + ": " + message);
     // The detail may run over several lines (why, how far a write got, what finishes it).
     std::string_view detail = error.Detail();
     while (!detail.empty()) {
@@ -62,7 +71,7 @@ void PrintPortError(std::string_view port, const EVaCommError& error) {
 
 void PrintNoTracker(std::string_view port) {
     const std::string shown = ShownPort(port);
-    std::fprintf(stderr, "vormelctl: %s: %s\n", shown.c_str(), NoTrackerMessage);
+    PrintMessage(shown + ": " + NoTrackerMessage);
     PrintMessage("No tracker answered the hello on " + ResolvePortName(std::string(port)).Shown +
                  ": is it switched on, and is its cable in this port?");
 }

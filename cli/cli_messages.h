@@ -1,7 +1,10 @@
 #pragma once
-// How vormelctl speaks on standard error: each line begins with "vormelctl: " and names the
-// file or the port it is about; whatever came from outside is made terminal-safe first.
+// How vormelctl speaks on standard error, and the only place that does: each line begins with
+// "vormelctl: " and names the file or the port it is about; every line is made terminal-safe,
+// so that a byte from outside (a port or file name, a value, a tracker's reply) never reaches
+// the terminal raw.
 
+#include <cstdio>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -12,10 +15,13 @@ class EVaCommError;
 
 namespace vormel::cli {
 
-// "vormelctl: TEXT".
-void PrintMessage(std::string_view text);
+// "vormelctl: TEXT", on standard error unless told otherwise.
+void PrintMessage(std::string_view text, std::FILE* to = stderr);
 // "vormelctl: SUBJECT: TEXT", the subject (a file or port name) as ShownName gives it.
 void PrintAbout(std::string_view subject, std::string_view text);
+
+// The lines of `text` below a message, each indented by two blanks.
+void PrintIndented(std::string_view text);
 
 // A file or port name as messages show it: terminal-safe, '' for an empty one.
 std::string ShownName(std::string_view name);

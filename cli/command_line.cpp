@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include "cli_messages.h"
+#include "settings_help.h"
 #include "usage_error.h"
 
 #include "config/field_names.h"
@@ -122,7 +123,8 @@ std::string ProgramHelp(std::span<const TVerbSpec> verbs) {
         text += "  " + column + std::string(width + 2 - column.size(), ' ') +
                 std::string(verb.Summary) + "\n";
     }
-    text += "\n'vormelctl VERB --help' tells all about a verb and its options.\n\n"
+    text += "\n'vormelctl VERB --help' tells all about a verb and its options, 'vormelctl help "
+            "settings'\nabout each setting.\n\n"
             "PORT is a serial device: /dev/ttyUSB0, or ttyUSB0 for the device of that name in "
             "/dev,\nor COM1 to COM9 for /dev/ttyS0 to /dev/ttyS8.\n\n" +
             SettingNames("Settings (Name=value):") + "Texts are UTF-8; flags take yes or no.\n\n" +
@@ -179,6 +181,9 @@ int RunParsed(const TVerbArgs& args) {
         return FinishOutput(verb, 128 + StopSignal());
     } catch (const EVaCommError& error) {
         PrintPortError(args.Port(), error);
+    } catch (const std::logic_error& fault) {
+        // Never a refusal of what the user asked: those are ERequestRefused.
+        PrintMessage(std::string("internal error: ") + fault.what());
     } catch (const std::exception& error) {
         PrintMessage(error.what());
     }
@@ -306,6 +311,8 @@ int RunCommandLine(std::span<const TVerbSpec> verbs, const std::vector<std::stri
     // "vormelctl help read" is "vormelctl read --help".
     const bool helpForVerb = first == "help";
     const std::string& name = helpForVerb ? arguments[1] : first;
+    if (helpForVerb && name == "settings")
+        return PrintOut(SettingsHelp());
     for (const TVerbSpec& verb : verbs) {
         if (verb.Name != name)
             continue;

@@ -8,19 +8,9 @@
 
 namespace vormel::cli {
 
-TConfigImage LoadDumpImage(const std::string& path, std::size_t* size) {
-    const std::vector<std::uint8_t> bytes = LoadDumpInput(path);
-    if (size != nullptr)
-        *size = bytes.size();
-    TConfigImage image;
-    for (std::size_t address = 0; address < bytes.size(); ++address)
-        image.Set(address, bytes[address]);
-    return image;
-}
-
 bool LoadDumpImage(const std::string& path, TConfigImage& image, std::size_t& size) {
     try {
-        image = LoadDumpImage(path, &size);
+        image = vormel::LoadDumpImage(path, &size);
         return true;
     } catch (const std::exception& error) {
         PrintFileError(path, error);

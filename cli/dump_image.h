@@ -3,17 +3,15 @@
 // read as 0, as after a short Read), and the place of a dump to be written checked first.
 
 #include "config/config_image.h"
+#include "store/dump_input.h"
 
 #include <cstddef>
 #include <string>
 
 namespace vormel::cli {
 
-// Throws EFileError: the file must be a regular file of 1 to 128 bytes (store/dump_input.h).
-// `size`, when given, receives the number of bytes the file holds.
-TConfigImage LoadDumpImage(const std::string& path, std::size_t* size = nullptr);
-
-// The same, saying on standard error why a file cannot be loaded; false then.
+// LoadDumpImage (store/dump_input.h), saying on standard error why a file cannot be loaded;
+// false then.
 bool LoadDumpImage(const std::string& path, TConfigImage& image, std::size_t& size);
 
 // Notes on standard error that a dump of `size` bytes holds fewer than all 128 addresses:

@@ -1,5 +1,7 @@
 #include "field_assignments.h"
 
+#include "cli_messages.h"
+
 #include "config/convert_error.h"
 #include "config/field_names.h"
 #include "config/stored_as_given.h"
@@ -52,23 +54,22 @@ int CheckAssignedValues(const std::vector<std::string>& assignments, bool lenien
         if (field == nullptr)
             continue; // ApplyAssignments says so
         if (bool flag = false; field->Kind == EFieldKind::Flag && !ParseFlagText(value, flag)) {
-            std::fprintf(err, "vormelctl: %s=%s: %s takes %s or %s\n", name.c_str(),
-                         TerminalSafe(value).c_str(), name.c_str(),
-                         std::string(FlagText(true)).c_str(), std::string(FlagText(false)).c_str());
+            PrintMessage(name + "=" + value + ": " + name + " takes " +
+                             std::string(FlagText(true)) + " or " + std::string(FlagText(false)),
+                         err);
             code = 1;
             continue;
         }
         try {
             const auto otherwise = CheckStoredAsGiven(*field, value);
             if (otherwise && !lenient) {
-                std::fprintf(err, "vormelctl: %s\n", otherwise->Refusal().c_str());
+                PrintMessage(otherwise->Refusal(), err);
                 code = 1;
             } else if (otherwise) {
-                std::fprintf(err, "vormelctl: warning: %s\n", otherwise->StoredNote().c_str());
+                PrintMessage("warning: " + otherwise->StoredNote(), err);
             }
         } catch (const EConvertError& error) {
-            std::fprintf(err, "vormelctl: %s=%s: %s\n", name.c_str(), TerminalSafe(value).c_str(),
-                         TerminalSafe(error.what()).c_str());
+            PrintMessage(name + "=" + value + ": " + error.what(), err);
             code = 1;
         }
     }

@@ -1,44 +1,24 @@
 #include "interrupted_write_notice.h"
 
-#include "link/vacomm_error.h"
+#include "cli_messages.h"
+
 #include "store/interrupted_write.h"
 
-#include <cstdio>
 #include <set>
-#include <string_view>
 
 namespace vormel::cli {
-
-namespace {
-
-void PrintDetail(std::string_view detail) {
-    while (!detail.empty()) {
-        const std::size_t end = detail.find('\n');
-        const std::string_view line = detail.substr(0, end);
-        std::fprintf(stderr, "  %.*s\n", int(line.size()), line.data());
-        detail = end == std::string_view::npos ? std::string_view() : detail.substr(end + 1);
-    }
-}
-
-} // namespace
 
 void SayInterruptedWrite(const std::string& port) {
     static std::set<std::string> said;
     const std::optional<TInterruptNotice> notice = InterruptedWriteNotice(port);
     if (!notice || !said.insert(JournalPort(port)).second)
         return;
-    std::fprintf(stderr, "vormelctl: %s\n", notice->Message.c_str());
-    PrintDetail(notice->Detail);
+    PrintMessage(notice->Message);
+    PrintIndented(notice->Detail);
 }
 
 void SayJournalWarning(const std::string& text) {
-    std::fprintf(stderr, "vormelctl: %s\n", text.c_str());
-}
-
-void PrintLinkError(const std::exception& error) {
-    std::fprintf(stderr, "vormelctl: %s\n", error.what());
-    if (const auto* linkError = dynamic_cast<const EVaCommError*>(&error))
-        PrintDetail(linkError->Detail());
+    PrintMessage(text);
 }
 
 } // namespace vormel::cli

@@ -1,7 +1,6 @@
 #pragma once
 // What vormelctl says about a write to the tracker that did not end.
 
-#include <exception>
 #include <string>
 
 namespace vormel::cli {
@@ -12,8 +11,5 @@ void SayInterruptedWrite(const std::string& port);
 
 // A warning of the write journal on standard error.
 void SayJournalWarning(const std::string& text);
-
-// Prints an error of the link with its detail, each line of the detail on its own line.
-void PrintLinkError(const std::exception& error);
 
 } // namespace vormel::cli

@@ -1,6 +1,6 @@
 #include "setting_change.h"
 
-#include "config/decode_image.h"
+#include "config/flag_rules.h"
 #include "config/image_diff.h"
 #include "config/image_layout.h"
 #include "config/member_edit.h"
@@ -9,32 +9,10 @@
 
 namespace vormel::cli {
 
-namespace {
-
-// The flags byte with `wanted` for one flag: the bits that flag reads are set or cleared, the
-// others kept. Course and speed reads bit 0; altitude reads the byte as 4 or more, so it owns
-// bits 2 to 7 and clearing it clears those.
-std::uint8_t WithFlag(std::uint8_t flags, const std::string& member, bool wanted) {
-    TConfigImage probe;
-    probe.Set(layout::Flags, flags);
-    const TConfigFields now = DecodeImage(probe);
-    if (member == "CseSpd" && now.CseSpd != wanted)
-        return wanted ? flags | layout::FlagCseSpd : flags & ~layout::FlagCseSpd;
-    if (member == "Altitude" && now.Altitude != wanted)
-        return wanted ? flags | layout::FlagAltitude : flags & (layout::FlagAltitude - 1);
-    return flags;
-}
-
-} // namespace
-
 TConfigImage ChangedImage(const TConfigImage& before, const TConfigFields& fields,
                           const std::vector<std::string>& members) {
     TConfigImage after = ReplaceMembers(before, fields, members);
-    std::uint8_t flags = before.At(layout::Flags);
-    for (const std::string& member : members)
-        if (member == "CseSpd" || member == "Altitude")
-            flags = WithFlag(flags, member, member == "CseSpd" ? fields.CseSpd : fields.Altitude);
-    after.Set(layout::Flags, flags);
+    after.Set(layout::Flags, EditedFlags(before.At(layout::Flags), fields, members));
     return after;
 }
 

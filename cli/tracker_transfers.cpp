@@ -7,6 +7,8 @@
 
 #include "config/decode_image.h"
 #include "config/image_diff.h"
+#include "config/number_rules.h"
+#include "config/request_refused.h"
 #include "config/text_codec.h"
 #include "link/tracker_session.h"
 #include "link/vacomm_error.h"
@@ -45,7 +47,7 @@ int Exchange(const std::string& port, const char* label,
     } catch (const EVaCommError& error) {
         PrintPortError(port, error);
         return 1;
-    } catch (const std::logic_error& refusal) { // a write refused before any store
+    } catch (const ERequestRefused& refusal) { // a write refused before any store
         PrintAbout(port, refusal.what());
         return 1;
     }
@@ -132,11 +134,11 @@ int VerifyImage(TTrackerConnection& tracker, const std::string& port, const TCon
         readRange.Set(address, read.At(address));
     }
     for (const TMemberChange& change : DiffImages(sentRange, readRange).Members)
-        std::fprintf(stderr, "vormelctl: %s: stored %s, tracker holds %s\n", change.Member.c_str(),
-                     ShownValue(change.Old).c_str(), ShownValue(change.New).c_str());
+        PrintMessage(change.Member + ": stored " + ShownValue(change.Old) + ", tracker holds " +
+                     ShownValue(change.New));
     for (const TByteChange& change : differences)
-        std::fprintf(stderr, "vormelctl: address %zu: sent 0x%02X, read 0x%02X\n", change.Address,
-                     change.Old, change.New);
+        PrintMessage("address " + std::to_string(change.Address) + ": sent " + HexByte(change.Old) +
+                     ", read " + HexByte(change.New));
     PrintMessage("to store it again: " + again);
     return 1;
 }

@@ -4,6 +4,7 @@
 // shown with its identity bytes and last address and is sent the end byte. Without --probe
 // nothing is sent to any port.
 
+#include "cli_messages.h"
 #include "verbs.h"
 
 #include "link/link_clock.h"
@@ -102,7 +103,7 @@ int RunPorts(const TVerbArgs& args) {
             entries.push_back(DescribePort(ResolvePortName(device).DevicePath));
     }
     if (entries.empty()) {
-        std::fprintf(stderr, "vormelctl: the system reports no serial ports\n");
+        PrintMessage("the system reports no serial ports");
         return probe ? NoTrackerExit : 0;
     }
 

@@ -10,6 +10,8 @@
 #include "dump_image.h"
 #include "field_assignments.h"
 #include "setting_change.h"
+
+#include "config/request_refused.h"
 #include "tracker_transfers.h"
 #include "verbs.h"
 
@@ -65,7 +67,7 @@ int RunSet(const TVerbArgs& args) {
         return code;
     const std::vector<std::string> members = MemberNames(assignments);
     if (const std::string beyond = MemberBeyondRange(members, lastAddress); !beyond.empty()) {
-        std::fprintf(stderr, "vormelctl: %s\n", beyond.c_str());
+        PrintMessage(beyond);
         return 1;
     }
 
@@ -89,9 +91,9 @@ int RunSet(const TVerbArgs& args) {
     // The range read is the range stored: a tracker that now reports another is not written.
     const auto sameRange = [&](std::uint8_t nowLast) {
         if (nowLast != lastAddress)
-            throw std::length_error("the tracker now reports addresses 0 to " +
-                                    std::to_string(nowLast) + ", not 0 to " +
-                                    std::to_string(lastAddress) + " as read; nothing was stored");
+            throw ERequestRefused("the tracker now reports addresses 0 to " +
+                                  std::to_string(nowLast) + ", not 0 to " +
+                                  std::to_string(lastAddress) + " as read; nothing was stored");
     };
     if (const int code = StoreImage(tracker, port, after, changed, paced, sameRange); code != 0)
         return code;

@@ -1,7 +1,8 @@
-// vormelctl show [--json] FILE: the settings held in a dump file.
+// vormelctl show [--json | --explain] FILE: the settings held in a dump file.
 
 #include "cli_output.h"
 #include "dump_image.h"
+#include "settings_help.h"
 #include "verbs.h"
 
 #include "config/decode_image.h"
@@ -11,6 +12,8 @@
 namespace vormel::cli {
 
 int RunShow(const TVerbArgs& args) {
+    if (args.Flag("json") && args.Flag("explain"))
+        return args.UsageError("--json and --explain exclude each other");
     const std::string& path = args.Operands().front();
     TConfigImage image;
     std::size_t size = 0;
@@ -20,6 +23,8 @@ int RunShow(const TVerbArgs& args) {
     const TConfigFields fields = DecodeImage(image);
     if (args.Flag("json"))
         PrintFieldsJson(stdout, fields);
+    else if (args.Flag("explain"))
+        PrintFieldsExplained(stdout, fields);
     else
         PrintFields(stdout, fields);
     return 0;

@@ -15,6 +15,7 @@ constexpr std::string_view GeneralExit =
 
 constexpr TOptionSpec ShowOptions[] = {
     {"json", "", "one JSON object: numbers as numbers, flags as true or false"},
+    {"explain", "", "each setting's meaning, range and storage below its line"},
 };
 constexpr TOptionSpec EncodeOptions[] = {
     {"o,output", "FILE", "the dump file to write (needed)"},

@@ -9,6 +9,8 @@
 #include "tracker_transfers.h"
 #include "verbs.h"
 
+#include "config/request_refused.h"
+
 #include "store/interrupted_write.h"
 
 #include <cstdio>
@@ -40,7 +42,7 @@ int RunWrite(const TVerbArgs& args) {
     TTrackerConnection tracker;
     const auto refuseOtherLength = [&](std::uint8_t lastAddress) {
         if (size != std::size_t(lastAddress) + 1)
-            throw std::length_error(DumpLengthMessage(path, size, lastAddress));
+            throw ERequestRefused(DumpLengthMessage(path, size, lastAddress));
     };
     if (const int code = WriteImage(tracker, port, image, paced, refuseOtherLength); code != 0)
         return code;

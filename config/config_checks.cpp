@@ -3,6 +3,7 @@
 #include "convert_error.h"
 #include "decode_image.h"
 #include "field_names.h"
+#include "flag_rules.h"
 #include "image_layout.h"
 #include "number_rules.h"
 #include "stored_as_given.h"
@@ -36,11 +37,6 @@ TAddressName ReadAddressName(const TConfigImage& image, std::size_t first, std::
         if (ShiftedBack(image, first + i) != ' ')
             result.Padded = false;
     return result;
-}
-
-std::string HexByte(std::uint8_t byte) {
-    static constexpr char Hex[] = "0123456789ABCDEF";
-    return std::string("0x") + Hex[byte >> 4] + Hex[byte & 0xF];
 }
 
 bool AllUpperAlnum(const std::string& text) {
@@ -150,7 +146,7 @@ class TChecker {
 
     void CheckFlags() {
         const std::uint8_t flags = Image_.At(layout::Flags);
-        if (flags != 0 && flags != 1 && flags != 4 && flags != 5)
+        if (!IsEncodableFlags(flags))
             Warn("Flags", ToDecimal(flags),
                  "the report options byte is 0, 1, 4 or 5; the tracker may read other bits");
     }

@@ -1,5 +1,7 @@
 #include "decode_image.h"
 
+#include "field_names.h"
+#include "flag_rules.h"
 #include "image_layout.h"
 #include "number_rules.h"
 
@@ -17,14 +19,15 @@ bool IsAddressCharacter(char code) {
     return static_cast<unsigned char>(code) > 33;
 }
 
-std::string DecodeCallSign(const TConfigImage& image) {
+std::string DecodeCallSign(const TConfigImage& image, const TFieldInfo& field) {
+    const std::size_t length = field.Length - 1;
     std::string callSign;
-    for (std::size_t i = 0; i < layout::CallSignLength; ++i) {
-        const char code = ShiftedBack(image.At(layout::CallSign + i));
+    for (std::size_t i = 0; i < length; ++i) {
+        const char code = ShiftedBack(image.At(field.First + i));
         if (IsAddressCharacter(code))
             callSign += code;
     }
-    const std::uint8_t ssidByte = image.At(layout::Ssid);
+    const std::uint8_t ssidByte = image.At(field.First + length);
     // A shifted blank marks a call sign without SSID, as the encoder stores it.
     if ((ssidByte >> 1) == (layout::ShiftedBlank >> 1))
         return callSign;
@@ -32,19 +35,19 @@ std::string DecodeCallSign(const TConfigImage& image) {
     return callSign + "-" + ToDecimal(ssid);
 }
 
-std::string DecodePath(const TConfigImage& image) {
+std::string DecodePath(const TConfigImage& image, const TFieldInfo& field) {
     std::string path;
-    for (std::size_t i = 0; i < layout::PathLength; ++i) {
-        const char code = ShiftedBack(image.At(layout::Path + i));
+    for (std::size_t i = 0; i < field.Length; ++i) {
+        const char code = ShiftedBack(image.At(field.First + i));
         path += IsAddressCharacter(code) ? code : '-';
     }
     return path;
 }
 
 // A text area: 0 ends the text, 1..31 are skipped, 32..255 are characters.
-std::string DecodeTextArea(const TConfigImage& image, std::size_t first, std::size_t length) {
+std::string DecodeTextArea(const TConfigImage& image, const TFieldInfo& field) {
     std::string text;
-    for (std::size_t address = first; address < first + length; ++address) {
+    for (std::size_t address = field.First; address < field.First + field.Length; ++address) {
         const std::uint8_t byte = image.At(address);
         if (byte == 0)
             break;
@@ -54,36 +57,45 @@ std::string DecodeTextArea(const TConfigImage& image, std::size_t first, std::si
     return text;
 }
 
-std::string DecodeCharacter(std::uint8_t byte) {
+std::string DecodeCharacter(const TConfigImage& image, const TFieldInfo& field) {
+    const std::uint8_t byte = image.At(field.First);
     return byte == 0 ? std::string() : std::string(1, static_cast<char>(byte));
 }
 
-std::string DecodeNumber(const TConfigImage& image, std::size_t address) {
-    return ToDecimal(image.At(address));
+// The byte in the setting's unit, from its stored steps where they differ.
+std::string DecodeNumber(const TConfigImage& image, const TFieldInfo& field) {
+    const std::int64_t byte = image.At(field.First);
+    return ToDecimal(field.StepNum != field.StepDen ? FromStoredSteps(field, byte) : byte);
+}
+
+std::string DecodeText(const TConfigImage& image, const TFieldInfo& field) {
+    switch (field.Storage) {
+    case EStorage::CallSign:
+        return DecodeCallSign(image, field);
+    case EStorage::Path:
+        return DecodePath(image, field);
+    case EStorage::Character:
+        return DecodeCharacter(image, field);
+    case EStorage::TextArea:
+        return DecodeTextArea(image, field);
+    case EStorage::Number:
+        return DecodeNumber(image, field);
+    case EStorage::Flag:
+        break;
+    }
+    return {};
 }
 
 } // namespace
 
 TConfigFields DecodeImage(const TConfigImage& image) {
     TConfigFields fields;
-    fields.CallSign = DecodeCallSign(image);
-    fields.Path = DecodePath(image);
-    fields.BeaconText = DecodeTextArea(image, layout::BeaconText, layout::BeaconTextLength);
-    fields.GpsConfig = DecodeTextArea(image, layout::GpsConfig, layout::GpsConfigLength);
-    fields.SymbolTable = DecodeCharacter(image.At(layout::SymbolTable));
-    fields.SymbolCode = DecodeCharacter(image.At(layout::SymbolCode));
-    fields.PathingRate = DecodeNumber(image, layout::PathingRate);
-    fields.BeaconTextInterval = DecodeNumber(image, layout::BeaconTextInterval);
-    fields.FastBeaconRate = DecodeNumber(image, layout::FastBeaconRate);
-    fields.SlowBeaconRate = DecodeNumber(image, layout::SlowBeaconRate);
-    fields.BeaconInterval = DecodeNumber(image, layout::BeaconInterval);
-    fields.LowSpeed = ToDecimal(KnotsToKmh(image.At(layout::LowSpeed)));
-    fields.HighSpeed = ToDecimal(KnotsToKmh(image.At(layout::HighSpeed)));
-    fields.TxDelay = ToDecimal(TxDelayStepsToMs(image.At(layout::TxDelay)));
-    const std::uint8_t flags = image.At(layout::Flags);
-    fields.CseSpd = (flags & layout::FlagCseSpd) != 0;
-    // A comparison, not a bit test: 6 and 8 read as altitude as well.
-    fields.Altitude = flags >= layout::FlagAltitude;
+    for (const TFieldInfo& field : FieldTable()) {
+        if (field.Storage == EStorage::Flag)
+            fields.*field.Flag = ReadsFlag(field, image.At(field.First));
+        else
+            fields.*field.Text = DecodeText(image, field);
+    }
     return fields;
 }
 

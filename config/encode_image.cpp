@@ -2,6 +2,7 @@
 
 #include "convert_error.h"
 #include "field_names.h"
+#include "flag_rules.h"
 #include "image_layout.h"
 #include "number_rules.h"
 
@@ -24,20 +25,6 @@ void PutShifted(TConfigImage& image, std::size_t first, std::string_view text) {
         image.Set(first + i, ShiftCharacter(text[i]));
 }
 
-// Text codes unchanged from `first` on, cut to the area; the rest of the area stays 0.
-void PutTextArea(TConfigImage& image, std::size_t first, std::size_t length,
-                 std::string_view text) {
-    const std::string_view cut = text.substr(0, std::min(text.size(), length));
-    for (std::size_t i = 0; i < cut.size(); ++i)
-        image.Set(first + i, static_cast<std::uint8_t>(cut[i]));
-}
-
-// The code of the first character, or 0 for an empty text, so that a 0 read from the
-// tracker is written back unchanged.
-std::uint8_t FirstCharacterCode(const std::string& text) {
-    return text.empty() ? 0 : static_cast<std::uint8_t>(text.front());
-}
-
 // The whole-number conversion of a setting's text; the error names the setting.
 std::int64_t Convert(const TFieldInfo& field, std::string_view text) {
     std::int32_t value = 0;
@@ -46,37 +33,77 @@ std::int64_t Convert(const TFieldInfo& field, std::string_view text) {
     return value;
 }
 
-void PutNumber(TConfigImage& image, const TFieldInfo& field, const TConfigFields& fields,
-               std::int64_t (*toSteps)(std::int64_t) = nullptr) {
-    std::int64_t value = Convert(field, fields.*field.Text);
-    if (toSteps != nullptr)
-        value = toSteps(value);
-    image.Set(field.First, StoreInByte(value, field.Limit));
-}
-
-void PutCallSign(TConfigImage& image, const std::string& callSignText) {
-    const std::string callSign = UpperCaseCallSign(callSignText);
+// Shifted characters cut to the area and padded with shifted blanks, then the SSID byte:
+// 0x40 without an SSID, else (2 * n + 96) modulo 256.
+void PutCallSign(TConfigImage& image, const TFieldInfo& field, const std::string& text) {
+    const std::size_t length = field.Length - 1;
+    const std::size_t ssidAddress = field.First + length;
+    const std::string callSign = UpperCaseCallSign(text);
     const std::size_t dash = callSign.find('-');
     const std::string_view whole = callSign;
-    const std::string_view part = whole.substr(0, std::min(dash, layout::CallSignLength));
+    const std::string_view part = whole.substr(0, std::min(dash, length));
     const std::string_view ssidText =
         dash == std::string::npos ? std::string_view() : whole.substr(dash + 1, 2);
 
-    for (std::size_t i = 0; i < layout::CallSignLength; ++i)
-        image.Set(layout::CallSign + i, layout::ShiftedBlank);
-    image.Set(layout::Ssid, layout::ShiftedBlank);
-    PutShifted(image, layout::CallSign, part);
+    for (std::size_t i = 0; i < length; ++i)
+        image.Set(field.First + i, layout::ShiftedBlank);
+    image.Set(ssidAddress, layout::ShiftedBlank);
+    PutShifted(image, field.First, part);
     if (!ssidText.empty()) {
-        const std::int64_t ssid = Convert(setting::CallSign, ssidText);
-        image.Set(layout::Ssid,
+        const std::int64_t ssid = Convert(field, ssidText);
+        image.Set(ssidAddress,
                   static_cast<std::uint8_t>(((2 * ssid + layout::SsidBase) % 256 + 256) % 256));
     }
 }
 
-void PutPath(TConfigImage& image, const std::string& pathText) {
-    std::string path = pathText.substr(0, std::min(pathText.size(), layout::PathLength));
-    path.resize(layout::PathLength, ' ');
-    PutShifted(image, layout::Path, path);
+// Shifted characters cut to the area, padded with blanks to its end; not upper-cased.
+void PutPath(TConfigImage& image, const TFieldInfo& field, const std::string& text) {
+    std::string path = text.substr(0, std::min(text.size(), field.Length));
+    path.resize(field.Length, ' ');
+    PutShifted(image, field.First, path);
+}
+
+// The code of the first character, or 0 for an empty text, so that a 0 read from the
+// tracker is written back unchanged.
+void PutCharacter(TConfigImage& image, const TFieldInfo& field, const std::string& text) {
+    image.Set(field.First, text.empty() ? 0 : static_cast<std::uint8_t>(text.front()));
+}
+
+// Text codes unchanged from the area's start, cut to the area; the rest of it stays 0.
+void PutTextArea(TConfigImage& image, const TFieldInfo& field, const std::string& text) {
+    const std::size_t length = std::min(text.size(), field.Length);
+    for (std::size_t i = 0; i < length; ++i)
+        image.Set(field.First + i, static_cast<std::uint8_t>(text[i]));
+}
+
+// A whole number, in the setting's stored steps where they differ from its unit, in one
+// byte by the byte rule.
+void PutNumber(TConfigImage& image, const TFieldInfo& field, const std::string& text) {
+    std::int64_t value = Convert(field, text);
+    if (field.StepNum != field.StepDen)
+        value = ToStoredSteps(field, value);
+    image.Set(field.First, StoreInByte(value, field.Limit));
+}
+
+void PutFlag(TConfigImage& image, const TFieldInfo& field, bool value) {
+    image.Set(field.First, WithFlag(image.At(field.First), field, value));
+}
+
+void PutSetting(TConfigImage& image, const TFieldInfo& field, const TConfigFields& fields) {
+    switch (field.Storage) {
+    case EStorage::CallSign:
+        return PutCallSign(image, field, fields.*field.Text);
+    case EStorage::Path:
+        return PutPath(image, field, fields.*field.Text);
+    case EStorage::Character:
+        return PutCharacter(image, field, fields.*field.Text);
+    case EStorage::TextArea:
+        return PutTextArea(image, field, fields.*field.Text);
+    case EStorage::Number:
+        return PutNumber(image, field, fields.*field.Text);
+    case EStorage::Flag:
+        return PutFlag(image, field, fields.*field.Flag);
+    }
 }
 
 } // namespace
@@ -89,27 +116,13 @@ std::string UpperCaseCallSign(const std::string& text) {
     return upper;
 }
 
-// The order of the conversions decides which bad field the user is told about first.
+// The settings go in in the table's encoding order, which decides which bad field the user
+// is told about first.
 TConfigImage EncodeImage(const TConfigFields& fields) {
     TConfigImage image;
     PutShifted(image, layout::Destination, layout::DestinationText);
-    PutCallSign(image, fields.CallSign);
-    PutPath(image, fields.Path);
-    PutNumber(image, setting::BeaconTextInterval, fields);
-    image.Set(layout::SymbolTable, FirstCharacterCode(fields.SymbolTable));
-    image.Set(layout::SymbolCode, FirstCharacterCode(fields.SymbolCode));
-    PutNumber(image, setting::FastBeaconRate, fields);
-    PutNumber(image, setting::SlowBeaconRate, fields);
-    PutNumber(image, setting::LowSpeed, fields, KmhToKnots);
-    PutNumber(image, setting::HighSpeed, fields, KmhToKnots);
-    PutNumber(image, setting::BeaconInterval, fields);
-    PutNumber(image, setting::TxDelay, fields, MsToTxDelaySteps);
-    PutNumber(image, setting::PathingRate, fields);
-    image.Set(layout::Flags,
-              static_cast<std::uint8_t>((fields.CseSpd ? layout::FlagCseSpd : 0) |
-                                        (fields.Altitude ? layout::FlagAltitude : 0)));
-    PutTextArea(image, layout::BeaconText, layout::BeaconTextLength, fields.BeaconText);
-    PutTextArea(image, layout::GpsConfig, layout::GpsConfigLength, fields.GpsConfig);
+    for (const TFieldInfo* field : EncodingOrder())
+        PutSetting(image, *field, fields);
     return image;
 }
 

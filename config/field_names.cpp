@@ -2,6 +2,8 @@
 
 #include "number_rules.h"
 
+#include <algorithm>
+
 namespace vormel {
 
 namespace {
@@ -12,10 +14,107 @@ const std::array<TFieldInfo, 16> Table = {
     BeaconTextInterval, LowSpeed,       HighSpeed,   SlowBeaconRate,
     FastBeaconRate,     GpsConfig,      CseSpd,      Altitude,
 };
+
+std::array<const TFieldInfo*, 16> SortedBySteps() {
+    std::array<const TFieldInfo*, 16> order{};
+    for (std::size_t i = 0; i < Table.size(); ++i)
+        order[i] = &Table[i];
+    std::stable_sort(order.begin(), order.end(),
+                     [](const TFieldInfo* a, const TFieldInfo* b) { return a->Step < b->Step; });
+    return order;
+}
+
+// An exact fraction in decimal, as far as three places give it: 1852/1000 is "1.852", 4/5
+// "0.8".
+std::string DecimalFraction(std::int64_t numerator, std::int64_t denominator) {
+    const std::int64_t thousandths = numerator * 1000 / denominator;
+    std::string text = ToDecimal(thousandths / 1000);
+    std::string places = ToDecimal(1000 + thousandths % 1000).substr(1);
+    while (!places.empty() && places.back() == '0')
+        places.pop_back();
+    if (!places.empty())
+        text += "." + places;
+    return text;
+}
+
+std::string AddressText(const TFieldInfo& field) {
+    if (field.Length == 1)
+        return "address " + ToDecimal(std::int64_t(field.First));
+    return "addresses " + ToDecimal(std::int64_t(field.First)) + " to " +
+           ToDecimal(std::int64_t(field.First + field.Length - 1));
+}
+
+std::string Capitalised(std::string_view text) {
+    std::string capital(text);
+    if (!capital.empty() && capital.front() >= 'a' && capital.front() <= 'z')
+        capital.front() = static_cast<char>(capital.front() - 'a' + 'A');
+    return capital;
+}
+
+// The bits of a mask as said to the user: "bit 0", "bits 2 to 7".
+std::string BitsText(std::uint8_t mask) {
+    int low = 0;
+    while (low < 8 && !(mask & (1u << low)))
+        ++low;
+    int high = 7;
+    while (high > low && !(mask & (1u << high)))
+        --high;
+    return low == high ? "bit " + ToDecimal(low)
+                       : "bits " + ToDecimal(low) + " to " + ToDecimal(high);
+}
+
+std::string ValuesText(const TFieldInfo& field) {
+    switch (field.Storage) {
+    case EStorage::Number:
+        return RangeText(field) + ".";
+    case EStorage::Flag:
+        return "Yes or no.";
+    default:
+        return Capitalised(field.Holds) + ".";
+    }
+}
+
+std::string StorageText(const TFieldInfo& field) {
+    const std::string at = "Stored at " + AddressText(field);
+    switch (field.Storage) {
+    case EStorage::CallSign:
+        return at + ": six characters, then the SSID byte; a lower-case letter is stored in "
+                    "upper case.";
+    case EStorage::Path:
+        return at + " as seven characters; a \"-\" is stored as a blank, and a longer path is "
+                    "cut.";
+    case EStorage::Character:
+        return at + " as the code of the first character.";
+    case EStorage::TextArea:
+        return at + "; a longer text is cut.";
+    case EStorage::Number:
+        if (field.StoredUnit.empty())
+            return at + " as one byte; a larger value is stored as the largest.";
+        {
+            // A telling example: what 10 in the window's unit is stored as and reads back as.
+            const std::string unit = " " + std::string(field.Unit);
+            const std::int64_t steps = ToStoredSteps(field, 10);
+            return at + " in whole " + std::string(field.StoredUnit) + " (" +
+                   DecimalFraction(field.StepNum, field.StepDen) + unit + " each): 10" + unit +
+                   " is stored as " + ToDecimal(steps) + " " + std::string(field.StoredUnit) +
+                   " and reads back as " + ToDecimal(FromStoredSteps(field, steps)) + unit + ".";
+        }
+    case EStorage::Flag:
+        return at + ", the report options byte, in " + BitsText(field.FlagMask) +
+               "; the other bits are kept.";
+    }
+    return at + ".";
+}
+
 } // namespace
 
 const std::array<TFieldInfo, 16>& FieldTable() {
     return Table;
+}
+
+const std::array<const TFieldInfo*, 16>& EncodingOrder() {
+    static const std::array<const TFieldInfo*, 16> order = SortedBySteps();
+    return order;
 }
 
 const TFieldInfo* FindField(std::string_view name) {
@@ -37,6 +136,18 @@ std::string RangeText(const TFieldInfo& field) {
     if (!field.Unit.empty())
         text += " " + std::string(field.Unit);
     return text;
+}
+
+std::string HelpText(const TFieldInfo& field) {
+    return std::string(field.Meaning) + "\n" + ValuesText(field) + "\n" + StorageText(field);
+}
+
+std::int64_t ToStoredSteps(const TFieldInfo& field, std::int64_t value) {
+    return DivideRoundHalfEven(value * field.StepDen, field.StepNum);
+}
+
+std::int64_t FromStoredSteps(const TFieldInfo& field, std::int64_t steps) {
+    return DivideRoundHalfEven(steps * field.StepNum, field.StepDen);
 }
 
 std::string_view FlagText(bool value) {

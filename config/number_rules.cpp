@@ -1,5 +1,7 @@
 #include "number_rules.h"
 
+#include "field_names.h"
+
 #include "convert_error.h"
 
 #include <charconv>
@@ -97,16 +99,21 @@ std::int64_t DivideRoundHalfEven(std::int64_t numerator, std::int64_t denominato
 }
 
 std::int64_t KmhToKnots(std::int64_t kmh) {
-    return DivideRoundHalfEven(kmh * 1000, 1852);
+    return ToStoredSteps(setting::LowSpeed, kmh);
 }
 std::int64_t KnotsToKmh(std::int64_t knots) {
-    return DivideRoundHalfEven(knots * 1852, 1000);
+    return FromStoredSteps(setting::LowSpeed, knots);
 }
 std::int64_t MsToTxDelaySteps(std::int64_t ms) {
-    return DivideRoundHalfEven(ms * 5, 4);
+    return ToStoredSteps(setting::TxDelay, ms);
 }
 std::int64_t TxDelayStepsToMs(std::int64_t steps) {
-    return DivideRoundHalfEven(steps * 4, 5);
+    return FromStoredSteps(setting::TxDelay, steps);
+}
+
+std::string HexByte(std::uint8_t byte) {
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    return std::string("0x") + Hex[byte >> 4] + Hex[byte & 0xF];
 }
 
 std::string ToDecimal(std::int64_t value) {

@@ -33,6 +33,9 @@ std::int64_t KnotsToKmh(std::int64_t knots);
 std::int64_t MsToTxDelaySteps(std::int64_t ms);
 std::int64_t TxDelayStepsToMs(std::int64_t steps);
 
+// A byte as "0x" and two upper-case hexadecimal digits: "0x1F".
+std::string HexByte(std::uint8_t byte);
+
 // Plain decimal: no sign for non-negative values, no leading zeros, "0" for zero.
 std::string ToDecimal(std::int64_t value);
 

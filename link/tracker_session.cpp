@@ -1,5 +1,7 @@
 #include "tracker_session.h"
 
+#include "config/request_refused.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -143,9 +145,9 @@ ESessionResult StoreTracker(TTrackerLink& link, const std::string& portName,
             const std::uint8_t last = link.LastAddress();
             for (const std::uint8_t address : addresses)
                 if (address > last)
-                    throw std::out_of_range("address " + std::to_string(address) +
-                                            " lies beyond the tracker's memory (addresses 0 to " +
-                                            std::to_string(last) + "); nothing was stored");
+                    throw ERequestRefused("address " + std::to_string(address) +
+                                          " lies beyond the tracker's memory (addresses 0 to " +
+                                          std::to_string(last) + "); nothing was stored");
         });
         link.WriteAddresses(image, addresses, hooks.Progress);
         link.Finish();

@@ -70,7 +70,7 @@ ESessionResult WriteTracker(TTrackerLink& link, const std::string& portName,
                             bool fast = false);
 
 // As WriteTracker, storing only `addresses` of `image`. An address beyond the tracker's
-// LastAddress refuses the write as BeforeStore does (std::out_of_range), before any store.
+// LastAddress refuses the write as BeforeStore does (ERequestRefused), before any store.
 ESessionResult StoreTracker(TTrackerLink& link, const std::string& portName,
                             const TConfigImage& image, const std::vector<std::uint8_t>& addresses,
                             const TSessionHooks& hooks, bool fast = false);

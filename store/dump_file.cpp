@@ -4,6 +4,8 @@
 #include "output_place.h"
 #include "temp_file.h"
 
+#include "config/request_refused.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -86,7 +88,7 @@ std::vector<std::uint8_t> LoadDump(const std::string& path) {
             break;
         bytes.insert(bytes.end(), buffer, buffer + n);
         if (bytes.size() > MaxDumpSize)
-            throw std::length_error("larger than 128 bytes, so no dump of the tracker's memory");
+            throw ERequestRefused("larger than 128 bytes, so no dump of the tracker's memory");
     }
     return bytes;
 }

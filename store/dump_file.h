@@ -23,7 +23,7 @@ void SaveDump(const std::string& path, std::span<const std::uint8_t> bytes);
 
 // Reads a dump of 0 to 128 bytes. Anything but a regular file (a device, a FIFO, a directory)
 // is refused without being opened, so a swapped argument never blocks or touches a port.
-// Throws EFileError for a missing, unreadable or irregular file and std::length_error for a
+// Throws EFileError for a missing, unreadable or irregular file and ERequestRefused for a
 // file over 128 bytes.
 std::vector<std::uint8_t> LoadDump(const std::string& path);
 

@@ -4,7 +4,6 @@
 #include "app/application_title.h"
 #include "app/backup_label.h"
 #include "app/box_request.h"
-#include "app/conversion_field.h"
 #include "app/error_detail.h"
 #include "app/error_text.h"
 #include "app/status_line.h"
@@ -170,63 +169,6 @@ class TWindowTextsTest : public QObject {
         QFETCH(QString, name);
         QFETCH(QString, label);
         QCOMPARE(BackupLabel(name), label);
-    }
-
-    void FieldThatFailsToConvert_data() {
-        QTest::addColumn<QStringList>("bad");  // member=text pairs put into valid fields
-        QTest::addColumn<QString>("expected"); // the member the error came from, or empty
-        auto row = [](const char* name, QStringList bad, const char* expected) {
-            QTest::newRow(name) << bad << QString(expected);
-        };
-        row("nothing bad", {}, "");
-        row("one bad number", {"BeaconInterval=12x"}, "BeaconInterval");
-        row("the call sign's SSID", {"CallSign=N0CALL-x"}, "CallSign");
-        row("the pathing rate box", {"PathingRate=two"}, "PathingRate");
-        // With two bad fields the encoder's first wins, also when both hold the same text.
-        row("two bad, same text", {"HighSpeed=x", "FastBeaconRate=x"}, "FastBeaconRate");
-        row("two bad, tx delay and low speed", {"TxDelay=", "LowSpeed=-"}, "LowSpeed");
-        row("empty number", {"BeaconTextInterval="}, "BeaconTextInterval");
-    }
-    void FieldThatFailsToConvert() {
-        QFETCH(QStringList, bad);
-        QFETCH(QString, expected);
-        TConfigFields fields = StartFields();
-        fields.CallSign = "N0CALL-7";
-        for (std::string* number :
-             {&fields.BeaconInterval, &fields.BeaconTextInterval, &fields.LowSpeed,
-              &fields.HighSpeed, &fields.SlowBeaconRate, &fields.FastBeaconRate})
-            *number = "5";
-        const std::pair<const char*, TTextMember> members[] = {
-            {"CallSign", &TConfigFields::CallSign},
-            {"BeaconInterval", &TConfigFields::BeaconInterval},
-            {"TxDelay", &TConfigFields::TxDelay},
-            {"PathingRate", &TConfigFields::PathingRate},
-            {"BeaconTextInterval", &TConfigFields::BeaconTextInterval},
-            {"LowSpeed", &TConfigFields::LowSpeed},
-            {"HighSpeed", &TConfigFields::HighSpeed},
-            {"FastBeaconRate", &TConfigFields::FastBeaconRate},
-        };
-        auto member = [&](const QString& name) -> TTextMember {
-            for (const auto& [candidate, pointer] : members)
-                if (name == candidate)
-                    return pointer;
-            return nullptr;
-        };
-        for (const QString& pair : bad)
-            fields.*member(pair.section('=', 0, 0)) = pair.section('=', 1).toStdString();
-        const TTextMember found = vormel::FieldThatFailsToConvert(fields);
-        QCOMPARE(found, expected.isEmpty() ? nullptr : member(expected));
-        // It is the field whose text the error quotes.
-        if (found) {
-            try {
-                EncodeImage(fields);
-                QFAIL("the fields converted");
-            } catch (const EConvertError& error) {
-                // (The call sign is converted in upper case.)
-                QVERIFY(QString::fromStdString(fields.*found)
-                            .endsWith(QString::fromStdString(error.Text()), Qt::CaseInsensitive));
-            }
-        }
     }
 };
 

@@ -5,6 +5,9 @@
 #include "tests/support/file_bytes.h"
 #include "tests/support/temp_dir.h"
 
+#include "store/interrupted_write.h"
+#include "store/write_journal.h"
+
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
@@ -16,6 +19,7 @@
 #include <filesystem>
 #include <map>
 #include <regex>
+#include <sstream>
 #include <sys/stat.h>
 
 namespace vormel {
@@ -245,6 +249,73 @@ TEST_F(VormelctlOffline, UsageErrors) {
     const auto help = Run({"--help"});
     EXPECT_EQ(help.ExitCode, 0);
     EXPECT_NE(help.Out.find("encode"), std::string::npos);
+}
+
+TEST_F(VormelctlOffline, ShowExplainPutsEachSettingsHelpBelowItsLine) {
+    ASSERT_EQ(Run(Example).ExitCode, 0);
+    const auto plain = Run({"show", "x.qcf"});
+    const auto explained = Run({"show", "--explain", "x.qcf"});
+    ASSERT_EQ(explained.ExitCode, 0) << explained.Err;
+    // Without its indented help lines the output is show's own; each setting has some.
+    std::string lines, last;
+    std::map<std::string, std::string> help;
+    std::istringstream in(explained.Out);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("    ", 0) == 0) {
+            EXPECT_LE(line.size(), 90u) << line;
+            help[last] += line.substr(4) + " ";
+        } else {
+            lines += line + "\n";
+            last = line.substr(0, line.find('='));
+        }
+    }
+    EXPECT_EQ(lines, plain.Out);
+    EXPECT_EQ(help.size(), 16u);
+    EXPECT_NE(help["LowSpeed"].find("0 to 472 km/h."), std::string::npos) << help["LowSpeed"];
+    EXPECT_NE(help["LowSpeed"].find("10 km/h is stored as 5 knots and reads back as 9 km/h."),
+              std::string::npos)
+        << help["LowSpeed"];
+    EXPECT_NE(help["BeaconTextInterval"].find("frames"), std::string::npos);
+    EXPECT_NE(help["Altitude"].find("address 27"), std::string::npos);
+
+    const auto both = Run({"show", "--explain", "--json", "x.qcf"});
+    EXPECT_EQ(both.ExitCode, 2);
+    EXPECT_EQ(both.Out, "");
+}
+
+TEST_F(VormelctlOffline, HelpSettingsListsEverySettingWithItsLabel) {
+    const auto settings = Run({"help", "settings"});
+    ASSERT_EQ(settings.ExitCode, 0) << settings.Err;
+    EXPECT_EQ(settings.Err, "");
+    // Every name that show prints, each with the window's label, in show's order.
+    ASSERT_EQ(Run(Example).ExitCode, 0);
+    std::istringstream shown(Run({"show", "x.qcf"}).Out);
+    std::size_t at = 0;
+    for (std::string line; std::getline(shown, line);) {
+        const std::string name = line.substr(0, line.find('='));
+        const std::size_t found = settings.Out.find("\n" + name + " (\"", at);
+        ASSERT_NE(found, std::string::npos) << name;
+        at = found + 1;
+    }
+    for (const char* label : {"(\"Call Sign\")", "(\"Low speed\")", "(\"GPS config. string\")"})
+        EXPECT_NE(settings.Out.find(label), std::string::npos) << label;
+    EXPECT_NE(Run({"--help"}).Out.find("vormelctl help settings"), std::string::npos);
+}
+
+TEST_F(VormelctlOffline, TheInterruptedWriteNoticeShowsAPortNamesControlBytesEscaped) {
+    // A record of an unfinished write to a port whose name holds an escape sequence.
+    const fs::path state = Dir_ / "state";
+    ASSERT_EQ(setenv("XDG_STATE_HOME", state.c_str(), 1), 0);
+    const std::string port = (Dir_ / "tty\x1b[2J").string();
+    TWriteJournal(WriteJournalFolder()).Begin(JournalPort(port), std::vector<std::uint8_t>(128));
+    const auto read = Run({"read", port});
+    unsetenv("XDG_STATE_HOME");
+    EXPECT_EQ(read.ExitCode, 1);
+    EXPECT_NE(read.Err.find("vormelctl: An earlier write to " + (Dir_ / "tty\\x1b[2J").string() +
+                            " did not end"),
+              std::string::npos)
+        << read.Err;
+    EXPECT_EQ(read.Err.find('\x1b'), std::string::npos) << read.Err;
 }
 
 const char* const VerbNames[] = {"show",    "encode", "check", "diff",

@@ -112,6 +112,8 @@ TEST_F(VormelctlTrackerTest, AWriteToATrackerThatFallsSilentAfterTheHelloIsNoSuc
     EXPECT_THAT(write.Err, HasSubstr("device not connected ?!?"));
 }
 
+// The flag rules themselves are a table in the configuration tests; here one edit that keeps
+// the other bits and one that finds the flag reading as wanted, through the real port.
 TEST_F(VormelctlTrackerTest, SetChangesOnlyTheNamedFlagsBitsAndStoresOnlyThatByte) {
     const struct {
         std::uint8_t Before;
@@ -119,12 +121,7 @@ TEST_F(VormelctlTrackerTest, SetChangesOnlyTheNamedFlagsBitsAndStoresOnlyThatByt
         std::uint8_t After;
         const char* Out;
     } cases[] = {
-        {0x03, "CseSpd=yes", 0x03, "nothing changed: the tracker holds these values already\n"},
-        {0x02, "CseSpd=yes", 0x03, "CseSpd: no -> yes\n"},
         {0x08, "CseSpd=yes", 0x09, "CseSpd: no -> yes\n"},
-        {0x07, "CseSpd=no", 0x06, "CseSpd: yes -> no\n"},
-        {0x03, "Altitude=yes", 0x07, "Altitude: no -> yes\n"},
-        {0x0A, "Altitude=no", 0x02, "Altitude: yes -> no\n"},
         {0x08, "Altitude=yes", 0x08, "nothing changed: the tracker holds these values already\n"},
     };
     for (const auto& c : cases) {

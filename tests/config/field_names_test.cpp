@@ -78,6 +78,46 @@ TEST(FieldTable, ANumbersRangeIsWhatItsBytesReadBackAs) {
     EXPECT_EQ(RangeText(setting::PathingRate), "0 to 5");
 }
 
+TEST(FieldTable, HelpSaysMeaningRangeAndStorage) {
+    for (const TFieldInfo& field : FieldTable()) {
+        EXPECT_FALSE(field.Label.empty()) << field.Name;
+        const std::string help = HelpText(field);
+        EXPECT_EQ(help.rfind(std::string(field.Meaning), 0), 0u) << field.Name;
+        EXPECT_NE(help.find("Stored at address"), std::string::npos) << help;
+    }
+    const struct {
+        const TFieldInfo& Field;
+        std::vector<std::string> Says;
+    } cases[] = {
+        {setting::LowSpeed,
+         {"0 to 472 km/h.", "address 25 in whole knots (1.852 km/h each): 10 km/h is stored as 5 "
+                            "knots and reads back as 9 km/h."}},
+        {setting::TxDelay,
+         {"0 to 204 ms.", "address 29 in whole steps (0.8 ms each): 10 ms is "
+                          "stored as 12 steps and reads back as 10 ms."}},
+        {setting::BeaconTextInterval, {"frames", "0 to 255 frames.", "at address 22 as one byte"}},
+        {setting::PathingRate, {"\n0 to 5.\n"}},
+        {setting::CallSign, {"addresses 7 to 13", "A call sign holds"}},
+        {setting::GpsConfig, {"addresses 72 to 127"}},
+        {setting::CseSpd, {"Yes or no.", "address 27", "in bit 0;"}},
+        {setting::Altitude, {"in bits 2 to 7;"}},
+    };
+    for (const auto& c : cases)
+        for (const std::string& part : c.Says)
+            EXPECT_NE(HelpText(c.Field).find(part), std::string::npos)
+                << c.Field.Name << ": " << HelpText(c.Field) << "\nlacks " << part;
+}
+
+TEST(FieldTable, StoredStepsRoundHalvesToEven) {
+    // 10 km/h is 5.4 knots, stored as 5 and read back as 9; 2 ms is 2.5 steps, stored as 2.
+    EXPECT_EQ(ToStoredSteps(setting::LowSpeed, 10), 5);
+    EXPECT_EQ(FromStoredSteps(setting::LowSpeed, 5), 9);
+    EXPECT_EQ(FromStoredSteps(setting::HighSpeed, 125), 232);
+    EXPECT_EQ(ToStoredSteps(setting::TxDelay, 2), 2);
+    EXPECT_EQ(ToStoredSteps(setting::TxDelay, 6), 8);
+    EXPECT_EQ(FromStoredSteps(setting::TxDelay, 255), 204);
+}
+
 TEST(FlagText, IsYesOrNoBothWays) {
     bool value = false;
     EXPECT_TRUE(ParseFlagText(FlagText(true), value));

@@ -1,5 +1,6 @@
 // ReadTracker and WriteTracker: the command sequences, and the port closed on every path out.
 
+#include "config/request_refused.h"
 #include "link/tracker_session.h"
 #include "link/vacomm_error.h"
 
@@ -361,7 +362,7 @@ TEST_F(TrackerSessionTest, StoresOfChosenAddressesBeyondTheRangeAreRefusedBefore
     try {
         StoreTracker(Link, "COM1", Memory, {7, 40}, Hooks);
         FAIL() << "a store beyond the range was sent";
-    } catch (const std::out_of_range& error) {
+    } catch (const ERequestRefused& error) {
         EXPECT_STREQ(error.what(), "address 40 lies beyond the tracker's memory (addresses 0 to "
                                    "31); nothing was stored");
     }

@@ -45,7 +45,7 @@ cases=(
     "vormelctl |--help --version backups check diff encode ports read set show write"
     "vormelctl re|read"
     "vormelctl s|set show"
-    "vormelctl show --|--help --json --version"
+    "vormelctl show --|--explain --help --json --version"
     "vormelctl read --|--fast --help --paced --version"
     "vormelctl write --|--help --no-verify --verify --version"
     "vormelctl ports --|--help --probe --version"

@@ -1,3 +1,4 @@
+#include "config/request_refused.h"
 #include "store/dump_file.h"
 #include "tests/support/as_nobody.h"
 #include "tests/support/file_bytes.h"
@@ -121,7 +122,7 @@ TEST(LoadDump, ReadsUpTo128BytesAndRefusesMore) {
     WriteFile(folder / "empty.qcf", "");
     EXPECT_TRUE(LoadDump(folder / "empty.qcf").empty());
     WriteFile(folder / "big.qcf", std::string(129, 'b'));
-    EXPECT_THROW(LoadDump(folder / "big.qcf"), std::length_error);
+    EXPECT_THROW(LoadDump(folder / "big.qcf"), ERequestRefused);
     try {
         LoadDump(folder / "none.qcf");
         ADD_FAILURE();
