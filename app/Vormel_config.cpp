@@ -1,6 +1,6 @@
 #include "app/Vormel_config.h"
 
-#include "app/backup_label.h"
+#include "app/backup_menu.h"
 #include "app/error_detail.h"
 #include "app/error_text.h"
 #include "app/file_chooser.h"
@@ -11,7 +11,6 @@
 #include "config/encode_image.h"
 #include "config/text_codec.h"
 #include "link/tracker_session.h"
-#include "store/backup_store.h"
 #include "store/dump_file.h"
 #include "ui_Vormel_config.h"
 
@@ -346,38 +345,25 @@ void TForm1::SaveClick() {
         SaveDump(path);
 }
 
-QMenu* TForm1::BuildBackupMenu(QWidget* parent) {
-    auto* menu = new QMenu(QStringLiteral("Open &backup"), parent);
-    std::vector<TBackupEntry> backups;
-    try {
-        backups = ListBackups(BackupFolder());
-    } catch (const std::exception& error) {
-        menu->addAction(ErrorText(error))->setEnabled(false);
-        return menu;
-    }
-    if (backups.empty())
-        menu->addAction(QStringLiteral("No backups yet"))->setEnabled(false);
-    for (const TBackupEntry& backup : backups) {
-        const QString path = QString::fromStdString(backup.Path);
-        QAction* action = menu->addAction(BackupLabel(QString::fromStdString(backup.Name)));
-        action->setToolTip(path);
-        connect(action, &QAction::triggered, this, [this, path] { OpenDump(path); });
-    }
-    return menu;
-}
-
 void TForm1::contextMenuEvent(QContextMenuEvent* event) {
     if (Busy_)
         return;
-    if (ContextMenu_)
-        ContextMenu_->deleteLater();
-    ContextMenu_ = new QMenu(this);
-    ContextMenu_->setObjectName(QStringLiteral("BackgroundMenu"));
-    ContextMenu_->setAttribute(Qt::WA_DeleteOnClose);
-    ContextMenu_->addAction(OpenAction_);
-    ContextMenu_->addMenu(BuildBackupMenu(ContextMenu_));
-    ContextMenu_->addSeparator();
-    ContextMenu_->addAction(SaveAction_);
+    // Made once and shown again: its backup submenu fills itself when it opens.
+    if (!ContextMenu_) {
+        ContextMenu_ = new QMenu(this);
+        ContextMenu_->setObjectName(QStringLiteral("BackgroundMenu"));
+        ContextMenu_->addAction(OpenAction_);
+        ContextMenu_->addMenu(new TBackupMenu([this](const QString& path) { OpenDump(path); },
+                                              [this](const QString& folder) {
+                                                  const QString path =
+                                                      Files_->ChooseDumpToOpen(this, folder);
+                                                  if (!path.isEmpty())
+                                                      OpenDump(path);
+                                              },
+                                              ContextMenu_));
+        ContextMenu_->addSeparator();
+        ContextMenu_->addAction(SaveAction_);
+    }
     ContextMenu_->popup(event->globalPos());
 }
 

@@ -100,7 +100,6 @@ class TForm1 : public QWidget {
     std::optional<TConfigImage> EncodeFieldsOrShowError(ECommandKind kind);
     QWidget* ControlOf(TTextMember member) const;
     QString LabelOf(TTextMember member) const;
-    QMenu* BuildBackupMenu(QWidget* parent);
     void PlaceOnItsScreen();
     std::string PortName() const;
     QList<QWidget*> InputControls() const;
