@@ -6,6 +6,7 @@
 #include "app/file_chooser.h"
 #include "app/prefix_completion.h"
 #include "app/tracker_commands.h"
+#include "app/when_exposed.h"
 #include "app/window_placement.h"
 #include "config/decode_image.h"
 #include "config/encode_image.h"
@@ -103,7 +104,9 @@ TForm1::TForm1(IMessageBoxes& boxes, QWidget* parent, TWindowServices services)
 
     TPrefixCompletion::Attach(Ui_->ComboBox1);
     TPrefixCompletion::Attach(Ui_->ComboBox2);
-    AddSystemPorts();
+    // The system's ports join the list once the window is on the screen (AddSystemPorts).
+    if (services.PortSource)
+        Ui_->ComboBox1->SetPortSource(std::move(services.PortSource), false);
 
     connect(Ui_->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(Ui_->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
@@ -385,6 +388,9 @@ void TForm1::showEvent(QShowEvent* event) {
     if (!Placed_) {
         Placed_ = true;
         PlaceOnItsScreen();
+        // Taking the system's ports costs tens of milliseconds; the list is taken afresh
+        // whenever it opens, so the window need not wait for it.
+        RunWhenFirstExposed(this, [this] { AddSystemPorts(); });
     }
 }
 
