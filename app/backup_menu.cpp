@@ -3,6 +3,7 @@
 #include "app/backup_label.h"
 #include "app/error_text.h"
 #include "store/backup_store.h"
+#include "store/newest_backups.h"
 
 #include <QTimeZone>
 
@@ -25,7 +26,8 @@ void TBackupMenu::Fill() {
     std::vector<TBackupEntry> backups;
     try {
         folder = BackupFolder();
-        backups = ListBackups(folder);
+        // One more than listed tells whether there are more.
+        backups = ListNewestBackups(folder, Listed + 1);
     } catch (const std::exception& error) {
         addAction(ErrorText(error))->setEnabled(false);
         return;
