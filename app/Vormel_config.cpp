@@ -1,17 +1,17 @@
 #include "app/Vormel_config.h"
 
-#include "app/backup_label.h"
+#include "app/backup_menu.h"
 #include "app/error_detail.h"
 #include "app/error_text.h"
 #include "app/file_chooser.h"
 #include "app/prefix_completion.h"
 #include "app/tracker_commands.h"
+#include "app/when_exposed.h"
 #include "app/window_placement.h"
 #include "config/convert_error.h"
 #include "config/decode_image.h"
 #include "config/encode_image.h"
 #include "link/tracker_session.h"
-#include "store/backup_store.h"
 #include "store/dump_file.h"
 #include "ui_Vormel_config.h"
 
@@ -97,7 +97,9 @@ TForm1::TForm1(IMessageBoxes& boxes, QWidget* parent, TWindowServices services)
 
     TPrefixCompletion::Attach(Ui_->ComboBox1);
     TPrefixCompletion::Attach(Ui_->ComboBox2);
-    AddSystemPorts();
+    // The system's ports join the list once the window is on the screen (AddSystemPorts).
+    if (services.PortSource)
+        Ui_->ComboBox1->SetPortSource(std::move(services.PortSource), false);
 
     connect(Ui_->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(Ui_->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
@@ -282,40 +284,27 @@ void TForm1::SaveClick() {
         SaveDump(path);
 }
 
-QMenu* TForm1::BuildBackupMenu(QWidget* parent) {
-    auto* menu = new QMenu(QStringLiteral("Open &backup"), parent);
-    std::vector<TBackupEntry> backups;
-    try {
-        backups = ListBackups(BackupFolder());
-    } catch (const std::exception& error) {
-        menu->addAction(ErrorText(error))->setEnabled(false);
-        return menu;
-    }
-    if (backups.empty())
-        menu->addAction(QStringLiteral("No backups yet"))->setEnabled(false);
-    for (const TBackupEntry& backup : backups) {
-        const QString path = QString::fromStdString(backup.Path);
-        QAction* action = menu->addAction(BackupLabel(QString::fromStdString(backup.Name)));
-        action->setToolTip(path);
-        connect(action, &QAction::triggered, this, [this, path] { OpenDump(path); });
-    }
-    return menu;
-}
-
 void TForm1::contextMenuEvent(QContextMenuEvent* event) {
     if (Busy_)
         return;
-    if (ContextMenu_)
-        ContextMenu_->deleteLater();
-    ContextMenu_ = new QMenu(this);
-    ContextMenu_->setObjectName(QStringLiteral("BackgroundMenu"));
-    ContextMenu_->setAttribute(Qt::WA_DeleteOnClose);
-    ContextMenu_->addAction(OpenAction_);
-    ContextMenu_->addMenu(BuildBackupMenu(ContextMenu_));
-    ContextMenu_->addSeparator();
-    ContextMenu_->addAction(SaveAction_);
-    ContextMenu_->addSeparator();
-    ContextMenu_->addAction(WhatsThisAction_);
+    // Made once and shown again: its backup submenu fills itself when it opens.
+    if (!ContextMenu_) {
+        ContextMenu_ = new QMenu(this);
+        ContextMenu_->setObjectName(QStringLiteral("BackgroundMenu"));
+        ContextMenu_->addAction(OpenAction_);
+        ContextMenu_->addMenu(new TBackupMenu([this](const QString& path) { OpenDump(path); },
+                                              [this](const QString& folder) {
+                                                  const QString path =
+                                                      Files_->ChooseDumpToOpen(this, folder);
+                                                  if (!path.isEmpty())
+                                                      OpenDump(path);
+                                              },
+                                              ContextMenu_));
+        ContextMenu_->addSeparator();
+        ContextMenu_->addAction(SaveAction_);
+        ContextMenu_->addSeparator();
+        ContextMenu_->addAction(WhatsThisAction_);
+    }
     ContextMenu_->popup(event->globalPos());
 }
 
@@ -337,6 +326,9 @@ void TForm1::showEvent(QShowEvent* event) {
     if (!Placed_) {
         Placed_ = true;
         PlaceOnItsScreen();
+        // Taking the system's ports costs tens of milliseconds; the list is taken afresh
+        // whenever it opens, so the window need not wait for it.
+        RunWhenFirstExposed(this, [this] { AddSystemPorts(); });
     }
 }
 

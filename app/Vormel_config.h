@@ -10,6 +10,7 @@
 #include "app/window_call.h"
 #include "config/config_fields.h"
 #include "config/config_image.h"
+#include "link/port_discovery.h"
 #include "link/vacomm_messages.h" // NoTrackerMessage, shown when no tracker answers
 
 #include <QPointer>
@@ -22,6 +23,7 @@ class QMenu;
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Ui {
 class TForm1;
@@ -37,6 +39,7 @@ class TTrackerLink;
 struct TWindowServices {
     IFileChooser* Files = nullptr;         // the file dialogs; must outlive the window
     TCommandThread::TPortFactory MakePort; // the serial port the commands use
+    std::function<std::vector<TPortEntry>()> PortSource; // the system's ports for the port box
 };
 
 class TForm1 : public QWidget {
@@ -98,7 +101,6 @@ class TForm1 : public QWidget {
     // The fields as a fresh image, or an error box naming the field that does not convert,
     // with that field focused and its text selected.
     std::optional<TConfigImage> EncodeFieldsOrShowError(ECommandKind kind);
-    QMenu* BuildBackupMenu(QWidget* parent);
     void PlaceOnItsScreen();
     std::string PortName() const;
     // The help of the box that has the focus, where the user asked for it with Shift+F1.

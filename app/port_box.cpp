@@ -40,9 +40,10 @@ TPortBox::TPortBox(QWidget* parent) : QComboBox(parent), Source_(&ListSerialPort
     setItemDelegate(new TPortLabelDelegate(this));
 }
 
-void TPortBox::SetPortSource(TPortSource source) {
+void TPortBox::SetPortSource(TPortSource source, bool refreshNow) {
     Source_ = std::move(source);
-    RefreshPorts();
+    if (refreshNow)
+        RefreshPorts();
 }
 
 void TPortBox::RefreshPorts() {

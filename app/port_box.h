@@ -27,8 +27,8 @@ class TPortBox : public QComboBox {
     explicit TPortBox(QWidget* parent = nullptr);
 
     // Where the system's ports come from (ListSerialPorts unless told); the list is taken
-    // again at once.
-    void SetPortSource(TPortSource source);
+    // again at once unless `refreshNow` is false.
+    void SetPortSource(TPortSource source, bool refreshNow = true);
     // Replaces the system's ports in the list by those the source gives now. The designed
     // items and the text in the box stay as they are.
     void RefreshPorts();

@@ -95,12 +95,15 @@ int RunPorts(const TVerbArgs& args) {
     std::unique_ptr<QCoreApplication> app(
         QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv));
 
+    // One look at the system's ports and one pass over /proc, however many devices are named.
     std::vector<TPortEntry> entries;
     if (devices.empty()) {
         entries = ListSerialPorts();
     } else {
+        std::vector<std::string> paths;
         for (const std::string& device : devices)
-            entries.push_back(DescribePort(ResolvePortName(device).DevicePath));
+            paths.push_back(ResolvePortName(device).DevicePath);
+        entries = DescribePorts(paths);
     }
     if (entries.empty()) {
         PrintMessage("the system reports no serial ports");
@@ -114,9 +117,14 @@ int RunPorts(const TVerbArgs& args) {
     TVaComm port;
     TSystemClock clock;
     bool trackerFound = false;
-    for (const TPortEntry& entry : entries) {
-        // Looked up before anything is opened, so that the probe itself is never seen.
-        const std::vector<TPortHolder> holders = PortHolders(entry.Device);
+    // Looked up before anything is opened, so that the probe itself is never seen.
+    std::vector<std::string> paths;
+    for (const TPortEntry& entry : entries)
+        paths.push_back(entry.Device);
+    const std::vector<std::vector<TPortHolder>> holdersOfEach = PortHoldersOfEach(paths);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const TPortEntry& entry = entries[i];
+        const std::vector<TPortHolder>& holders = holdersOfEach[i];
         std::vector<std::string> row = {entry.Device, entry.StableName, entry.Description,
                                         UsbIds(entry), HoldersText(holders)};
         if (probe) {

@@ -16,6 +16,8 @@ namespace vormel {
 
 namespace fs = std::filesystem;
 
+constexpr const char* DefaultByIdFolder = "/dev/serial/by-id";
+
 namespace {
 
 // The file a path names once every link is followed; the path itself when that fails.
@@ -23,18 +25,6 @@ fs::path Resolved(const fs::path& path) {
     std::error_code error;
     fs::path resolved = fs::weakly_canonical(path, error);
     return error ? path : resolved;
-}
-
-TPortEntry EntryFrom(const QSerialPortInfo& info, const std::string& device) {
-    TPortEntry entry;
-    entry.Device = device;
-    entry.StableName = StablePortName(device);
-    entry.Description = info.description().toStdString();
-    if (info.hasVendorIdentifier())
-        entry.VendorId = info.vendorIdentifier();
-    if (info.hasProductIdentifier())
-        entry.ProductId = info.productIdentifier();
-    return entry;
 }
 
 // The entries of a folder; none when it cannot be read. A folder of /proc may vanish while it
@@ -46,6 +36,41 @@ std::vector<fs::path> FolderEntries(const fs::path& folder) {
     for (; !error && it != fs::directory_iterator(); it.increment(error))
         entries.push_back(it->path());
     return entries;
+}
+
+// The links of a by-id folder, read once for any number of devices.
+class TStableNames {
+  public:
+    explicit TStableNames(const fs::path& folder) {
+        for (const fs::path& link : FolderEntries(folder))
+            Links_.push_back({Resolved(link), link.string()});
+        // Several names for one device: the same one every time.
+        std::sort(Links_.begin(), Links_.end(),
+                  [](const auto& a, const auto& b) { return a.second < b.second; });
+    }
+    std::string Of(const std::string& device) const {
+        const fs::path target = Resolved(device);
+        for (const auto& [resolved, link] : Links_)
+            if (resolved == target)
+                return link;
+        return {};
+    }
+
+  private:
+    std::vector<std::pair<fs::path, std::string>> Links_;
+};
+
+TPortEntry EntryFrom(const QSerialPortInfo& info, const std::string& device,
+                     const TStableNames& stableNames) {
+    TPortEntry entry;
+    entry.Device = device;
+    entry.StableName = stableNames.Of(device);
+    entry.Description = info.description().toStdString();
+    if (info.hasVendorIdentifier())
+        entry.VendorId = info.vendorIdentifier();
+    if (info.hasProductIdentifier())
+        entry.ProductId = info.productIdentifier();
+    return entry;
 }
 
 // "1234" -> 1234; none for anything but digits.
@@ -90,34 +115,40 @@ std::optional<int> PseudoTerminalIndex(const fs::path& device) {
 } // namespace
 
 std::vector<TPortEntry> ListSerialPorts() {
+    const TStableNames stableNames(DefaultByIdFolder);
     std::vector<TPortEntry> entries;
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
-        entries.push_back(EntryFrom(info, info.systemLocation().toStdString()));
+        entries.push_back(EntryFrom(info, info.systemLocation().toStdString(), stableNames));
     return entries;
 }
 
 TPortEntry DescribePort(const std::string& device) {
-    const std::string target = Resolved(device).string();
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
-        if (info.systemLocation().toStdString() == target)
-            return EntryFrom(info, device);
+    return DescribePorts({device}).front();
+}
+
+std::vector<TPortEntry> DescribePorts(const std::vector<std::string>& devices) {
+    const TStableNames stableNames(DefaultByIdFolder);
+    const QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();
+    std::vector<TPortEntry> entries;
+    for (const std::string& device : devices) {
+        const std::string target = Resolved(device).string();
+        const auto info = std::find_if(ports.begin(), ports.end(), [&](const auto& port) {
+            return port.systemLocation().toStdString() == target;
+        });
+        if (info != ports.end()) {
+            entries.push_back(EntryFrom(*info, device, stableNames));
+            continue;
+        }
+        TPortEntry entry;
+        entry.Device = device;
+        entry.StableName = stableNames.Of(device);
+        entries.push_back(std::move(entry));
     }
-    TPortEntry entry;
-    entry.Device = device;
-    entry.StableName = StablePortName(device);
-    return entry;
+    return entries;
 }
 
 std::string StablePortName(const std::string& device, const std::string& byIdFolder) {
-    const fs::path target = Resolved(device);
-    std::vector<std::string> names;
-    for (const fs::path& link : FolderEntries(byIdFolder)) {
-        if (Resolved(link) == target)
-            names.push_back(link.string());
-    }
-    // Several names for one device: the same one every time.
-    std::sort(names.begin(), names.end());
-    return names.empty() ? std::string() : names.front();
+    return TStableNames(byIdFolder).Of(device);
 }
 
 std::string PortLabel(const TPortEntry& entry) {
@@ -139,32 +170,59 @@ std::string PortLabel(const TPortEntry& entry) {
 }
 
 std::vector<TPortHolder> PortHolders(const std::string& device, const std::string& procRoot) {
-    const fs::path target = Resolved(device);
-    const std::optional<int> terminal = PseudoTerminalIndex(target);
-    std::vector<TPortHolder> holders;
+    return PortHoldersOfEach({device}, procRoot).front();
+}
+
+std::vector<std::vector<TPortHolder>> PortHoldersOfEach(const std::vector<std::string>& devices,
+                                                        const std::string& procRoot) {
+    struct TTarget {
+        fs::path Path;
+        std::optional<int> Terminal; // its pseudo-terminal number, if it is one
+    };
+    std::vector<TTarget> targets;
+    bool anyTerminal = false;
+    for (const std::string& device : devices) {
+        const fs::path target = Resolved(device);
+        targets.push_back({target, PseudoTerminalIndex(target)});
+        anyTerminal = anyTerminal || targets.back().Terminal;
+    }
+    std::vector<std::vector<TPortHolder>> holders(devices.size());
+    if (devices.empty())
+        return holders;
     for (const fs::path& process : FolderEntries(procRoot)) {
         const std::optional<int> pid = ProcessId(process.filename().string());
         if (!pid)
             continue;
-        bool holds = false;
-        bool isOtherEnd = false;
+        std::vector<fs::path> opened;
+        std::vector<int> masters; // the pseudo-terminals whose other end the process is
         for (const fs::path& fd : FolderEntries(process / "fd")) {
             std::error_code linkError;
             // The system names an open file by its real path, links resolved.
-            const fs::path opened = fs::read_symlink(fd, linkError);
+            fs::path file = fs::read_symlink(fd, linkError);
             if (linkError)
                 continue;
-            if (opened == target)
-                holds = true;
-            else if (terminal && opened.filename() == "ptmx" &&
-                     MasterIndex(process, fd.filename().string()) == terminal)
-                isOtherEnd = true;
+            if (anyTerminal && file.filename() == "ptmx") {
+                if (const std::optional<int> index = MasterIndex(process, fd.filename().string()))
+                    masters.push_back(*index);
+            }
+            opened.push_back(std::move(file));
         }
-        if (holds && !isOtherEnd)
-            holders.push_back({*pid, FileText(process / "comm")});
+        std::optional<std::string> command; // read once, for the first device it holds
+        for (std::size_t i = 0; i < targets.size(); ++i) {
+            const TTarget& target = targets[i];
+            const bool holds = std::find(opened.begin(), opened.end(), target.Path) != opened.end();
+            const bool isOtherEnd = target.Terminal && std::find(masters.begin(), masters.end(),
+                                                                 *target.Terminal) != masters.end();
+            if (!holds || isOtherEnd)
+                continue;
+            if (!command)
+                command = FileText(process / "comm");
+            holders[i].push_back({*pid, *command});
+        }
     }
-    std::sort(holders.begin(), holders.end(),
-              [](const TPortHolder& a, const TPortHolder& b) { return a.Pid < b.Pid; });
+    for (std::vector<TPortHolder>& each : holders)
+        std::sort(each.begin(), each.end(),
+                  [](const TPortHolder& a, const TPortHolder& b) { return a.Pid < b.Pid; });
     return holders;
 }
 

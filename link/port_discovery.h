@@ -29,6 +29,8 @@ std::vector<TPortEntry> ListSerialPorts();
 // What the system knows of one device given by path (a pseudo-terminal, a link to a device,
 // a port the system does not list); `Device` is the path as given.
 TPortEntry DescribePort(const std::string& device);
+// DescribePort of each device, in their order, from one look at the system's ports.
+std::vector<TPortEntry> DescribePorts(const std::vector<std::string>& devices);
 
 // The entry in `byIdFolder` that links to `device`, as a path in that folder; "" when none.
 std::string StablePortName(const std::string& device,
@@ -44,5 +46,8 @@ std::string PortLabel(const TPortEntry& entry);
 // (another user's, without privileges) are not seen.
 std::vector<TPortHolder> PortHolders(const std::string& device,
                                      const std::string& procRoot = "/proc");
+// PortHolders of each device, in their order, from one pass over `procRoot`.
+std::vector<std::vector<TPortHolder>> PortHoldersOfEach(const std::vector<std::string>& devices,
+                                                        const std::string& procRoot = "/proc");
 
 } // namespace vormel

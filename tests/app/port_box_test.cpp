@@ -89,6 +89,29 @@ class TPortBoxTest : public QObject {
         QCOMPARE(Box->currentText(), QString("COM1"));
     }
 
+    // The system's ports are taken once the window is on the screen, not before it appears.
+    void SystemPortsJoinTheListOnceTheWindowIsShown() {
+        int taken = 0;
+        TWindowServices services;
+        services.PortSource = [&taken] {
+            ++taken;
+            return std::vector<TPortEntry>{Ftdi};
+        };
+        TForm1 form(Boxes, nullptr, std::move(services));
+        auto* box = form.findChild<TPortBox*>("ComboBox1");
+        QVERIFY(box);
+        QCOMPARE(taken, 0);
+        QCOMPARE(box->count(), 9);
+        box->setEditText("/dev/ttyACM3");
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTRY_COMPARE(taken, 1);
+        QCOMPARE(box->count(), 10);
+        QCOMPARE(box->itemText(9), QString::fromStdString(Ftdi.StableName));
+        // What the user or the command line put into the box stays.
+        QCOMPARE(box->currentText(), QString("/dev/ttyACM3"));
+    }
+
     void TheListOpensWiderThanTheBoxAsItsEntriesNeed() {
         OpenList();
         QCOMPARE(Box->geometry(), QRect(176, 384, 57, 21));

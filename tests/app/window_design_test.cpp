@@ -366,18 +366,22 @@ class TWindowDesignTest : public QObject {
         QVERIFY(port->isEditable());
         QCOMPARE(port->maxVisibleItems(), 8);
         QCOMPARE(port->insertPolicy(), QComboBox::NoInsert);
-        QStringList items;
-        for (int i = 0; i < port->count(); ++i)
-            items << port->itemText(i);
-        QVERIFY(items.size() >= 9);
-        for (int i = 0; i < 9; ++i)
-            QCOMPARE(items[i], QString("COM%1").arg(i + 1));
         QStringList system;
         // Each by its stable /dev/serial/by-id name where it has one.
         for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
             const std::string stable = StablePortName(info.systemLocation().toStdString());
             system << (stable.empty() ? info.systemLocation() : QString::fromStdString(stable));
         }
+        // The designed items from the start, the system's once the window is on the screen.
+        QCOMPARE(port->count(), 9);
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+        QTRY_COMPARE(port->count(), 9 + int(system.size()));
+        QStringList items;
+        for (int i = 0; i < port->count(); ++i)
+            items << port->itemText(i);
+        for (int i = 0; i < 9; ++i)
+            QCOMPARE(items[i], QString("COM%1").arg(i + 1));
         for (int i = 9; i < items.size(); ++i)
             QVERIFY2(system.contains(items[i]), qPrintable(items[i]));
         for (const QString& location : system)

@@ -298,6 +298,35 @@ class TWindowFilesTest : public QObject {
         QCOMPARE(Form->GatherFields(), DecodeImage(memory));
     }
 
+    // Opens the background menu's backup submenu as the user does, by clicking its entry.
+    QMenu* OpenBackupMenu(QMenu* menu) {
+        QAction* backups = ActionNamed(menu, "Open backup");
+        if (!backups || !backups->menu())
+            return nullptr;
+        ClickItem(menu, backups);
+        if (!QTest::qWaitFor([&] { return backups->menu()->isVisible(); }))
+            return nullptr;
+        return backups->menu();
+    }
+
+    static QStringList Texts(const QList<QAction*>& actions) {
+        QStringList texts;
+        for (const QAction* action : actions)
+            texts << (action->isSeparator() ? QString("---") : action->text().remove('&'));
+        return texts;
+    }
+
+    // A Read's backup `minutes` before a fixed moment, with its own call sign.
+    void KeepBackupOf(const std::string& callSign, int minutes) {
+        TConfigFields fields = SampleFields();
+        fields.CallSign = callSign;
+        const auto moment = std::chrono::sys_days(std::chrono::year(2026) / 12 / 22) +
+                            std::chrono::hours(10) + std::chrono::minutes(53) +
+                            std::chrono::seconds(7);
+        KeepBackup(BackupFolder(), EncodeImage(fields).Bytes(), callSign,
+                   moment - std::chrono::minutes(minutes));
+    }
+
     void BackgroundMenuOffersOpenSaveAndTheBackupsNewestFirst() {
         // Two Reads' backups, a day apart; the list shows the newer first.
         const std::string folder = BackupFolder();
@@ -314,19 +343,18 @@ class TWindowFilesTest : public QObject {
         QVERIFY(menu);
         QAction* open = ActionNamed(menu, "Open dump");
         QAction* save = ActionNamed(menu, "Save fields as dump");
-        QAction* backups = ActionNamed(menu, "Open backup");
-        QVERIFY(open && save && backups && backups->menu());
+        QVERIFY(open && save && ActionNamed(menu, "Open backup"));
         QCOMPARE(open->shortcut(), QKeySequence(QKeySequence::Open));
         QCOMPARE(save->shortcut(), QKeySequence(QKeySequence::Save));
-        const QList<QAction*> listed = backups->menu()->actions();
+
+        // Into the submenu and onto the older backup, as the user does.
+        QMenu* backups = OpenBackupMenu(menu);
+        QVERIFY(backups);
+        const QList<QAction*> listed = backups->actions();
         QCOMPARE(listed.size(), 2);
         QVERIFY2(listed[0]->text().startsWith("NEW2-7 — "), qPrintable(listed[0]->text()));
         QVERIFY2(listed[1]->text().startsWith("OLD1 — "), qPrintable(listed[1]->text()));
-
-        // Into the submenu and onto the older backup, as the user does.
-        ClickItem(menu, backups);
-        QTRY_VERIFY(backups->menu()->isVisible());
-        ClickItem(backups->menu(), listed[1]);
+        ClickItem(backups, listed[1]);
 
         QCOMPARE(Boxes.Shown, QList<TBoxRequest>{});
         QCOMPARE(Form->GatherFields(), DecodeImage(EncodeImage(older)));
@@ -335,12 +363,100 @@ class TWindowFilesTest : public QObject {
     void BackgroundMenuWithoutBackups() {
         QMenu* menu = OpenBackgroundMenu();
         QVERIFY(menu);
-        QAction* backups = ActionNamed(menu, "Open backup");
-        QVERIFY(backups && backups->menu());
-        QCOMPARE(backups->menu()->actions().size(), 1);
-        QVERIFY(!backups->menu()->actions()[0]->isEnabled());
+        QMenu* backups = OpenBackupMenu(menu);
+        QVERIFY(backups);
+        QCOMPARE(Texts(backups->actions()), QStringList{"No backups yet"});
+        QVERIFY(!backups->actions()[0]->isEnabled());
+        QTest::keyClick(backups, Qt::Key_Escape);
+        QTRY_VERIFY(!backups->isVisible());
         ClickItem(menu, ActionNamed(menu, "Open dump"));
         QVERIFY(Boxes.Shown.isEmpty());
+    }
+
+    // The submenu lists the newest 30, and "More…" when there are more.
+    void BackupMenuListsTheNewest_data() {
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<int>("listed");
+        QTest::addColumn<bool>("more");
+        QTest::newRow("one") << 1 << 1 << false;
+        QTest::newRow("one short of the limit") << 29 << 29 << false;
+        QTest::newRow("the limit") << 30 << 30 << false;
+        QTest::newRow("one more than the limit") << 31 << 30 << true;
+        QTest::newRow("many more") << 45 << 30 << true;
+    }
+    void BackupMenuListsTheNewest() {
+        QFETCH(int, kept);
+        QFETCH(int, listed);
+        QFETCH(bool, more);
+        // Kept in a shuffled order; "N<i>" is i minutes older than N0.
+        for (int i = 0; i < kept; ++i) {
+            const int age = (i * 7) % kept;
+            KeepBackupOf("N" + std::to_string(age), age);
+        }
+        QMenu* menu = OpenBackgroundMenu();
+        QVERIFY(menu);
+        QMenu* backups = OpenBackupMenu(menu);
+        QVERIFY(backups);
+        QStringList expected;
+        for (int age = 0; age < listed; ++age)
+            expected << QString("N%1 — ").arg(age);
+        if (more)
+            expected << "---"
+                     << "More…";
+        QStringList shown = Texts(backups->actions());
+        for (QString& text : shown)
+            text = text.section(u'—', 0, 0) + (text.contains(u'—') ? "— " : "");
+        QCOMPARE(shown, expected);
+        if (!more)
+            return;
+
+        // "More…" offers the backup folder, and the file chosen there opens as any backup.
+        Chooser.Answer = QString::fromStdString(ListBackups(BackupFolder()).back().Path);
+        ClickItem(backups, backups->actions().back());
+        QCOMPARE(Chooser.OfferedFolder, QString::fromStdString(BackupFolder()));
+        QCOMPARE(Boxes.Shown, QList<TBoxRequest>{});
+        QCOMPARE(Form->GatherFields().CallSign, "N" + std::to_string(kept - 1));
+    }
+
+    void BackupMenuIsTakenAfreshAtEachShowing() {
+        KeepBackupOf("FIRST", 10);
+        QMenu* menu = OpenBackgroundMenu();
+        QVERIFY(menu);
+        QAction* entry = ActionNamed(menu, "Open backup");
+        QVERIFY(entry && entry->menu());
+        // Nothing is listed before the submenu is asked to show.
+        QCOMPARE(entry->menu()->actions().size(), 0);
+        QMenu* backups = OpenBackupMenu(menu);
+        QVERIFY(backups);
+        QCOMPARE(backups->actions().size(), 1);
+        QTest::keyClick(backups, Qt::Key_Escape);
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->isVisible());
+
+        // A Read in between: the next showing lists it, and the old entries are gone.
+        KeepBackupOf("SECOND", 0);
+        QMenu* again = OpenBackgroundMenu();
+        QCOMPARE(again, menu);
+        backups = OpenBackupMenu(again);
+        QVERIFY(backups);
+        const QStringList texts = Texts(backups->actions());
+        QCOMPARE(texts.size(), 2);
+        QVERIFY2(texts[0].startsWith("SECOND — ") && texts[1].startsWith("FIRST — "),
+                 qPrintable(texts.join(", ")));
+    }
+
+    void BackupLabelsAreInTheDesktopsTimeZone() {
+        // 10:53:07 UTC is 16:23:07 in India, half an hour off any whole-hour guess.
+        const QByteArray zoneBefore = qgetenv("TZ");
+        const bool hadZone = qEnvironmentVariableIsSet("TZ");
+        qputenv("TZ", "Asia/Kolkata");
+        KeepBackupOf("VU2ABC", 0);
+        QMenu* menu = OpenBackgroundMenu();
+        QVERIFY(menu);
+        QMenu* backups = OpenBackupMenu(menu);
+        hadZone ? qputenv("TZ", zoneBefore) : qunsetenv("TZ");
+        QVERIFY(backups);
+        QCOMPARE(Texts(backups->actions()), QStringList{"VU2ABC — 2026-12-22 16:23:07"});
     }
 };
 

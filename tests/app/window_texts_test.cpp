@@ -147,28 +147,54 @@ class TWindowTextsTest : public QObject {
     }
 
     void BackupLabels_data() {
+        QTest::addColumn<QString>("zone");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("label");
-        const QString local = QDateTime(QDate(2026, 12, 22), QTime(10, 53, 7), QTimeZone::utc())
-                                  .toLocalTime()
-                                  .toString("yyyy-MM-dd HH:mm:ss");
-        QTest::newRow("call sign with SSID") << "20261222T105307Z-N0CALL-7.qcf"
-                                             << "N0CALL-7 — " + local;
-        QTest::newRow("second backup of the second") << "20261222T105307Z-N0CALL-2.qcf"
-                                                     << "N0CALL-2 — " + local;
-        QTest::newRow("no call sign") << "20261222T105307Z-nocall.qcf"
-                                      << "nocall — " + local;
-        QTest::newRow("another name") << "kept-by-hand.qcf"
-                                      << "kept-by-hand.qcf";
-        QTest::newRow("no time") << "2026122XT105307Z-N0CALL.qcf"
-                                 << "2026122XT105307Z-N0CALL.qcf";
-        QTest::newRow("too short") << "20261222T105307Z-.qcf"
-                                   << "20261222T105307Z-.qcf";
+        auto row = [](const char* what, const char* zone, const char* name, const char* label) {
+            QTest::newRow(what) << QString(zone) << QString(name) << QString(label);
+        };
+        row("UTC", "UTC", "20261222T105307Z-N0CALL-7.qcf", "N0CALL-7 — 2026-12-22 10:53:07");
+        row("Central European winter", "Europe/Berlin", "20261222T105307Z-N0CALL-7.qcf",
+            "N0CALL-7 — 2026-12-22 11:53:07");
+        row("Central European summer", "Europe/Berlin", "20260701T105307Z-N0CALL-7.qcf",
+            "N0CALL-7 — 2026-07-01 12:53:07");
+        // The clocks go forward at 01:00 UTC: the second before and the second after.
+        row("before the change to summer", "Europe/Berlin", "20260329T005959Z-DL1ABC.qcf",
+            "DL1ABC — 2026-03-29 01:59:59");
+        row("after the change to summer", "Europe/Berlin", "20260329T010000Z-DL1ABC.qcf",
+            "DL1ABC — 2026-03-29 03:00:00");
+        // And back at 01:00 UTC: 02:30 local comes twice.
+        row("first 02:30 in autumn", "Europe/Berlin", "20261025T003000Z-DL1ABC.qcf",
+            "DL1ABC — 2026-10-25 02:30:00");
+        row("second 02:30 in autumn", "Europe/Berlin", "20261025T013000Z-DL1ABC.qcf",
+            "DL1ABC — 2026-10-25 02:30:00");
+        row("the day before west of UTC", "America/New_York", "20261222T030000Z-W1AW-9.qcf",
+            "W1AW-9 — 2026-12-21 22:00:00");
+        row("half an hour", "Asia/Kolkata", "20261222T105307Z-VU2ABC.qcf",
+            "VU2ABC — 2026-12-22 16:23:07");
+        row("the next day at +13:45", "Pacific/Chatham", "20261222T105307Z-ZL7AA.qcf",
+            "ZL7AA — 2026-12-23 00:38:07");
+        row("the last second of a year", "Europe/Berlin", "20261231T225959Z-N0CALL.qcf",
+            "N0CALL — 2026-12-31 23:59:59");
+        row("no call sign", "UTC", "20261222T105307Z-nocall.qcf", "nocall — 2026-12-22 10:53:07");
+        row("another name", "Europe/Berlin", "kept-by-hand.qcf", "kept-by-hand.qcf");
+        row("no time", "Europe/Berlin", "2026122XT105307Z-N0CALL.qcf",
+            "2026122XT105307Z-N0CALL.qcf");
+        row("no day 32", "Europe/Berlin", "20261232T105307Z-N0CALL.qcf",
+            "20261232T105307Z-N0CALL.qcf");
+        row("no hour 24", "Europe/Berlin", "20261222T245307Z-N0CALL.qcf",
+            "20261222T245307Z-N0CALL.qcf");
+        row("no UTC mark", "Europe/Berlin", "20261222T105307X-N0CALL.qcf",
+            "20261222T105307X-N0CALL.qcf");
+        row("too short", "Europe/Berlin", "20261222T105307Z-.qcf", "20261222T105307Z-.qcf");
     }
     void BackupLabels() {
+        QFETCH(QString, zone);
         QFETCH(QString, name);
         QFETCH(QString, label);
-        QCOMPARE(BackupLabel(name), label);
+        const QTimeZone timeZone(zone.toUtf8());
+        QVERIFY2(timeZone.isValid(), qPrintable(zone));
+        QCOMPARE(BackupLabel(name, timeZone), label);
     }
 };
 

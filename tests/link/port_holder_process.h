@@ -16,6 +16,8 @@ class TPortHolderProcess {
     TPortHolderProcess(const TPortHolderProcess&) = delete;
     TPortHolderProcess& operator=(const TPortHolderProcess&) = delete;
 
+    pid_t Pid() const { return Pid_; }
+
   private:
     void Finish();
 

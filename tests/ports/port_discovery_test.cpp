@@ -146,6 +146,41 @@ TEST_F(FakeProcTest, SkipsWhatIsNoProcess) {
     EXPECT_THAT(PortHolders("/dev/ttyUSB0", (Dir / "missing").string()), IsEmpty());
 }
 
+// Many devices from one pass: each gets exactly the holders it gets when asked alone, also a
+// pseudo-terminal whose other end holds a second one, and a device named twice.
+TEST_F(FakeProcTest, SeveralDevicesInOnePassEachGetTheirOwnHolders) {
+    Process(300, "emulator",
+            {{"/dev/ptmx", "tty-index:\t7\n"}, {"/dev/pts/7", ""}, {"/dev/pts/8", ""}});
+    Process(301, "picocom", {{"/dev/pts/7", ""}});
+    Process(812, "gpsd", {{"/dev/ttyUSB0", ""}});
+    Process(77, "minicom", {{"/dev/ttyUSB1", ""}, {"/dev/ttyUSB0", ""}});
+    struct TCase {
+        std::string Device;
+        std::vector<int> Pids;
+    };
+    const std::vector<TCase> cases = {
+        {"/dev/ttyUSB0", {77, 812}}, {"/dev/pts/7", {301}}, {"/dev/ttyUSB1", {77}},
+        {"/dev/ttyUSB2", {}},        {"/dev/pts/8", {300}}, {"/dev/ttyUSB0", {77, 812}},
+    };
+    std::vector<std::string> devices;
+    for (const TCase& c : cases)
+        devices.push_back(c.Device);
+    const std::vector<std::vector<TPortHolder>> each =
+        PortHoldersOfEach(devices, Dir.Path().string());
+    ASSERT_EQ(each.size(), cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        std::vector<int> pids;
+        for (const TPortHolder& holder : each[i])
+            pids.push_back(holder.Pid);
+        EXPECT_EQ(pids, cases[i].Pids) << cases[i].Device;
+        EXPECT_EQ(each[i].size(), Holders(cases[i].Device).size()) << cases[i].Device;
+        for (std::size_t h = 0; h < each[i].size(); ++h)
+            EXPECT_EQ(each[i][h].Command, Holders(cases[i].Device)[h].Command);
+    }
+    EXPECT_EQ(each[2].front().Command, "minicom");
+    EXPECT_THAT(PortHoldersOfEach({}, Dir.Path().string()), IsEmpty());
+}
+
 // The real /proc: another program that opened the port is seen; the test itself, holding the
 // pseudo-terminal's master, is its other end and is not.
 TEST(PortHoldersTest, SeesAnotherProgramHoldingAPseudoTerminal) {
@@ -168,6 +203,23 @@ TEST(DescribePortTest, ADeviceTheSystemDoesNotListKeepsItsPathAndNothingMore) {
     EXPECT_EQ(entry.Description, "");
     EXPECT_FALSE(entry.VendorId);
     EXPECT_FALSE(entry.ProductId);
+}
+
+// Several devices at once keep their order and their paths as given, a device named twice
+// included.
+TEST(DescribePortTest, SeveralDevicesKeepTheirOrderAndPaths) {
+    test::TRawPty first;
+    test::TRawPty second;
+    const std::vector<std::string> devices = {second.DevicePath(), first.DevicePath(),
+                                              "/dev/no-such-port", second.DevicePath()};
+    const std::vector<TPortEntry> entries = DescribePorts(devices);
+    ASSERT_EQ(entries.size(), devices.size());
+    for (std::size_t i = 0; i < devices.size(); ++i) {
+        EXPECT_EQ(entries[i].Device, devices[i]);
+        EXPECT_EQ(entries[i].Description, DescribePort(devices[i]).Description);
+        EXPECT_EQ(entries[i].StableName, "");
+    }
+    EXPECT_THAT(DescribePorts({}), IsEmpty());
 }
 
 } // namespace

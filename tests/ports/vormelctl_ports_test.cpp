@@ -81,6 +81,32 @@ TEST(VormelctlPortsTest, WithoutProbeNothingIsSent) {
     EXPECT_THAT(Bytes(tracker.SettledLog()), IsEmpty());
 }
 
+// Several devices named at once: each line names its own holder, whichever order they come in.
+TEST(VormelctlPortsTest, EachNamedDeviceShowsItsOwnHolder) {
+    TRawPty free;
+    TRawPty heldA;
+    TRawPty heldB;
+    TPortHolderProcess holderA(heldA.DevicePath());
+    TPortHolderProcess holderB(heldB.DevicePath());
+    const TCommandResult result =
+        Ports({heldB.DevicePath(), free.DevicePath(), heldA.DevicePath()});
+    ASSERT_EQ(result.ExitCode, 0) << result.Err;
+    const std::string pidA = "(" + std::to_string(holderA.Pid()) + ")";
+    const std::string pidB = "(" + std::to_string(holderB.Pid()) + ")";
+    EXPECT_THAT(LineOf(result.Out, heldA.DevicePath()), HasSubstr(pidA));
+    EXPECT_THAT(LineOf(result.Out, heldA.DevicePath()), Not(HasSubstr(pidB)));
+    EXPECT_THAT(LineOf(result.Out, heldB.DevicePath()), HasSubstr(pidB));
+    EXPECT_THAT(LineOf(result.Out, heldB.DevicePath()), Not(HasSubstr(pidA)));
+    EXPECT_THAT(LineOf(result.Out, free.DevicePath()), Not(HasSubstr("vormel-port-hol")));
+    // In the order given, after the heading; "/dev/pts/1 " is no part of "/dev/pts/12 ".
+    const auto lineAt = [&](const TRawPty& pty) {
+        return result.Out.find("\n" + pty.DevicePath() + " ");
+    };
+    EXPECT_LT(lineAt(heldB), lineAt(free));
+    EXPECT_LT(lineAt(free), lineAt(heldA));
+    EXPECT_NE(lineAt(heldA), std::string::npos);
+}
+
 TEST(VormelctlPortsTest, AProbeThatFindsNoTrackerExitsWithThree) {
     TRawPty silent;
     const TCommandResult result = Ports({"--probe", silent.DevicePath()});
