@@ -52,8 +52,9 @@ TTrackerPreview PreviewImage(const TConfigImage& image, const TFrameSamples& sam
         preview.Frames.push_back(std::move(frame));
     }
     preview.MeanAirtimeMs = airtime / frames;
-    preview.Symbol = SymbolDescription(static_cast<char>(image.At(layout::SymbolTable)),
-                                       static_cast<char>(image.At(layout::SymbolCode)));
+    preview.SymbolTable = static_cast<char>(image.At(layout::SymbolTable));
+    preview.SymbolCode = static_cast<char>(image.At(layout::SymbolCode));
+    preview.Symbol = SymbolDescription(preview.SymbolTable, preview.SymbolCode);
     preview.Rule = SmartBeaconingOf(image);
     preview.Table = SmartBeaconingTable(preview.Rule, SmartBeaconingSpeedsKnots(preview.Rule),
                                         preview.MeanAirtimeMs);

@@ -26,7 +26,9 @@ struct TTrackerPreview {
     std::vector<TPreviewFrame> Frames;
     double TxDelayMs = 0;
     double MeanAirtimeMs = 0; // over one cycle of the beacon text
-    std::string Symbol;       // "/> car", 8-bit text
+    char SymbolTable = 0;     // as stored
+    char SymbolCode = 0;
+    std::string Symbol; // "/> car", 8-bit text
     TSmartBeaconing Rule;
     std::vector<TSmartBeaconingRow> Table;
     std::vector<TCheckWarning> Warnings;
