@@ -5,6 +5,7 @@
 #include "app/error_text.h"
 #include "app/file_chooser.h"
 #include "app/prefix_completion.h"
+#include "app/preview_actions.h"
 #include "app/tracker_commands.h"
 #include "app/window_placement.h"
 #include "config/decode_image.h"
@@ -117,6 +118,8 @@ TForm1::TForm1(IMessageBoxes& boxes, QWidget* parent, TWindowServices services)
     SaveAction_->setShortcut(QKeySequence::Save);
     connect(SaveAction_, &QAction::triggered, this, &TForm1::SaveClick);
     addActions({OpenAction_, SaveAction_});
+    PreviewActions_ =
+        new TPreviewActions(this, Ui_->Edit3, Ui_->Edit4, [this] { return GatherFields(); });
     setAcceptDrops(true);
     Worker_->start();
 }
@@ -378,6 +381,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event) {
     ContextMenu_->addMenu(BuildBackupMenu(ContextMenu_));
     ContextMenu_->addSeparator();
     ContextMenu_->addAction(SaveAction_);
+    PreviewActions_->AddTo(ContextMenu_);
     ContextMenu_->popup(event->globalPos());
 }
 

@@ -30,6 +30,7 @@ class TForm1;
 namespace vormel {
 
 class IFileChooser;
+class TPreviewActions;
 struct TSessionHooks;
 class TTrackerLink;
 
@@ -112,6 +113,7 @@ class TForm1 : public QWidget {
     QAction* OpenAction_ = nullptr;
     QAction* SaveAction_ = nullptr;
     QPointer<QMenu> ContextMenu_;
+    TPreviewActions* PreviewActions_ = nullptr; // what the tracker sends, symbols by name
     bool Placed_ = false;
     bool Busy_ = false;
     bool ClosePending_ = false;
