@@ -136,6 +136,32 @@ TEST_F(VormelctlPreview, RefusesSamplesItCannotSend) {
     EXPECT_EQ(Run({"preview", "--port", "x", "a.qcf"}).ExitCode, 2);
 }
 
+TEST_F(VormelctlPreview, AHostileDumpReachesTheTerminalEscapedAndAFullDiskFails) {
+    // Shifted escape characters in the call sign, a tab and an escape in the beacon text, 0
+    // bytes for the symbol: the frame shows them as the tracker sends them, each escaped.
+    std::string bytes(128, '\0');
+    const std::string header = "APVQJM \x1b[2J  ";
+    for (std::size_t i = 0; i < 13; ++i)
+        bytes[i] = static_cast<char>(static_cast<unsigned char>(header[i]) << 1);
+    bytes[13] = '\x40';
+    for (std::size_t i = 14; i < 21; ++i)
+        bytes[i] = '\x40';
+    bytes.replace(32, 6, "a\tb\x1b]0");
+    test::WriteFile(Folder_.Path() / "hostile.qcf", bytes);
+    const auto shown = Run({"preview", "hostile.qcf"});
+    EXPECT_EQ(shown.ExitCode, 0) << shown.Err;
+    EXPECT_EQ(shown.Out.find('\x1b'), std::string::npos);
+    EXPECT_TRUE(Holds(shown.Out, "  1       \\x1b[2J>APVQJM:!0000.00N\\x0000000.00E\\x00a\\x09b"
+                                 "\\x1b]0\n"))
+        << shown.Out;
+
+    Encode("a.qcf", {});
+    test::TRunOptions options;
+    options.WorkingDirectory = Folder_.Path().string();
+    options.OutputFile = "/dev/full";
+    EXPECT_EQ(test::RunCommandWith(VORMELCTL_PATH, {"preview", "a.qcf"}, options).ExitCode, 1);
+}
+
 TEST_F(VormelctlPreview, SymbolsFilteredByWords) {
     struct TCase {
         std::vector<std::string> Words;
