@@ -116,8 +116,8 @@ void TSmartBeaconingChart::paintEvent(QPaintEvent*) {
     };
     level(rule.SlowRateMin, QStringLiteral("slow rate %1 min").arg(rule.SlowRateMin));
     level(rule.FastRateS / 60.0, QStringLiteral("fast rate %1 s").arg(rule.FastRateS));
-    upright(lowKmh, QStringLiteral("low %1 km/h").arg(Number(std::round(lowKmh))), 1);
-    upright(highKmh, QStringLiteral("high %1 km/h").arg(Number(std::round(highKmh))), 2);
+    upright(lowKmh, QStringLiteral("low %1 km/h").arg(Number(std::round(lowKmh))), 2);
+    upright(highKmh, QStringLiteral("high %1 km/h").arg(Number(std::round(highKmh))), 3);
 
     // The interval, one point a pixel column.
     QPainterPath curve;
