@@ -5,6 +5,7 @@
 #include "app/error_text.h"
 #include "app/file_chooser.h"
 #include "app/prefix_completion.h"
+#include "app/preview_actions.h"
 #include "app/tracker_commands.h"
 #include "app/when_exposed.h"
 #include "app/window_placement.h"
@@ -123,6 +124,8 @@ TForm1::TForm1(IMessageBoxes& boxes, QWidget* parent, TWindowServices services)
     addAction(focusedHelp);
     WhatsThisAction_ = new QAction(QStringLiteral("What's &this?"), this);
     connect(WhatsThisAction_, &QAction::triggered, this, [] { QWhatsThis::enterWhatsThisMode(); });
+    PreviewActions_ =
+        new TPreviewActions(this, Ui_->Edit3, Ui_->Edit4, [this] { return GatherFields(); });
     setAcceptDrops(true);
     Worker_->start();
 }
@@ -302,6 +305,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event) {
                                               ContextMenu_));
         ContextMenu_->addSeparator();
         ContextMenu_->addAction(SaveAction_);
+        PreviewActions_->AddTo(ContextMenu_);
         ContextMenu_->addSeparator();
         ContextMenu_->addAction(WhatsThisAction_);
     }

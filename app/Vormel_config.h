@@ -32,6 +32,7 @@ class TForm1;
 namespace vormel {
 
 class IFileChooser;
+class TPreviewActions;
 struct TSessionHooks;
 class TTrackerLink;
 
@@ -115,6 +116,7 @@ class TForm1 : public QWidget {
     QAction* SaveAction_ = nullptr;
     QAction* WhatsThisAction_ = nullptr;
     QPointer<QMenu> ContextMenu_;
+    TPreviewActions* PreviewActions_ = nullptr; // what the tracker sends, symbols by name
     bool Placed_ = false;
     bool Busy_ = false;
     bool ClosePending_ = false;

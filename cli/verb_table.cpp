@@ -51,6 +51,20 @@ constexpr TOptionSpec PortsOptions[] = {
     {"probe", "", "send the hello to each port nobody holds and mark where a tracker answers"},
 };
 
+constexpr TOptionSpec PreviewOptions[] = {
+    {"port", "PORT", "read the tracker on PORT (confirmed) instead of files"},
+    {"at", "LAT,LON", "the sample position in degrees, north and east positive (0,0)"},
+    {"course", "DEGREES", "the sample course, 0 to 360 (90)"},
+    {"speed", "KMH", "the sample speed in km/h, sent in knots (50)"},
+    {"altitude", "METRES", "the sample altitude in metres, sent in feet (100)"},
+    {"json", "", "one JSON object a file; an array of them for several files"},
+    {"fast", "", "take each reply as soon as it is in (the default)"},
+    {"paced", "", "read at the window's fixed pace instead of the line's speed"},
+};
+constexpr TOptionSpec SymbolsOptions[] = {
+    {"json", "", "the symbols as one JSON object"},
+};
+
 constexpr TVerbSpec Verbs[] = {
     {"show",
      "FILE",
@@ -176,6 +190,46 @@ constexpr TVerbSpec Verbs[] = {
      1,
      "Exit status: 0 success, 1 failure, 2 usage error, 3 --probe found no tracker.",
      RunPorts},
+    {"preview",
+     "FILE... | --port PORT",
+     "the frames the tracker sends, their airtime and SmartBeaconing",
+     "Prints what the tracker with the settings of each dump FILE (or of the tracker on PORT)\n"
+     "sends: each frame in the monitor form SOURCE>DESTINATION,DIGIPEATER:INFORMATION, from\n"
+     "the memory's own address fields, with an APRS position report (course/speed and\n"
+     "altitude when they are on) and the beacon text as its comment; its bits on the air\n"
+     "(flags, addresses, control, PID, information, check sequence, stuffed bits) and its\n"
+     "airtime at 1200 bit/s with the Tx delay. The tracker puts the beacon text into every\n"
+     "n-th frame, n the BeaconTextInterval; 0 and 1 both mean every frame. Position, course,\n"
+     "speed and altitude come from the tracker's GPS; the preview takes samples (standard\n"
+     "error says which). Then the symbol by name, SmartBeaconing at a handful of speeds with\n"
+     "the channel time an hour it costs, and the warnings of check. SmartBeaconing: the slow\n"
+     "rate below the low speed and standing still, the fast rate above the high speed, and\n"
+     "between them the fast rate times the high speed divided by the speed; beacons on a\n"
+     "turn are no setting of the tracker and left out. Several files are each headed by\n"
+     "their name.",
+     PreviewOptions,
+     0,
+     Any,
+     {"", ""},
+     EPortArgument::PortOption,
+     1,
+     "Exit status: 0 success, 1 failure (of any file), 2 usage error, 3 no tracker answered.",
+     RunPreview},
+    {"symbols",
+     "[WORD ...]",
+     "the APRS symbols by name",
+     "Lists the APRS symbols: table, code and name, one a line; with WORDs, those whose name\n"
+     "holds every WORD (any case), or whose two characters are a WORD (\"/>\"). The table\n"
+     "\"/\" is the primary one, \"\\\" the alternate one; in place of \"\\\" an overlay\n"
+     "character 0-9 or A-Z may stand, shown on the alternate table's symbol.",
+     SymbolsOptions,
+     0,
+     Any,
+     {"", ""},
+     EPortArgument::None,
+     1,
+     "Exit status: 0 success, 1 no symbol matches, 2 usage error.",
+     RunSymbols},
 };
 
 } // namespace

@@ -18,6 +18,8 @@ int RunRead(const TVerbArgs& args);
 int RunWrite(const TVerbArgs& args);
 int RunSet(const TVerbArgs& args);
 int RunPorts(const TVerbArgs& args);
+int RunPreview(const TVerbArgs& args);
+int RunSymbols(const TVerbArgs& args);
 
 // Every verb with its options, operands and help.
 std::span<const TVerbSpec> VerbTable();

@@ -1,5 +1,6 @@
 #include "config_checks.h"
 
+#include "aprs_symbols.h"
 #include "convert_error.h"
 #include "decode_image.h"
 #include "field_names.h"
@@ -100,6 +101,11 @@ class TChecker {
         if (code < '!' || code > '~')
             Warn(setting::SymbolCode.Name, Fields_.SymbolCode,
                  "the symbol code is a character from ! to ~");
+        else if (!Warned(setting::SymbolTable.Name) &&
+                 !FindSymbol(static_cast<char>(table), static_cast<char>(code)))
+            Warn(setting::SymbolCode.Name, Fields_.SymbolCode,
+                 std::string("no APRS symbol of the ") + (table == '/' ? "primary" : "alternate") +
+                     " table has this code; maps show a stand-in (vormelctl symbols lists them)");
     }
 
     void CheckBeaconText() {

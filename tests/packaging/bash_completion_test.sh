@@ -42,9 +42,10 @@ offered() {
 
 # line | exactly the words offered
 cases=(
-    "vormelctl |--help --version backups check diff encode ports read set show write"
+    "vormelctl |--help --version backups check diff encode ports preview read set show symbols write"
     "vormelctl re|read"
-    "vormelctl s|set show"
+    "vormelctl s|set show symbols"
+    "vormelctl preview --speed 50 |a.qcf b.qcf sub"
     "vormelctl show --|--explain --help --json --version"
     "vormelctl read --|--fast --help --paced --version"
     "vormelctl write --|--help --no-verify --verify --version"

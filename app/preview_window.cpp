@@ -1,0 +1,109 @@
+#include "app/preview_window.h"
+
+#include "app/smart_beaconing_chart.h"
+#include "config/aprs_symbols.h"
+#include "config/convert_error.h"
+#include "config/encode_image.h"
+#include "config/text_codec.h"
+#include "config/tracker_preview.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace vormel {
+
+namespace {
+
+QString FromLines(const std::vector<std::string>& lines) {
+    QStringList text;
+    for (const std::string& line : lines)
+        text.append(QString::fromStdString(Latin8ToUtf8(line)));
+    return text.join(u'\n');
+}
+
+QString SamplesText(const TFrameSamples& samples) {
+    return QStringLiteral("Position %1,%2, course %3, speed %4 km/h and altitude %5 m are "
+                          "samples; the tracker sends what its GPS gives.")
+        .arg(samples.Latitude)
+        .arg(samples.Longitude)
+        .arg(samples.Course)
+        .arg(samples.SpeedKmh)
+        .arg(samples.AltitudeM);
+}
+
+} // namespace
+
+TPreviewWindow::TPreviewWindow(QWidget* form, TGather gather)
+    : QWidget(form, Qt::Window), Gather_(std::move(gather)), Symbol_(new QLabel(this)),
+      Frames_(new QPlainTextEdit(this)), Chart_(new TSmartBeaconingChart(this)) {
+    setObjectName(QStringLiteral("PreviewWindow"));
+    setWindowTitle(QStringLiteral("What the tracker sends"));
+    Symbol_->setObjectName(QStringLiteral("SymbolName"));
+    Symbol_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Frames_->setObjectName(QStringLiteral("Frames"));
+    Frames_->setReadOnly(true);
+    Frames_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Frames_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    Frames_->setAccessibleName(QStringLiteral("Frames, airtime and SmartBeaconing"));
+    auto* samples = new QLabel(SamplesText(TFrameSamples{}), this);
+    samples->setWordWrap(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Symbol_);
+    layout->addWidget(Frames_, 3);
+    layout->addWidget(samples);
+    layout->addWidget(Chart_, 2);
+    resize(760, 600);
+
+    Follow(form);
+    Refresh();
+}
+
+void TPreviewWindow::Follow(QWidget* form) {
+    for (QLineEdit* edit : form->findChildren<QLineEdit*>())
+        connect(edit, &QLineEdit::textChanged, this, &TPreviewWindow::Refresh);
+    for (QCheckBox* box : form->findChildren<QCheckBox*>())
+        connect(box, &QCheckBox::toggled, this, &TPreviewWindow::Refresh);
+}
+
+void TPreviewWindow::Refresh() {
+    TConfigFields fields = Gather_();
+    // A Write puts the call sign into upper case first; the tracker sends what it stores.
+    fields.CallSign = UpperCaseCallSign(fields.CallSign);
+    TConfigImage image;
+    try {
+        image = EncodeImage(fields);
+    } catch (const EConvertError& error) {
+        const QString why = (error.Setting().empty()
+                                 ? QString()
+                                 : QString::fromStdString(error.Setting()) + QStringLiteral(": ")) +
+                            QString::fromUtf8(error.what());
+        Symbol_->setText(QStringLiteral("Symbol: ") +
+                         QString::fromStdString(Latin8ToUtf8(
+                             SymbolDescription(fields.SymbolTable, fields.SymbolCode))));
+        Frames_->setPlainText(QStringLiteral("No frame: %1.\nThe fields give no image to send "
+                                             "until every number converts.")
+                                  .arg(why));
+        Chart_->ClearRule(QStringLiteral("No chart: %1.").arg(why));
+        return;
+    }
+    const TTrackerPreview preview = PreviewImage(image, TFrameSamples{});
+    Symbol_->setText(QStringLiteral("Symbol: ") +
+                     QString::fromStdString(Latin8ToUtf8(preview.Symbol)));
+    std::vector<std::string> lines = FrameLines(preview);
+    lines.pop_back(); // the symbol has its own line above
+    lines.push_back("");
+    for (const auto& part : {SmartBeaconingLines(preview), WarningLines(preview)}) {
+        lines.insert(lines.end(), part.begin(), part.end());
+        lines.push_back("");
+    }
+    Frames_->setPlainText(FromLines(lines).trimmed());
+    Chart_->SetRule(preview.Rule);
+}
+
+} // namespace vormel

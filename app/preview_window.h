@@ -1,0 +1,42 @@
+#pragma once
+// "What the tracker sends": a window beside the main one that shows the frames the tracker
+// sends with the fields as they stand, their airtime, the symbol by name, SmartBeaconing as a
+// table and a chart, and check's warnings. It follows the fields as the user types; values
+// that do not convert say so in place of the frames.
+
+#include "config/config_fields.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QPlainTextEdit;
+
+namespace vormel {
+
+class TSmartBeaconingChart;
+
+class TPreviewWindow : public QWidget {
+    Q_OBJECT
+
+  public:
+    using TGather = std::function<TConfigFields()>;
+
+    // `gather` gives the fields as they stand. Every line edit, combo box and check box of
+    // `form` is followed; the window is a window of its own, owned by `form`.
+    TPreviewWindow(QWidget* form, TGather gather);
+
+    // Takes the fields again and shows what they give.
+    void Refresh();
+
+  private:
+    void Follow(QWidget* form);
+
+    TGather Gather_;
+    QLabel* Symbol_;
+    QPlainTextEdit* Frames_;
+    TSmartBeaconingChart* Chart_;
+};
+
+} // namespace vormel

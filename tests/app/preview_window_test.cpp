@@ -1,0 +1,255 @@
+// "What the tracker sends" and "Choose symbol…", driven as a user drives them: the shortcut and
+// the menus open them, keys go to the focused box, clicks to the menu items and the list.
+
+#include "app/Vormel_config.h"
+#include "app/smart_beaconing_chart.h"
+#include "app/symbol_chooser.h"
+#include "tests/app/recording_boxes.h"
+#include "tests/support/sample_settings.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTest>
+
+using namespace vormel;
+using namespace vormel::test;
+
+namespace {
+
+// A window that no command will run in: nothing here touches a port.
+class TNoPort final : public ISerialPort {
+  public:
+    void Open(const std::string&) override {}
+    bool WriteByte(std::uint8_t) override { return false; }
+    bool ReadByte(std::uint8_t&) override { return false; }
+    bool ReadByteWithin(std::uint8_t&, std::chrono::microseconds) override { return false; }
+    void Close() override {}
+    bool IsOpen() const override { return false; }
+};
+
+} // namespace
+
+class TPreviewWindowTest : public QObject {
+    Q_OBJECT
+
+  private:
+    TRecordingBoxes Boxes;
+    std::unique_ptr<TForm1> Form;
+
+    template <class T> T* Control(const char* name) {
+        T* control = Form->findChild<T*>(name);
+        if (!control)
+            qFatal("no control %s", name);
+        return control;
+    }
+
+    // The preview window, opened with its shortcut from the main window.
+    QWidget* OpenPreview() {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+        QWidget* preview = Form->findChild<QWidget*>("PreviewWindow");
+        return preview && QTest::qWaitForWindowExposed(preview) ? preview : nullptr;
+    }
+
+    static QString FramesText(QWidget* preview) {
+        return preview->findChild<QPlainTextEdit*>("Frames")->toPlainText();
+    }
+
+    // Replaces a box's text by typing, as the user does.
+    void Type(const char* box, const QString& text) {
+        QLineEdit* edit = Control<QLineEdit>(box);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    }
+
+    static QAction* ActionNamed(QMenu* menu, const QString& text) {
+        for (QAction* action : menu->actions())
+            if (action->text().remove('&').startsWith(text))
+                return action;
+        return nullptr;
+    }
+
+    // Right-clicks `widget` at `at` and returns the menu that opens.
+    static QMenu* RightClick(QWidget* widget, QPoint at) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+        QApplication::sendEvent(widget, &event);
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    }
+
+  private slots:
+    void init() {
+        Boxes.Shown.clear();
+        TWindowServices services;
+        services.MakePort = [] { return std::make_unique<TNoPort>(); };
+        Form = std::make_unique<TForm1>(Boxes, nullptr, std::move(services));
+        TConfigFields fields = SampleSettings();
+        fields.BeaconText = "Hello";
+        fields.BeaconTextInterval = "3";
+        fields.TxDelay = "200";
+        Form->ShowFields(fields);
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+        Control<QLineEdit>("Edit1")->setFocus();
+    }
+    void cleanup() { Form.reset(); }
+
+    void FollowsTheFieldsAsTheUserTypes() {
+        QWidget* preview = OpenPreview();
+        QVERIFY(preview && preview->isVisible());
+        QCOMPARE(preview->windowTitle(), QStringLiteral("What the tracker sends"));
+        QVERIFY(!preview->isModal());
+        const QString frame = "DL1ABC-9>APVQJM,WIDE2-2:!0000.00N/00000.00E>090/027";
+        QVERIFY2(FramesText(preview).contains("  1-2     " + frame + "\n"),
+                 qPrintable(FramesText(preview)));
+        QVERIFY(FramesText(preview).contains("  3       " + frame + "Hello\n"));
+        QVERIFY(FramesText(preview).contains("with 200.0 ms Tx delay"));
+        QCOMPARE(preview->findChild<QLabel*>("SymbolName")->text(),
+                 QStringLiteral("Symbol: /> car"));
+
+        // The main window keeps its keys: typing there changes the frames at once; the call
+        // sign goes out in upper case, as a Write stores it.
+        Form->activateWindow();
+        Type("Edit1", "n0call-15");
+        QVERIFY2(FramesText(preview).contains("N0CALL-15>APVQJM,WIDE2-2:"),
+                 qPrintable(FramesText(preview)));
+        Type("Edit4", "k");
+        QCOMPARE(preview->findChild<QLabel*>("SymbolName")->text(),
+                 QStringLiteral("Symbol: /k truck"));
+        // Course and speed off, altitude on.
+        QTest::mouseClick(Control<QCheckBox>("CheckBox1"), Qt::LeftButton);
+        QTest::mouseClick(Control<QCheckBox>("CheckBox2"), Qt::LeftButton);
+        QVERIFY2(FramesText(preview).contains(
+                     "  3       N0CALL-15>APVQJM,WIDE2-2:!0000.00N/00000.00Ek/A=000328Hello\n"),
+                 qPrintable(FramesText(preview)));
+
+        // A value that does not convert says so in place of the frames.
+        Type("Edit6", "ten");
+        QVERIFY2(FramesText(preview).startsWith(
+                     "No frame: BeaconInterval: 'ten' is not a valid integer value."),
+                 qPrintable(FramesText(preview)));
+        QVERIFY(!preview->findChild<TSmartBeaconingChart*>()->Rule());
+        Type("Edit6", "10");
+        QVERIFY(FramesText(preview).contains("N0CALL-15>APVQJM"));
+        QCOMPARE(Boxes.Shown, QList<TBoxRequest>{});
+    }
+
+    void ShowsTheChartOfTheFourValues() {
+        QWidget* preview = OpenPreview();
+        QVERIFY(preview);
+        auto* chart = preview->findChild<TSmartBeaconingChart*>("SmartBeaconingChart");
+        QVERIFY(chart && chart->isVisible());
+        QVERIFY(chart->width() >= chart->minimumSizeHint().width());
+        QVERIFY(chart->Rule());
+        // 9 and 93 km/h are 5 and 50 knots.
+        QCOMPARE(chart->Rule()->LowSpeedKnots, 5);
+        QCOMPARE(chart->Rule()->HighSpeedKnots, 50);
+        QCOMPARE(chart->Rule()->SlowRateMin, 30);
+        QCOMPARE(chart->Rule()->FastRateS, 60);
+        const QImage drawn = chart->grab().toImage();
+        QVERIFY(!drawn.isNull());
+
+        Form->activateWindow();
+        Type("Edit9", "185");
+        QCOMPARE(chart->Rule()->HighSpeedKnots, 100);
+        QVERIFY(chart->grab().toImage() != drawn);
+        QVERIFY(FramesText(preview).contains("SmartBeaconing (slow rate 30 min below 9 km/h, "
+                                             "fast rate 60 s above 185 km/h):"));
+
+        // Opened again, the same window comes back rather than a second one.
+        Control<QLineEdit>("Edit1")->setFocus();
+        QCOMPARE(OpenPreview(), preview);
+        QCOMPARE(Form->findChildren<TSmartBeaconingChart*>().size(), 1);
+    }
+
+    void BackgroundMenuOffersBoth() {
+        const QPoint background(4, 4);
+        QMenu* menu = RightClick(Form->childAt(background) ? Form->childAt(background) : Form.get(),
+                                 background);
+        QVERIFY(menu);
+        QAction* preview = ActionNamed(menu, "What the tracker sends");
+        QVERIFY(preview && ActionNamed(menu, "Choose symbol"));
+        QCOMPARE(preview->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(preview).center());
+        QTRY_VERIFY(Form->findChild<QWidget*>("PreviewWindow") &&
+                    Form->findChild<QWidget*>("PreviewWindow")->isVisible());
+    }
+
+    void ChosenSymbolLandsInTheTwoBoxes() {
+        // The symbol code box's own menu, with the box's editing entries and the chooser.
+        QLineEdit* code = Control<QLineEdit>("Edit4");
+        QMenu* menu = RightClick(code, QPoint(4, 4));
+        QVERIFY(menu);
+        QVERIFY(ActionNamed(menu, "Copy"));
+        QAction* choose = ActionNamed(menu, "Choose symbol");
+        QVERIFY(choose);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(choose).center());
+        TSymbolChooser* chooser = nullptr;
+        QTRY_VERIFY((chooser = Form->findChild<TSymbolChooser*>()) && chooser->isVisible());
+
+        // It starts on the symbol the boxes hold; words narrow the list.
+        auto* list = chooser->findChild<QListWidget*>("SymbolList");
+        QCOMPARE(list->currentItem()->text(), QStringLiteral("/>   car"));
+        QLineEdit* search = chooser->findChild<QLineEdit*>("SymbolSearch");
+        QTRY_COMPARE(QApplication::focusWidget(), search);
+        QTest::keyClicks(search, "fire tr");
+        QCOMPARE(list->currentItem()->text(), QStringLiteral("/f   fire truck"));
+        QTest::keyClick(search, Qt::Key_Return);
+        QTRY_VERIFY(!Form->findChild<TSymbolChooser*>());
+        QCOMPARE(Control<QLineEdit>("Edit3")->text(), QStringLiteral("/"));
+        QCOMPARE(code->text(), QStringLiteral("f"));
+
+        // An alternate-table symbol with an overlay: the overlay takes the table's place.
+        QMenu* tableMenu = RightClick(Control<QLineEdit>("Edit3"), QPoint(4, 4));
+        QVERIFY(tableMenu);
+        choose = ActionNamed(tableMenu, "Choose symbol");
+        QTest::mouseClick(tableMenu, Qt::LeftButton, {},
+                          tableMenu->actionGeometry(choose).center());
+        QTRY_VERIFY((chooser = Form->findChild<TSymbolChooser*>()) && chooser->isVisible());
+        search = chooser->findChild<QLineEdit*>("SymbolSearch");
+        QTRY_COMPARE(QApplication::focusWidget(), search);
+        QTest::keyClicks(search, "\\>");
+        auto* overlay = chooser->findChild<QComboBox*>("Overlay");
+        QVERIFY(overlay->isEnabled());
+        overlay->setFocus();
+        QTest::keyClick(overlay, Qt::Key_B);
+        QCOMPARE(overlay->currentText(), QStringLiteral("B"));
+        list = chooser->findChild<QListWidget*>("SymbolList");
+        // A double click: the press that selects, then the second press of the pair.
+        const QPoint item = list->visualItemRect(list->currentItem()).center();
+        QTest::mousePress(list->viewport(), Qt::LeftButton, {}, item);
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, item);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, item);
+        QTRY_VERIFY(!Form->findChild<TSymbolChooser*>());
+        QCOMPARE(Control<QLineEdit>("Edit3")->text(), QStringLiteral("B"));
+        QCOMPARE(code->text(), QStringLiteral(">"));
+    }
+
+    void NothingChosenLeavesTheBoxes() {
+        QLineEdit* code = Control<QLineEdit>("Edit4");
+        QMenu* menu = RightClick(code, QPoint(4, 4));
+        QVERIFY(menu);
+        QAction* choose = ActionNamed(menu, "Choose symbol");
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(choose).center());
+        TSymbolChooser* chooser = nullptr;
+        QTRY_VERIFY((chooser = Form->findChild<TSymbolChooser*>()) && chooser->isVisible());
+        QLineEdit* search = chooser->findChild<QLineEdit*>("SymbolSearch");
+        QTest::keyClicks(search, "no such symbol");
+        QTest::keyClick(search, Qt::Key_Return); // nothing listed: nothing chosen
+        QVERIFY(chooser->isVisible());
+        QTest::keyClick(search, Qt::Key_Escape);
+        QTRY_VERIFY(!Form->findChild<TSymbolChooser*>());
+        QCOMPARE(Control<QLineEdit>("Edit3")->text(), QStringLiteral("/"));
+        QCOMPARE(code->text(), QStringLiteral(">"));
+    }
+};
+
+QTEST_MAIN(TPreviewWindowTest)
+#include "preview_window_test.moc"
