@@ -5,6 +5,7 @@
 #include "app/hint_timing_style.h"
 #include "app/program_options.h"
 #include "app/qt_message_boxes.h"
+#include "app/translations.h"
 #include "link/stop_request.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@ void AnswerHelpOrVersion(int argc, char* argv[]) {
 int main(int argc, char* argv[]) {
     AnswerHelpOrVersion(argc, argv);
     QApplication application(argc, argv);
+    vormel::InstallTranslations();
     // SIGTERM (the desktop session ending), SIGINT and SIGHUP end the window: a command under
     // way stops after its current request, sends the end byte and says on standard error how
     // far it got, while the window goes.

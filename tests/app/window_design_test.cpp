@@ -3,6 +3,7 @@
 
 #include "app/Vormel_config.h"
 #include "app/qt_message_boxes.h"
+#include "app/translations.h"
 #include "config/config_fields.h"
 #include "link/port_discovery.h"
 #include "tests/app/recording_boxes.h"
@@ -18,6 +19,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSerialPortInfo>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -25,6 +27,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <memory>
 
@@ -57,6 +60,18 @@ QString TextOf(QWidget* control) {
     if (auto* box = qobject_cast<QComboBox*>(control))
         return box->currentText();
     return {};
+}
+
+// Installs the translations for `language` as the program does at start; they are removed
+// when the returned guard goes.
+auto SpeakLanguage(const QLocale& language) {
+    InstallTranslations(language);
+    return qScopeGuard([] {
+        for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    });
 }
 
 } // namespace
@@ -279,9 +294,23 @@ class TWindowDesignTest : public QObject {
         QCOMPARE(Form->findChildren<QLineEdit*>().size(), 15);
     }
 
+    void FontAndLabelsFit_data() {
+        QTest::addColumn<QLocale>("language");
+        QTest::addColumn<QString>("readCaption");
+        QTest::newRow("C") << QLocale::c() << "Read";
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << "Read";
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "Lesen";
+    }
+
     void FontAndLabelsFit() {
         // Every control but the status bar uses Liberation Sans at 11 pixels, and each
-        // label's text fits its place without running into another control.
+        // label's text fits its place without running into another control, in every language
+        // the window speaks.
+        QFETCH(QLocale, language);
+        QFETCH(QString, readCaption);
+        const auto translations = SpeakLanguage(language);
+        Form = std::make_unique<TForm1>(Boxes);
+        QCOMPARE(Control<QPushButton>("Button2")->text(), readCaption);
         Form->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
         const auto controls = Form->findChildren<QWidget*>();
@@ -322,6 +351,14 @@ class TWindowDesignTest : public QObject {
                 box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
             QVERIFY2(box->fontMetrics().horizontalAdvance(box->text()) <= caption.width(), name);
         }
+    }
+
+    void StandardButtonsSpeakTheUsersLanguage() {
+        // Qt's own texts, such as the standard buttons of the boxes and dialogs, follow the
+        // language too.
+        const auto translations = SpeakLanguage(QLocale(QLocale::German, QLocale::Germany));
+        QMessageBox box(QMessageBox::Question, "", "", QMessageBox::Ok | QMessageBox::Cancel);
+        QCOMPARE(box.button(QMessageBox::Cancel)->text(), QString("Abbrechen"));
     }
 
     void FocusCycleForwardsAndBackwards() {
