@@ -2,6 +2,7 @@
 
 #include "cli_output.h"
 
+#include "config/aprs_symbols.h"
 #include "config/field_names.h"
 
 #include <algorithm>
@@ -65,8 +66,12 @@ std::string SettingsHelp() {
 
 void PrintFieldsExplained(std::FILE* out, const TConfigFields& fields) {
     for (const TFieldInfo& field : FieldTable()) {
-        const std::string line = std::string(field.Name) + "=" + ValueOf(fields, field) + "\n" +
-                                 Indented(HelpText(field));
+        std::string line = std::string(field.Name) + "=" + ValueOf(fields, field) + "\n" +
+                           Indented(HelpText(field));
+        // The symbol code's help ends with the symbol the two characters name.
+        if (field.Name == setting::SymbolCode.Name)
+            line += Indented("The symbol: " +
+                             ShownValue(SymbolDescription(fields.SymbolTable, fields.SymbolCode)));
         std::fputs(line.c_str(), out);
     }
 }

@@ -252,7 +252,9 @@ TEST_F(VormelctlOffline, UsageErrors) {
 }
 
 TEST_F(VormelctlOffline, ShowExplainPutsEachSettingsHelpBelowItsLine) {
-    ASSERT_EQ(Run(Example).ExitCode, 0);
+    auto args = Example;
+    args.insert(args.end() - 2, {"SymbolTable=/", "SymbolCode=>"});
+    ASSERT_EQ(Run(args).ExitCode, 0);
     const auto plain = Run({"show", "x.qcf"});
     const auto explained = Run({"show", "--explain", "x.qcf"});
     ASSERT_EQ(explained.ExitCode, 0) << explained.Err;
@@ -277,6 +279,8 @@ TEST_F(VormelctlOffline, ShowExplainPutsEachSettingsHelpBelowItsLine) {
         << help["LowSpeed"];
     EXPECT_NE(help["BeaconTextInterval"].find("frames"), std::string::npos);
     EXPECT_NE(help["Altitude"].find("address 27"), std::string::npos);
+    EXPECT_NE(help["SymbolCode"].find("The symbol: /> car"), std::string::npos)
+        << help["SymbolCode"];
 
     const auto both = Run({"show", "--explain", "--json", "x.qcf"});
     EXPECT_EQ(both.ExitCode, 2);
