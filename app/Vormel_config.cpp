@@ -1,9 +1,8 @@
 #include "app/Vormel_config.h"
 
 #include "app/backup_label.h"
-#include "app/error_detail.h"
-#include "app/error_text.h"
 #include "app/file_chooser.h"
+#include "app/message_boxes.h"
 #include "app/prefix_completion.h"
 #include "app/tracker_commands.h"
 #include "app/window_placement.h"
