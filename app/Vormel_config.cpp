@@ -28,7 +28,6 @@
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QSerialPortInfo>
 #include <QShowEvent>
 #include <QTime>
 #include <QWhatsThis>
