@@ -1,9 +1,8 @@
 #include "app/Vormel_config.h"
 
 #include "app/backup_menu.h"
-#include "app/error_detail.h"
-#include "app/error_text.h"
 #include "app/file_chooser.h"
+#include "app/message_boxes.h"
 #include "app/prefix_completion.h"
 #include "app/preview_actions.h"
 #include "app/tracker_commands.h"
@@ -14,6 +13,7 @@
 #include "config/encode_image.h"
 #include "link/tracker_session.h"
 #include "store/dump_file.h"
+#include "store/dump_input.h"
 #include "ui_Vormel_config.h"
 
 #include <QAction>
@@ -29,7 +29,6 @@
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QSerialPortInfo>
 #include <QShowEvent>
 #include <QTime>
 #include <QWhatsThis>
@@ -230,19 +229,18 @@ bool TForm1::OpenDump(const QString& path) {
     if (Busy_)
         return false;
     try {
-        // A pipe or a device would block the window on its first read.
-        const QFileInfo file(path);
-        if (file.exists() && !file.isFile() && !file.isDir())
-            throw EFileError("Not a dump file", 0);
-        const std::vector<std::uint8_t> bytes = vormel::LoadDump(path.toStdString());
-        TConfigImage image;
-        for (std::size_t address = 0; address < bytes.size(); ++address)
-            image.Set(address, bytes[address]);
-        ShowFields(DecodeImage(image));
+        // The rule of every front end: a regular file of 1 to 128 bytes; a pipe or a device,
+        // which would block the window, is refused unopened.
+        ShowFields(DecodeImage(LoadDumpImage(path.toStdString())));
     } catch (const std::exception& error) {
-        const QString message = ErrorText(error);
+        QString message = ErrorText(error);
+        // "is empty, not a dump file" says what the file is: name it first.
+        if (!message.isEmpty() && message.front().isLower())
+            message = QFileInfo(path).fileName() + u' ' + message;
+        const QString why = ErrorDetail(error);
         ShowStatus(FileFailedStatusLine(QStringLiteral("Open"), message));
-        ShowError(message, QStringLiteral("Not opened: ") + QFileInfo(path).absoluteFilePath());
+        ShowError(message, (why.isEmpty() ? QString() : why + u'\n') +
+                               QStringLiteral("Not opened: ") + QFileInfo(path).absoluteFilePath());
         return false;
     }
     ShowStatus(OpenedStatusLine(path, QTime::currentTime()));

@@ -1,7 +1,7 @@
 #include "app/backup_menu.h"
 
 #include "app/backup_label.h"
-#include "app/error_text.h"
+#include "app/message_boxes.h"
 #include "store/backup_store.h"
 #include "store/newest_backups.h"
 

@@ -1,7 +1,6 @@
 #include "app/command_thread.h"
 
-#include "app/error_detail.h"
-#include "app/error_text.h"
+#include "app/message_boxes.h"
 #include "link/link_clock.h"
 #include "link/stop_request.h"
 #include "link/vacomm.h"

@@ -3,8 +3,8 @@
 #include "app/Vormel_config.h"
 #include "app/application_title.h"
 #include "app/hint_timing_style.h"
+#include "app/message_boxes.h"
 #include "app/program_options.h"
-#include "app/qt_message_boxes.h"
 #include "app/translations.h"
 #include "link/stop_request.h"
 

@@ -68,224 +68,155 @@ namespace setting {
 
 using F = TConfigFields;
 
-inline constexpr TFieldInfo CallSign = {
-    .Name = "CallSign",
-    .Label = "Call Sign",
-    .Kind = EFieldKind::Text,
-    .Storage = EStorage::CallSign,
-    .Text = &F::CallSign,
-    .First = layout::CallSign,
-    .Length = layout::CallSignLength + 1, // with the SSID byte
-    .Step = 1,
-    .Holds = "a call sign holds A\u2013Z and 0\u20139, at most six, then \"-\" and an SSID of "
-             "one or two digits",
-    .Meaning = "The station's call sign and SSID, e.g. N0CALL-7: the source address of every "
-               "frame the tracker sends.",
+// What every row has: its name, the window's label, its place in the encoder's order and what
+// it does.
+struct TSettingName {
+    std::string_view Name;
+    std::string_view Label;
+    int Step;
+    std::string_view Meaning;
 };
-inline constexpr TFieldInfo Path = {
-    .Name = "Path",
-    .Label = "Path",
-    .Kind = EFieldKind::Text,
-    .Storage = EStorage::Path,
-    .Text = &F::Path,
-    .First = layout::Path,
-    .Length = layout::PathLength,
-    .Step = 2,
-    .Holds = "the path holds one digipeater of up to seven characters A\u2013Z, 0\u20139 and "
-             "\"-\", e.g. WIDE1-1",
-    .Meaning = "The digipeater path of every frame, e.g. WIDE1-1: the digipeaters asked to "
-               "repeat it. Only the first digipeater is kept.",
+
+// The unit the window works in, and the stored step where the image holds another.
+struct TUnit {
+    std::string_view Name;
+    std::int64_t StepNum = 1;
+    std::int64_t StepDen = 1;
+    std::string_view Stored = {};
 };
-inline constexpr TFieldInfo SymbolTable = {
-    .Name = "SymbolTable",
-    .Label = "Symbol Table",
-    .Kind = EFieldKind::Text,
-    .Storage = EStorage::Character,
-    .Text = &F::SymbolTable,
-    .First = layout::SymbolTable,
-    .Step = 4,
-    .Holds = "the symbol table is one character",
-    .Meaning = "The APRS symbol table: \"/\" the primary, \"\\\" the alternate, or an overlay "
-               "character. With the symbol code it picks the icon maps show for the station.",
-};
-inline constexpr TFieldInfo SymbolCode = {
-    .Name = "SymbolCode",
-    .Label = "Symbol Code",
-    .Kind = EFieldKind::Text,
-    .Storage = EStorage::Character,
-    .Text = &F::SymbolCode,
-    .First = layout::SymbolCode,
-    .Step = 5,
-    .Holds = "the symbol code is one character",
-    .Meaning = "The APRS symbol code, e.g. \">\" for a car: with the symbol table it picks the "
-               "icon maps show for the station.",
-};
-inline constexpr TFieldInfo BeaconText = {
-    .Name = "BeaconText",
-    .Label = "Text",
-    .Kind = EFieldKind::Text,
-    .Storage = EStorage::TextArea,
-    .Text = &F::BeaconText,
-    .First = layout::BeaconText,
-    .Length = layout::BeaconTextLength,
-    .Step = 15,
-    .Holds = "the beacon text holds 40 characters of Windows-1252, no control characters",
-    .Meaning = "The beacon text: the comment sent after the position in the frames that carry "
-               "it (see Beacon text interval).",
-};
-inline constexpr TFieldInfo BeaconInterval = {
-    .Name = "BeaconInterval",
-    .Label = "Beacon interval",
-    .Kind = EFieldKind::Text,
-    .Storage = EStorage::Number,
-    .Text = &F::BeaconInterval,
-    .First = layout::BeaconInterval,
-    .Step = 10,
-    .Limit = 255,
-    .Max = 255,
-    .Unit = "minutes",
-    .Meaning = "The time between two position frames while SmartBeaconing does not set the "
-               "pace.",
-};
-inline constexpr TFieldInfo TxDelay = {
-    .Name = "TxDelay",
-    .Label = "Tx delay",
-    .Kind = EFieldKind::Text,
-    .Storage = EStorage::Number,
-    .Text = &F::TxDelay,
-    .First = layout::TxDelay,
-    .Step = 11,
-    .Limit = 255,
-    .Max = 204,
-    .Unit = "ms",
-    .StepNum = 4,
-    .StepDen = 5,
-    .StoredUnit = "steps",
-    .Meaning = "How long the transmitter is keyed before a frame's data begins, so that the "
-               "radio is sending when the data starts.",
-};
-inline constexpr TFieldInfo PathingRate = {
-    .Name = "PathingRate",
-    .Label = "Proportional pathing rate",
-    .Kind = EFieldKind::Text,
-    .Storage = EStorage::Number,
-    .Text = &F::PathingRate,
-    .First = layout::PathingRate,
-    .Step = 12,
-    .Limit = layout::PathingRateLimit,
-    .Max = 5,
-    .Meaning = "Proportional pathing: how the position frames share out between the path and "
-               "going direct, so that digipeaters repeat only some of them.",
-};
-inline constexpr TFieldInfo BeaconTextInterval = {
-    .Name = "BeaconTextInterval",
-    .Label = "Beacon text interval",
-    .Kind = EFieldKind::Text,
-    .Storage = EStorage::Number,
-    .Text = &F::BeaconTextInterval,
-    .First = layout::BeaconTextInterval,
-    .Step = 3,
-    .Limit = 255,
-    .Max = 255,
-    .Unit = "frames",
-    .Meaning = "How often the beacon text goes out, counted in frames: the position reports "
-               "the tracker sends; 10 sends the text with every tenth of them.",
-};
-inline constexpr TFieldInfo LowSpeed = {
-    .Name = "LowSpeed",
-    .Label = "Low speed",
-    .Kind = EFieldKind::Text,
-    .Storage = EStorage::Number,
-    .Text = &F::LowSpeed,
-    .First = layout::LowSpeed,
-    .Step = 8,
-    .Limit = 255,
-    .Max = 472,
-    .Unit = "km/h",
-    .StepNum = 1852,
-    .StepDen = 1000,
-    .StoredUnit = "knots",
-    .Meaning = "SmartBeaconing: below this speed the tracker sends at the slow beacon rate.",
-};
-inline constexpr TFieldInfo HighSpeed = {
-    .Name = "HighSpeed",
-    .Label = "High Speed",
-    .Kind = EFieldKind::Text,
-    .Storage = EStorage::Number,
-    .Text = &F::HighSpeed,
-    .First = layout::HighSpeed,
-    .Step = 9,
-    .Limit = 255,
-    .Max = 472,
-    .Unit = "km/h",
-    .StepNum = 1852,
-    .StepDen = 1000,
-    .StoredUnit = "knots",
-    .Meaning = "SmartBeaconing: above this speed the tracker sends at the fast beacon rate; "
-               "between the two speeds the rate follows the speed.",
-};
-inline constexpr TFieldInfo SlowBeaconRate = {
-    .Name = "SlowBeaconRate",
-    .Label = "Slow beacon rate",
-    .Kind = EFieldKind::Text,
-    .Storage = EStorage::Number,
-    .Text = &F::SlowBeaconRate,
-    .First = layout::SlowBeaconRate,
-    .Step = 7,
-    .Limit = 255,
-    .Max = 255,
-    .Unit = "minutes",
-    .Meaning = "SmartBeaconing: the time between position frames below the low speed.",
-};
-inline constexpr TFieldInfo FastBeaconRate = {
-    .Name = "FastBeaconRate",
-    .Label = "Fast beacon rate",
-    .Kind = EFieldKind::Text,
-    .Storage = EStorage::Number,
-    .Text = &F::FastBeaconRate,
-    .First = layout::FastBeaconRate,
-    .Step = 6,
-    .Limit = 255,
-    .Max = 255,
-    .Unit = "seconds",
-    .Meaning = "SmartBeaconing: the time between position frames above the high speed.",
-};
-inline constexpr TFieldInfo GpsConfig = {
-    .Name = "GpsConfig",
-    .Label = "GPS config. string",
-    .Kind = EFieldKind::Text,
-    .Storage = EStorage::TextArea,
-    .Text = &F::GpsConfig,
-    .First = layout::GpsConfig,
-    .Length = layout::GpsConfigLength,
-    .Step = 16,
-    .Holds = "the GPS string holds 56 characters of Windows-1252, no control characters",
-    .Meaning = "The string the tracker sends to its GPS receiver to set it up. A backslash "
-               "and a letter, such as \\r, are stored as those two characters.",
-};
-inline constexpr TFieldInfo CseSpd = {
-    .Name = "CseSpd",
-    .Label = "CSE/SPD",
-    .Kind = EFieldKind::Flag,
-    .Storage = EStorage::Flag,
-    .Flag = &F::CseSpd,
-    .First = layout::Flags,
-    .Step = 13,
-    .FlagMask = layout::FlagCseSpd,
-    .Meaning = "Adds course and speed (ccc/sss) to every position frame.",
-};
-inline constexpr TFieldInfo Altitude = {
-    .Name = "Altitude",
-    .Label = "altitude",
-    .Kind = EFieldKind::Flag,
-    .Storage = EStorage::Flag,
-    .Flag = &F::Altitude,
-    .First = layout::Flags,
-    .Step = 14,
-    // The tracker reads the byte as 4 or more: every bit from 2 up.
-    .FlagMask = static_cast<std::uint8_t>(~(layout::FlagAltitude - 1)),
-    .Meaning = "Adds the altitude (/A=aaaaaa) to every position frame.",
-};
+inline constexpr TUnit NoUnit{""};
+inline constexpr TUnit Minutes{"minutes"};
+inline constexpr TUnit Seconds{"seconds"};
+inline constexpr TUnit Frames{"frames"};
+inline constexpr TUnit Kmh{"km/h", 1852, 1000, "knots"}; // a knot is 1.852 km/h
+inline constexpr TUnit Ms{"ms", 4, 5, "steps"};          // steps of 0.8 ms
+
+inline constexpr TFieldInfo Text(TSettingName id, std::string F::*member, EStorage storage,
+                                 std::size_t first, std::size_t length, std::string_view holds) {
+    return {.Name = id.Name,
+            .Label = id.Label,
+            .Kind = EFieldKind::Text,
+            .Storage = storage,
+            .Text = member,
+            .First = first,
+            .Length = length,
+            .Step = id.Step,
+            .Holds = holds,
+            .Meaning = id.Meaning};
+}
+
+// A number of 0 to `max` in `unit`, stored in one byte of at most `limit`.
+inline constexpr TFieldInfo Number(TSettingName id, std::string F::*member, std::size_t address,
+                                   std::int64_t max, TUnit unit, std::uint8_t limit = 255) {
+    return {.Name = id.Name,
+            .Label = id.Label,
+            .Kind = EFieldKind::Text,
+            .Storage = EStorage::Number,
+            .Text = member,
+            .First = address,
+            .Step = id.Step,
+            .Limit = limit,
+            .Max = max,
+            .Unit = unit.Name,
+            .StepNum = unit.StepNum,
+            .StepDen = unit.StepDen,
+            .StoredUnit = unit.Stored,
+            .Meaning = id.Meaning};
+}
+
+inline constexpr TFieldInfo Flag(TSettingName id, bool F::*member, std::uint8_t mask) {
+    return {.Name = id.Name,
+            .Label = id.Label,
+            .Kind = EFieldKind::Flag,
+            .Storage = EStorage::Flag,
+            .Flag = member,
+            .First = layout::Flags,
+            .Step = id.Step,
+            .FlagMask = mask,
+            .Meaning = id.Meaning};
+}
+
+inline constexpr TFieldInfo CallSign = Text(
+    {"CallSign", "Call Sign", 1,
+     "The station's call sign and SSID, e.g. N0CALL-7: the source address of every frame the "
+     "tracker sends."},
+    &F::CallSign, EStorage::CallSign, layout::CallSign,
+    layout::CallSignLength + 1, // with the SSID byte
+    "a call sign holds A\u2013Z and 0\u20139, at most six, then \"-\" and an SSID of one or two "
+    "digits");
+inline constexpr TFieldInfo Path =
+    Text({"Path", "Path", 2,
+          "The digipeater path of every frame, e.g. WIDE1-1: the digipeaters asked to repeat it. "
+          "Only the first digipeater is kept."},
+         &F::Path, EStorage::Path, layout::Path, layout::PathLength,
+         "the path holds one digipeater of up to seven characters A\u2013Z, 0\u20139 and \"-\", "
+         "e.g. WIDE1-1");
+inline constexpr TFieldInfo SymbolTable =
+    Text({"SymbolTable", "Symbol Table", 4,
+          "The APRS symbol table: \"/\" the primary, \"\\\" the alternate, or an overlay "
+          "character. With the symbol code it picks the icon maps show for the station."},
+         &F::SymbolTable, EStorage::Character, layout::SymbolTable, 1,
+         "the symbol table is one character");
+inline constexpr TFieldInfo SymbolCode = Text(
+    {"SymbolCode", "Symbol Code", 5,
+     "The APRS symbol code, e.g. \">\" for a car: with the symbol table it picks the icon maps "
+     "show for the station."},
+    &F::SymbolCode, EStorage::Character, layout::SymbolCode, 1, "the symbol code is one character");
+inline constexpr TFieldInfo BeaconText =
+    Text({"BeaconText", "Text", 15,
+          "The beacon text: the comment sent after the position in the frames that carry it (see "
+          "Beacon text interval)."},
+         &F::BeaconText, EStorage::TextArea, layout::BeaconText, layout::BeaconTextLength,
+         "the beacon text holds 40 characters of Windows-1252, no control characters");
+inline constexpr TFieldInfo BeaconInterval =
+    Number({"BeaconInterval", "Beacon interval", 10,
+            "The time between two position frames while SmartBeaconing does not set the pace."},
+           &F::BeaconInterval, layout::BeaconInterval, 255, Minutes);
+inline constexpr TFieldInfo TxDelay =
+    Number({"TxDelay", "Tx delay", 11,
+            "How long the transmitter is keyed before a frame's data begins, so that the radio is "
+            "sending when the data starts."},
+           &F::TxDelay, layout::TxDelay, 204, Ms);
+inline constexpr TFieldInfo PathingRate =
+    Number({"PathingRate", "Proportional pathing rate", 12,
+            "Proportional pathing: how the position frames share out between the path and going "
+            "direct, so that digipeaters repeat only some of them."},
+           &F::PathingRate, layout::PathingRate, 5, NoUnit, layout::PathingRateLimit);
+inline constexpr TFieldInfo BeaconTextInterval = Number(
+    {"BeaconTextInterval", "Beacon text interval", 3,
+     "How often the beacon text goes out, counted in frames: the position reports the tracker "
+     "sends; 10 sends the text with every tenth of them."},
+    &F::BeaconTextInterval, layout::BeaconTextInterval, 255, Frames);
+inline constexpr TFieldInfo LowSpeed =
+    Number({"LowSpeed", "Low speed", 8,
+            "SmartBeaconing: below this speed the tracker sends at the slow beacon rate."},
+           &F::LowSpeed, layout::LowSpeed, 472, Kmh);
+inline constexpr TFieldInfo HighSpeed = Number(
+    {"HighSpeed", "High Speed", 9,
+     "SmartBeaconing: above this speed the tracker sends at the fast beacon rate; between the "
+     "two speeds the rate follows the speed."},
+    &F::HighSpeed, layout::HighSpeed, 472, Kmh);
+inline constexpr TFieldInfo SlowBeaconRate =
+    Number({"SlowBeaconRate", "Slow beacon rate", 7,
+            "SmartBeaconing: the time between position frames below the low speed."},
+           &F::SlowBeaconRate, layout::SlowBeaconRate, 255, Minutes);
+inline constexpr TFieldInfo FastBeaconRate =
+    Number({"FastBeaconRate", "Fast beacon rate", 6,
+            "SmartBeaconing: the time between position frames above the high speed."},
+           &F::FastBeaconRate, layout::FastBeaconRate, 255, Seconds);
+inline constexpr TFieldInfo GpsConfig = Text(
+    {"GpsConfig", "GPS config. string", 16,
+     "The string the tracker sends to its GPS receiver to set it up. A backslash and a letter, "
+     "such as \\r, are stored as those two characters."},
+    &F::GpsConfig, EStorage::TextArea, layout::GpsConfig, layout::GpsConfigLength,
+    "the GPS string holds 56 characters of Windows-1252, no control characters");
+inline constexpr TFieldInfo CseSpd =
+    Flag({"CseSpd", "CSE/SPD", 13, "Adds course and speed (ccc/sss) to every position frame."},
+         &F::CseSpd, layout::FlagCseSpd);
+// The tracker reads altitude as a byte of 4 or more: every bit from 2 up.
+inline constexpr TFieldInfo Altitude =
+    Flag({"Altitude", "altitude", 14, "Adds the altitude (/A=aaaaaa) to every position frame."},
+         &F::Altitude, static_cast<std::uint8_t>(~(layout::FlagAltitude - 1)));
 
 } // namespace setting
 

@@ -2,7 +2,7 @@
 // completion, hints, and the way ShowFields and GatherFields carry values in and out.
 
 #include "app/Vormel_config.h"
-#include "app/qt_message_boxes.h"
+#include "app/message_boxes.h"
 #include "app/translations.h"
 #include "config/config_fields.h"
 #include "link/port_discovery.h"

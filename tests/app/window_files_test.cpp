@@ -171,7 +171,7 @@ class TWindowFilesTest : public QObject {
         QTest::addColumn<int>("length");
         QTest::newRow("whole memory") << 128;
         QTest::newRow("short dump of a tracker with last address 31") << 32;
-        QTest::newRow("empty file") << 0;
+        QTest::newRow("one byte") << 1;
     }
     void CtrlOOpensADumpIntoTheFields() {
         QFETCH(int, length);
@@ -194,18 +194,30 @@ class TWindowFilesTest : public QObject {
     void OpeningABadFileChangesNoField_data() {
         QTest::addColumn<QString>("content"); // empty: no file at all
         QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("why"); // in the box's detail
         QTest::newRow("missing") << ""
-                                 << "File not found.";
-        QTest::newRow("over 128 bytes") << QString(129, 'x') << "";
+                                 << "File not found."
+                                 << "";
+        // vormelctl refuses an empty file as well: no tracker holds no bytes.
+        QTest::newRow("empty") << "empty"
+                               << "big.qcf is empty, not a dump file."
+                               << "";
+        QTest::newRow("over 128 bytes") << QString(129, 'x') << ""
+                                        << "";
         QTest::newRow("a pipe, which would block") << "fifo"
-                                                   << "Not a dump file.";
+                                                   << "File access denied."
+                                                   << "not a dump file";
         QTest::newRow("a folder") << "folder"
-                                  << "";
+                                  << ""
+                                  << "a directory, not a dump file";
     }
     void OpeningABadFileChangesNoField() {
         QFETCH(QString, content);
         QFETCH(QString, message);
-        if (content == "fifo")
+        QFETCH(QString, why);
+        if (content == "empty")
+            WriteFile(PathIn("big.qcf"), "");
+        else if (content == "fifo")
             QCOMPARE(::mkfifo(PathIn("big.qcf").c_str(), 0600), 0);
         else if (content == "folder")
             std::filesystem::create_directory(PathIn("big.qcf"));
@@ -222,6 +234,7 @@ class TWindowFilesTest : public QObject {
         if (!message.isEmpty())
             QCOMPARE(Boxes.Shown[0].Text, message);
         QVERIFY(Boxes.Shown[0].Detail.contains(Chooser.Answer));
+        QVERIFY2(Boxes.Shown[0].Detail.contains(why), qPrintable(Boxes.Shown[0].Detail));
         QVERIFY2(StatusText().startsWith("Open failed: "), qPrintable(StatusText()));
         QCOMPARE(Form->GatherFields(), typed);
     }

@@ -3,9 +3,7 @@
 
 #include "app/application_title.h"
 #include "app/backup_label.h"
-#include "app/box_request.h"
-#include "app/error_detail.h"
-#include "app/error_text.h"
+#include "app/message_boxes.h"
 #include "app/status_line.h"
 #include "config/config_fields.h"
 #include "config/convert_error.h"
