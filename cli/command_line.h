@@ -1,6 +1,6 @@
 #pragma once
 // One command-line parser for every verb of vormelctl. Each verb describes its options and
-// operands in a TVerbSpec; QCommandLineParser reads them, so that every verb takes
+// operands in a TVerbInfo; QCommandLineParser reads them, so that every verb takes
 // "--help" and "--version", "-o FILE" and "--output=FILE" alike, and "--" ends the options
 // (an operand that begins with "-" comes after it). An operand such as "TxDelay=-5" is never
 // taken for an option: only an argument that begins with "-" can be one.
@@ -17,7 +17,7 @@ namespace vormel::cli {
 
 class TVerbArgs;
 
-struct TOptionSpec {
+struct TOptionInfo {
     std::string_view Names;     // "o,output": its names without dashes, the short one first
     std::string_view ValueName; // "FILE" for an option that takes a value; empty for a flag
     std::string_view Help;
@@ -26,12 +26,12 @@ struct TOptionSpec {
 // Which argument names the port a verb talks to, for its messages.
 enum class EPortArgument { None, FirstOperand, PortOption };
 
-struct TVerbSpec {
+struct TVerbInfo {
     std::string_view Name;
     std::string_view Operands;    // as the usage shows them: "PORT [Name=value ...]"
     std::string_view Summary;     // one line in the list of verbs
     std::string_view Description; // the verb's help, in full sentences
-    std::span<const TOptionSpec> Options;
+    std::span<const TOptionInfo> Options;
     std::size_t MinOperands;
     std::size_t MaxOperands;
     std::string_view Required[2]; // the names of the first operands, for "missing PORT"
@@ -46,11 +46,11 @@ struct TVerbSpec {
 // What one verb was given: its options and its operands, in the bytes typed.
 class TVerbArgs {
   public:
-    TVerbArgs(const TVerbSpec& verb, std::vector<std::string> operands,
+    TVerbArgs(const TVerbInfo& verb, std::vector<std::string> operands,
               std::vector<std::pair<std::string, std::string>> values,
               std::vector<std::string> flags);
 
-    const TVerbSpec& Verb() const { return *Verb_; }
+    const TVerbInfo& Verb() const { return *Verb_; }
     const std::vector<std::string>& Operands() const { return Operands_; }
     // Whether the flag with this long name was given. Asking for an option the verb does
     // not have is a fault of the program (std::logic_error).
@@ -63,9 +63,9 @@ class TVerbArgs {
     int UsageError(std::string_view why) const;
 
   private:
-    const TOptionSpec& Option(std::string_view name) const;
+    const TOptionInfo& Option(std::string_view name) const;
 
-    const TVerbSpec* Verb_;
+    const TVerbInfo* Verb_;
     std::vector<std::string> Operands_;
     std::vector<std::pair<std::string, std::string>> Values_;
     std::vector<std::string> Flags_;
@@ -73,6 +73,6 @@ class TVerbArgs {
 
 // Runs the command line `arguments` (the program's arguments after its name) against
 // `verbs` and returns the exit code.
-int RunCommandLine(std::span<const TVerbSpec> verbs, const std::vector<std::string>& arguments);
+int RunCommandLine(std::span<const TVerbInfo> verbs, const std::vector<std::string>& arguments);
 
 } // namespace vormel::cli

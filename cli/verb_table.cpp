@@ -13,44 +13,44 @@ constexpr std::size_t Any = SIZE_MAX;
 constexpr std::string_view GeneralExit =
     "Exit status: 0 success, 1 failure, 2 usage error, 3 no tracker answered.";
 
-constexpr TOptionSpec ShowOptions[] = {
+constexpr TOptionInfo ShowOptions[] = {
     {"json", "", "one JSON object: numbers as numbers, flags as true or false"},
 };
-constexpr TOptionSpec EncodeOptions[] = {
+constexpr TOptionInfo EncodeOptions[] = {
     {"o,output", "FILE", "the dump file to write (needed)"},
     {"lenient", "", "store every value as the window does, even one it cannot hold as given"},
 };
-constexpr TOptionSpec CheckOptions[] = {
+constexpr TOptionInfo CheckOptions[] = {
     {"port", "PORT", "read the tracker on PORT (confirmed) instead of a file"},
     {"json", "", "the warnings as one JSON object"},
     {"fast", "", "take each reply as soon as it is in (the default)"},
     {"paced", "", "read at the window's fixed pace instead of the line's speed"},
 };
-constexpr TOptionSpec DiffOptions[] = {
+constexpr TOptionInfo DiffOptions[] = {
     {"json", "", "the differences as one JSON object"},
 };
-constexpr TOptionSpec ReadOptions[] = {
+constexpr TOptionInfo ReadOptions[] = {
     {"o,output", "FILE", "write the dump to FILE instead of config.qcf"},
     {"fast", "", "take each reply as soon as it is in (the default): about 1.7 s"},
     {"paced", "", "both reads at the window's fixed pace: about 13.5 s"},
 };
-constexpr TOptionSpec WriteOptions[] = {
+constexpr TOptionInfo WriteOptions[] = {
     {"verify", "", "read the range back, confirmed, and list what differs (the default)"},
     {"no-verify", "", "do not read the range back"},
     {"paced", "", "read back at the window's fixed pace instead of the line's speed"},
 };
-constexpr TOptionSpec SetOptions[] = {
+constexpr TOptionInfo SetOptions[] = {
     {"o,output", "FILE", "write the dump of the Read before the change to FILE, not config.qcf"},
     {"fast", "", "take each reply as soon as it is in (the default)"},
     {"paced", "", "read at the window's fixed pace instead of the line's speed"},
     {"lenient", "", "store every value as the window does, even one it cannot hold as given"},
 };
 
-constexpr TOptionSpec PortsOptions[] = {
+constexpr TOptionInfo PortsOptions[] = {
     {"probe", "", "send the hello to each port nobody holds and mark where a tracker answers"},
 };
 
-constexpr TVerbSpec Verbs[] = {
+constexpr TVerbInfo Verbs[] = {
     {"show",
      "FILE",
      "print the settings held in a dump file",
@@ -179,7 +179,7 @@ constexpr TVerbSpec Verbs[] = {
 
 } // namespace
 
-std::span<const TVerbSpec> VerbTable() {
+std::span<const TVerbInfo> VerbTable() {
     return Verbs;
 }
 

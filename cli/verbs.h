@@ -20,6 +20,6 @@ int RunSet(const TVerbArgs& args);
 int RunPorts(const TVerbArgs& args);
 
 // Every verb with its options, operands and help.
-std::span<const TVerbSpec> VerbTable();
+std::span<const TVerbInfo> VerbTable();
 
 } // namespace vormel::cli
