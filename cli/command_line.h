@@ -18,9 +18,9 @@ namespace vormel::cli {
 class TVerbArgs;
 
 struct TOptionInfo {
-    std::string_view Names;     // "o,output": its names without dashes, the short one first
-    std::string_view ValueName; // "FILE" for an option that takes a value; empty for a flag
-    std::string_view Help;
+    std::string_view Names;          // "o,output": its names without dashes, the short one first
+    std::string_view ValueName = {}; // "FILE" for an option that takes a value; empty for a flag
+    std::string_view Help = {};
 };
 
 // Which argument names the port a verb talks to, for its messages.
@@ -31,16 +31,16 @@ struct TVerbInfo {
     std::string_view Operands;    // as the usage shows them: "PORT [Name=value ...]"
     std::string_view Summary;     // one line in the list of verbs
     std::string_view Description; // the verb's help, in full sentences
-    std::span<const TOptionInfo> Options;
-    std::size_t MinOperands;
-    std::size_t MaxOperands;
-    std::string_view Required[2]; // the names of the first operands, for "missing PORT"
-    EPortArgument Port;
+    std::span<const TOptionInfo> Options = {};
+    std::size_t MinOperands = 0;
+    std::size_t MaxOperands = 0;
+    std::string_view Required[2] = {}; // the names of the first operands, for "missing PORT"
+    EPortArgument Port = EPortArgument::None;
     // The exit code of trouble: 1, or 2 for the verbs that answer as cmp does (0 nothing
     // found, 1 something found, 2 trouble).
-    int TroubleExit;
-    std::string_view ExitStatus; // the help's sentence about the exit codes
-    int (*Run)(const TVerbArgs& args);
+    int TroubleExit = 1;
+    std::string_view ExitStatus = {}; // the help's sentence about the exit codes
+    int (*Run)(const TVerbArgs& args) = nullptr;
 };
 
 // What one verb was given: its options and its operands, in the bytes typed.
