@@ -34,6 +34,8 @@ std::string FromQt(const QString& text) {
     return text.toLatin1().toStdString();
 }
 
+} // namespace
+
 std::vector<std::string_view> NamesOf(const TOptionInfo& option) {
     std::vector<std::string_view> names;
     std::string_view rest = option.Names;
@@ -48,6 +50,8 @@ std::vector<std::string_view> NamesOf(const TOptionInfo& option) {
 std::string_view LongName(const TOptionInfo& option) {
     return NamesOf(option).back();
 }
+
+namespace {
 
 std::string UsageLine(const TVerbInfo& verb) {
     return "usage: " + std::string(Program) + " " + std::string(verb.Name) + " [options]" +
@@ -69,12 +73,16 @@ std::string OptionColumn(const TOptionInfo& option) {
     return column;
 }
 
+} // namespace
+
 std::vector<TOptionInfo> AllOptions(const TVerbInfo& verb) {
     std::vector<TOptionInfo> options(verb.Options.begin(), verb.Options.end());
     options.push_back(HelpOption);
     options.push_back(VersionOption);
     return options;
 }
+
+namespace {
 
 std::string OptionsHelp(const std::vector<TOptionInfo>& options) {
     std::size_t width = 0;
@@ -213,6 +221,20 @@ int RunVerb(const TVerbInfo& verb, const std::vector<std::string>& arguments) {
                           "'");
     }
 
+    // An option given twice, or with one it excludes, leaves the user's intent open.
+    const QStringList given = parser.optionNames();
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        const auto times = std::count_if(given.begin(), given.end(), [&](const QString& name) {
+            return qtOptions[i].names().contains(name);
+        });
+        if (times > 1)
+            return usageError("--" + std::string(LongName(options[i])) + " given twice");
+        if (parser.isSet(qtOptions[i]) && !options[i].Excludes.empty() &&
+            parser.isSet(ToQt(options[i].Excludes)))
+            return usageError("--" + std::string(LongName(options[i])) + " or --" +
+                              std::string(options[i].Excludes) + ", not both");
+    }
+
     std::vector<std::pair<std::string, std::string>> values;
     std::vector<std::string> flags;
     for (std::size_t i = 0; i < options.size(); ++i) {
@@ -301,6 +323,8 @@ int RunCommandLine(std::span<const TVerbInfo> verbs, const std::vector<std::stri
         return PrintOut(ProgramHelp(verbs));
     if (first == "--version")
         return PrintOut(VersionText());
+    if (first == CompletionVerb)
+        return PrintOut(CompletionTable(verbs));
     if (first == "help" && arguments.size() > 2)
         return PrintUsageError({}, "help takes one verb", "usage: vormelctl help [VERB]");
     // "vormelctl help read" is "vormelctl read --help".

@@ -17,10 +17,17 @@ namespace vormel::cli {
 
 class TVerbArgs;
 
+// What an argument is, so that the shell's completion can offer the right words: a dump file,
+// any file, a serial port, a Name=value setting, or nothing to offer.
+enum class EArgumentKind { Dump, File, Port, Setting, None };
+
 struct TOptionInfo {
     std::string_view Names;          // "o,output": its names without dashes, the short one first
     std::string_view ValueName = {}; // "FILE" for an option that takes a value; empty for a flag
     std::string_view Help = {};
+    // The long name of an option that cannot be given together with this one.
+    std::string_view Excludes = {};
+    EArgumentKind ValueKind = EArgumentKind::Dump; // what the value is, for one that takes one
 };
 
 // Which argument names the port a verb talks to, for its messages.
@@ -41,7 +48,23 @@ struct TVerbInfo {
     int TroubleExit = 1;
     std::string_view ExitStatus = {}; // the help's sentence about the exit codes
     int (*Run)(const TVerbArgs& args) = nullptr;
+    // What the first operand and every later one are.
+    EArgumentKind FirstOperandKind = EArgumentKind::Dump;
+    EArgumentKind LaterOperandKind = EArgumentKind::Dump;
 };
+
+// The option's names without dashes, the short one first; and its long name.
+std::vector<std::string_view> NamesOf(const TOptionInfo& option);
+std::string_view LongName(const TOptionInfo& option);
+// The verb's own options, then --help and --version, which every verb takes.
+std::vector<TOptionInfo> AllOptions(const TVerbInfo& verb);
+
+// The hidden verb that tells the shell's completion what vormelctl takes.
+inline constexpr std::string_view CompletionVerb = "_completion";
+// One line a fact, blank-separated words (see packaging/vormelctl.bash-completion):
+//   verbs NAME...            options VERB --long -s...     takes VERB OPTION=KIND...
+//   operands VERB KIND KIND  settings NAME...              flags NAME...     flag-values WORD...
+std::string CompletionTable(std::span<const TVerbInfo> verbs);
 
 // What one verb was given: its options and its operands, in the bytes typed.
 class TVerbArgs {
@@ -55,7 +78,7 @@ class TVerbArgs {
     // Whether the flag with this long name was given. Asking for an option the verb does
     // not have is a fault of the program (std::logic_error).
     bool Flag(std::string_view name) const;
-    // The value of the option with this long name, the last one where it was given twice.
+    // The value of the option with this long name (the parser refuses one given twice).
     std::optional<std::string> Value(std::string_view name) const;
     // The port the verb talks to, empty when it talks to none.
     std::string Port() const;

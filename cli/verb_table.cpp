@@ -24,9 +24,12 @@ constexpr TOptionInfo EncodeOptions[] = {
 constexpr TOptionInfo CheckOptions[] = {
     {.Names = "port",
      .ValueName = "PORT",
-     .Help = "read the tracker on PORT (confirmed) instead of a file"},
+     .Help = "read the tracker on PORT (confirmed) instead of a file",
+     .ValueKind = EArgumentKind::Port},
     {.Names = "json", .Help = "the warnings as one JSON object"},
-    {.Names = "fast", .Help = "take each reply as soon as it is in (the default)"},
+    {.Names = "fast",
+     .Help = "take each reply as soon as it is in (the default)",
+     .Excludes = "paced"},
     {.Names = "paced", .Help = "read at the window's fixed pace instead of the line's speed"},
 };
 constexpr TOptionInfo DiffOptions[] = {
@@ -36,12 +39,15 @@ constexpr TOptionInfo ReadOptions[] = {
     {.Names = "o,output",
      .ValueName = "FILE",
      .Help = "write the dump to FILE instead of config.qcf"},
-    {.Names = "fast", .Help = "take each reply as soon as it is in (the default): about 1.7 s"},
+    {.Names = "fast",
+     .Help = "take each reply as soon as it is in (the default): about 1.7 s",
+     .Excludes = "paced"},
     {.Names = "paced", .Help = "both reads at the window's fixed pace: about 13.5 s"},
 };
 constexpr TOptionInfo WriteOptions[] = {
     {.Names = "verify",
-     .Help = "read the range back, confirmed, and list what differs (the default)"},
+     .Help = "read the range back, confirmed, and list what differs (the default)",
+     .Excludes = "no-verify"},
     {.Names = "no-verify", .Help = "do not read the range back"},
     {.Names = "paced", .Help = "read back at the window's fixed pace instead of the line's speed"},
 };
@@ -49,7 +55,9 @@ constexpr TOptionInfo SetOptions[] = {
     {.Names = "o,output",
      .ValueName = "FILE",
      .Help = "write the dump of the Read before the change to FILE, not config.qcf"},
-    {.Names = "fast", .Help = "take each reply as soon as it is in (the default)"},
+    {.Names = "fast",
+     .Help = "take each reply as soon as it is in (the default)",
+     .Excludes = "paced"},
     {.Names = "paced", .Help = "read at the window's fixed pace instead of the line's speed"},
     {.Names = "lenient",
      .Help = "store every value as the window does, even one it cannot hold as given"},
@@ -88,6 +96,8 @@ constexpr TVerbInfo Verbs[] = {
         .MaxOperands = Any,
         .ExitStatus = "Exit status: 0 success, 1 failure, 2 usage error.",
         .Run = RunEncode,
+        .FirstOperandKind = EArgumentKind::Setting,
+        .LaterOperandKind = EArgumentKind::Setting,
     },
     {
         .Name = "check",
@@ -151,6 +161,7 @@ constexpr TVerbInfo Verbs[] = {
         .Port = EPortArgument::FirstOperand,
         .ExitStatus = GeneralExit,
         .Run = RunRead,
+        .FirstOperandKind = EArgumentKind::Port,
     },
     {
         .Name = "write",
@@ -169,6 +180,7 @@ constexpr TVerbInfo Verbs[] = {
         .Port = EPortArgument::FirstOperand,
         .ExitStatus = GeneralExit,
         .Run = RunWrite,
+        .FirstOperandKind = EArgumentKind::Port,
     },
     {
         .Name = "set",
@@ -186,6 +198,8 @@ constexpr TVerbInfo Verbs[] = {
         .Port = EPortArgument::FirstOperand,
         .ExitStatus = GeneralExit,
         .Run = RunSet,
+        .FirstOperandKind = EArgumentKind::Port,
+        .LaterOperandKind = EArgumentKind::Setting,
     },
     {
         .Name = "ports",
@@ -204,6 +218,8 @@ constexpr TVerbInfo Verbs[] = {
         .ExitStatus =
             "Exit status: 0 success, 1 failure, 2 usage error, 3 --probe found no tracker.",
         .Run = RunPorts,
+        .FirstOperandKind = EArgumentKind::Port,
+        .LaterOperandKind = EArgumentKind::Port,
     },
 };
 
