@@ -20,6 +20,10 @@ constexpr TOptionInfo EncodeOptions[] = {
     {.Names = "o,output", .ValueName = "FILE", .Help = "the dump file to write (needed)"},
     {.Names = "lenient",
      .Help = "store every value as the window does, even one it cannot hold as given"},
+    {.Names = "from",
+     .ValueName = "FILE",
+     .Help = "first the settings of FILE, Name=value lines as show prints them (- for stdin)",
+     .ValueKind = EArgumentKind::File},
 };
 constexpr TOptionInfo CheckOptions[] = {
     {.Names = "port",
@@ -61,6 +65,10 @@ constexpr TOptionInfo SetOptions[] = {
     {.Names = "paced", .Help = "read at the window's fixed pace instead of the line's speed"},
     {.Names = "lenient",
      .Help = "store every value as the window does, even one it cannot hold as given"},
+    {.Names = "from",
+     .ValueName = "FILE",
+     .Help = "first the settings of FILE, Name=value lines as show prints them (- for stdin)",
+     .ValueKind = EArgumentKind::File},
 };
 
 constexpr TOptionInfo PortsOptions[] = {
@@ -89,9 +97,11 @@ constexpr TVerbInfo Verbs[] = {
         .Operands = "[Name=value ...] -o FILE",
         .Summary = "write a dump from the window's start values",
         .Description =
-            "Writes the dump FILE from the window's start "
-            "values with the named settings replaced.\n"
-            "A value is everything after the first '=', blanks included; flags take yes or no.",
+            "Writes the dump FILE from the window's start values with the named settings "
+            "replaced:\n"
+            "first those of --from's file (show's output read back), then those of the arguments.\n"
+            "A value is everything after the first '=', blanks included; a name may be in any\n"
+            "case; flags take yes/no, true/false, on/off or 1/0.",
         .Options = EncodeOptions,
         .MaxOperands = Any,
         .ExitStatus = "Exit status: 0 success, 1 failure, 2 usage error.",
@@ -184,13 +194,15 @@ constexpr TVerbInfo Verbs[] = {
     },
     {
         .Name = "set",
-        .Operands = "PORT Name=value ...",
+        .Operands = "PORT [--from FILE] Name=value ...",
         .Summary = "change settings in the tracker",
         .Description = "Reads the tracker on PORT, confirmed (its dump "
                        "and backup kept as by read), changes the\n"
                        "named settings, stores only the addresses whose "
                        "bytes change and reads the range back to\n"
-                       "compare. Prints each setting whose stored value changed, old -> new.",
+                       "compare. Prints each setting whose stored value changed, old -> new.\n"
+                       "--from FILE names settings as encode --from takes them; the arguments "
+                       "come after it.",
         .Options = SetOptions,
         .MinOperands = 1,
         .MaxOperands = Any,
