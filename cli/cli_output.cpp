@@ -43,9 +43,13 @@ void PrintFieldsJson(std::FILE* out, const TConfigFields& fields) {
 }
 
 void PrintMemberChanges(std::FILE* out, const std::vector<TMemberChange>& changes) {
+    // An empty value is shown as "", so that the line never reads "CallSign:  -> N0CALL-7".
+    const auto shown = [](const std::string& text8) {
+        return text8.empty() ? std::string("\"\"") : ShownValue(text8);
+    };
     for (const TMemberChange& change : changes)
-        std::fprintf(out, "%s: %s -> %s\n", change.Member.c_str(), ShownValue(change.Old).c_str(),
-                     ShownValue(change.New).c_str());
+        std::fprintf(out, "%s: %s -> %s\n", change.Member.c_str(), shown(change.Old).c_str(),
+                     shown(change.New).c_str());
 }
 
 } // namespace vormel::cli

@@ -15,7 +15,7 @@ namespace vormel::cli {
 void PrintFields(std::FILE* out, const TConfigFields& fields);
 void PrintFieldsJson(std::FILE* out, const TConfigFields& fields);
 
-// "CallSign: N0CALL-7 -> N0CALL-9", one line a change, terminal-safe.
+// "CallSign: N0CALL-7 -> N0CALL-9", one line a change, terminal-safe; an empty value as "".
 void PrintMemberChanges(std::FILE* out, const std::vector<TMemberChange>& changes);
 
 // An 8-bit text as the plain lines show it: UTF-8, terminal-safe.

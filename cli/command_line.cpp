@@ -23,8 +23,8 @@ namespace vormel::cli {
 namespace {
 
 constexpr std::string_view Program = "vormelctl";
-constexpr TOptionSpec HelpOption{"h,help", "", "print this help and exit"};
-constexpr TOptionSpec VersionOption{"version", "", "print the version and exit"};
+constexpr TOptionInfo HelpOption{"h,help", "", "print this help and exit"};
+constexpr TOptionInfo VersionOption{"version", "", "print the version and exit"};
 
 // Arguments travel through Qt as Latin-1, one character a byte, so that every byte typed
 // (a file name that is no UTF-8) comes back unchanged.
@@ -35,7 +35,9 @@ std::string FromQt(const QString& text) {
     return text.toLatin1().toStdString();
 }
 
-std::vector<std::string_view> NamesOf(const TOptionSpec& option) {
+} // namespace
+
+std::vector<std::string_view> NamesOf(const TOptionInfo& option) {
     std::vector<std::string_view> names;
     std::string_view rest = option.Names;
     while (!rest.empty()) {
@@ -46,17 +48,19 @@ std::vector<std::string_view> NamesOf(const TOptionSpec& option) {
     return names;
 }
 
-std::string_view LongName(const TOptionSpec& option) {
+std::string_view LongName(const TOptionInfo& option) {
     return NamesOf(option).back();
 }
 
-std::string UsageLine(const TVerbSpec& verb) {
+namespace {
+
+std::string UsageLine(const TVerbInfo& verb) {
     return "usage: " + std::string(Program) + " " + std::string(verb.Name) + " [options]" +
            (verb.Operands.empty() ? "" : " " + std::string(verb.Operands));
 }
 
 // "-o, --output FILE" and "    --fast".
-std::string OptionColumn(const TOptionSpec& option) {
+std::string OptionColumn(const TOptionInfo& option) {
     std::string column;
     for (std::string_view name : NamesOf(option)) {
         if (!column.empty())
@@ -70,19 +74,23 @@ std::string OptionColumn(const TOptionSpec& option) {
     return column;
 }
 
-std::vector<TOptionSpec> AllOptions(const TVerbSpec& verb) {
-    std::vector<TOptionSpec> options(verb.Options.begin(), verb.Options.end());
+} // namespace
+
+std::vector<TOptionInfo> AllOptions(const TVerbInfo& verb) {
+    std::vector<TOptionInfo> options(verb.Options.begin(), verb.Options.end());
     options.push_back(HelpOption);
     options.push_back(VersionOption);
     return options;
 }
 
-std::string OptionsHelp(const std::vector<TOptionSpec>& options) {
+namespace {
+
+std::string OptionsHelp(const std::vector<TOptionInfo>& options) {
     std::size_t width = 0;
-    for (const TOptionSpec& option : options)
+    for (const TOptionInfo& option : options)
         width = std::max(width, OptionColumn(option).size());
     std::string text = "Options:\n";
-    for (const TOptionSpec& option : options) {
+    for (const TOptionInfo& option : options) {
         const std::string column = OptionColumn(option);
         text += "  " + column + std::string(width + 2 - column.size(), ' ') +
                 std::string(option.Help) + "\n";
@@ -106,19 +114,19 @@ std::string SettingNames(std::string lead) {
     return text + line + "\n";
 }
 
-std::string VerbHelp(const TVerbSpec& verb) {
+std::string VerbHelp(const TVerbInfo& verb) {
     return UsageLine(verb) + "\n\n" + std::string(verb.Description) + "\n\n" +
            OptionsHelp(AllOptions(verb)) + "\n" + std::string(verb.ExitStatus) + "\n";
 }
 
-std::string ProgramHelp(std::span<const TVerbSpec> verbs) {
+std::string ProgramHelp(std::span<const TVerbInfo> verbs) {
     std::string text = "usage: vormelctl VERB [options] [ARGUMENTS]\n\n"
                        "Reads, checks and writes the configuration of an APRS position tracker "
                        "and the dump files\nthat hold it.\n\nVerbs:\n";
     std::size_t width = 0;
-    for (const TVerbSpec& verb : verbs)
+    for (const TVerbInfo& verb : verbs)
         width = std::max(width, verb.Name.size() + 1 + verb.Operands.size());
-    for (const TVerbSpec& verb : verbs) {
+    for (const TVerbInfo& verb : verbs) {
         const std::string column = std::string(verb.Name) + " " + std::string(verb.Operands);
         text += "  " + column + std::string(width + 2 - column.size(), ' ') +
                 std::string(verb.Summary) + "\n";
@@ -150,7 +158,7 @@ std::string ParseError(const QString& qtText) {
 
 // The verb's outcome once standard output has taken everything: output that could not be
 // written is trouble.
-int FinishOutput(const TVerbSpec& verb, int code) {
+int FinishOutput(const TVerbInfo& verb, int code) {
     errno = 0;
     if (std::fflush(stdout) == 0 && !std::ferror(stdout))
         return code;
@@ -171,7 +179,7 @@ int PrintOut(const std::string& text) {
 }
 
 int RunParsed(const TVerbArgs& args) {
-    const TVerbSpec& verb = args.Verb();
+    const TVerbInfo& verb = args.Verb();
     int code = verb.TroubleExit;
     try {
         code = verb.Run(args);
@@ -190,12 +198,12 @@ int RunParsed(const TVerbArgs& args) {
     return FinishOutput(verb, code);
 }
 
-int RunVerb(const TVerbSpec& verb, const std::vector<std::string>& arguments) {
+int RunVerb(const TVerbInfo& verb, const std::vector<std::string>& arguments) {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
-    const std::vector<TOptionSpec> options = AllOptions(verb);
+    const std::vector<TOptionInfo> options = AllOptions(verb);
     std::vector<QCommandLineOption> qtOptions;
-    for (const TOptionSpec& option : options) {
+    for (const TOptionInfo& option : options) {
         QStringList names;
         for (std::string_view name : NamesOf(option))
             names << ToQt(name);
@@ -216,6 +224,20 @@ int RunVerb(const TVerbSpec& verb, const std::vector<std::string>& arguments) {
         const std::string name = FromQt(unknown.front());
         return usageError("unknown option '" + std::string(name.size() == 1 ? "-" : "--") + name +
                           "'");
+    }
+
+    // An option given twice, or with one it excludes, leaves the user's intent open.
+    const QStringList given = parser.optionNames();
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        const auto times = std::count_if(given.begin(), given.end(), [&](const QString& name) {
+            return qtOptions[i].names().contains(name);
+        });
+        if (times > 1)
+            return usageError("--" + std::string(LongName(options[i])) + " given twice");
+        if (parser.isSet(qtOptions[i]) && !options[i].Excludes.empty() &&
+            parser.isSet(ToQt(options[i].Excludes)))
+            return usageError("--" + std::string(LongName(options[i])) + " or --" +
+                              std::string(options[i].Excludes) + ", not both");
     }
 
     std::vector<std::pair<std::string, std::string>> values;
@@ -251,14 +273,14 @@ int RunVerb(const TVerbSpec& verb, const std::vector<std::string>& arguments) {
 
 } // namespace
 
-TVerbArgs::TVerbArgs(const TVerbSpec& verb, std::vector<std::string> operands,
+TVerbArgs::TVerbArgs(const TVerbInfo& verb, std::vector<std::string> operands,
                      std::vector<std::pair<std::string, std::string>> values,
                      std::vector<std::string> flags)
     : Verb_(&verb), Operands_(std::move(operands)), Values_(std::move(values)),
       Flags_(std::move(flags)) {}
 
-const TOptionSpec& TVerbArgs::Option(std::string_view name) const {
-    for (const TOptionSpec& option : Verb_->Options)
+const TOptionInfo& TVerbArgs::Option(std::string_view name) const {
+    for (const TOptionInfo& option : Verb_->Options)
         if (LongName(option) == name)
             return option;
     throw std::logic_error("vormelctl " + std::string(Verb_->Name) + " has no option --" +
@@ -297,7 +319,7 @@ int TVerbArgs::UsageError(std::string_view why) const {
     return PrintUsageError(Verb_->Name, why, UsageLine(*Verb_));
 }
 
-int RunCommandLine(std::span<const TVerbSpec> verbs, const std::vector<std::string>& arguments) {
+int RunCommandLine(std::span<const TVerbInfo> verbs, const std::vector<std::string>& arguments) {
     const std::string usage = "usage: vormelctl VERB [options] [ARGUMENTS]";
     if (arguments.empty())
         return PrintUsageError({}, "missing verb", usage);
@@ -306,6 +328,8 @@ int RunCommandLine(std::span<const TVerbSpec> verbs, const std::vector<std::stri
         return PrintOut(ProgramHelp(verbs));
     if (first == "--version")
         return PrintOut(VersionText());
+    if (first == CompletionVerb)
+        return PrintOut(CompletionTable(verbs));
     if (first == "help" && arguments.size() > 2)
         return PrintUsageError({}, "help takes one verb", "usage: vormelctl help [VERB]");
     // "vormelctl help read" is "vormelctl read --help".
@@ -313,7 +337,7 @@ int RunCommandLine(std::span<const TVerbSpec> verbs, const std::vector<std::stri
     const std::string& name = helpForVerb ? arguments[1] : first;
     if (helpForVerb && name == "settings")
         return PrintOut(SettingsHelp());
-    for (const TVerbSpec& verb : verbs) {
+    for (const TVerbInfo& verb : verbs) {
         if (verb.Name != name)
             continue;
         if (helpForVerb)

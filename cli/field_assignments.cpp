@@ -1,67 +1,87 @@
 #include "field_assignments.h"
 
 #include "cli_messages.h"
+#include "setting_words.h"
 
 #include "config/convert_error.h"
-#include "config/field_names.h"
 #include "config/stored_as_given.h"
 #include "config/text_codec.h"
 
+#include <algorithm>
+
 namespace vormel::cli {
 
-namespace {
-struct TAssignment {
-    std::string Name, Value;
-};
-
-TAssignment Split(const std::string& assignment) {
-    const std::size_t equals = assignment.find('=');
-    if (equals == std::string::npos)
-        return {assignment, {}};
-    return {assignment.substr(0, equals), assignment.substr(equals + 1)};
+std::string TAssignment::Text() const {
+    return std::string(Field->Name) + "=" + Value;
 }
-} // namespace
 
-bool ApplyAssignments(const std::vector<std::string>& assignments, TConfigFields& fields,
+bool ParseAssignments(const std::vector<std::string>& arguments, std::vector<TAssignment>& parsed,
                       std::string& error) {
-    for (const std::string& assignment : assignments) {
-        if (assignment.find('=') == std::string::npos) {
-            error = "'" + TerminalSafe(assignment) + "' is not of the form Name=value";
+    parsed.clear();
+    for (const std::string& argument : arguments) {
+        const std::size_t equals = argument.find('=');
+        if (equals == std::string::npos) {
+            error = "'" + TerminalSafe(argument) + "' is not of the form Name=value";
             return false;
         }
-        const auto [name, value] = Split(assignment);
-        const TFieldInfo* field = FindField(name);
+        const std::string name = argument.substr(0, equals);
+        const TFieldInfo* field = FindSettingAnyCase(name);
         if (field == nullptr) {
-            error =
-                "unknown member '" + TerminalSafe(name) + "'; the settings are " + SettingNames();
+            const std::string nearest = NearestSettingName(name);
+            error = "unknown member '" + TerminalSafe(name) + "'; " +
+                    (nearest.empty() ? "the settings are " + SettingNames()
+                                     : "did you mean " + nearest + "?");
             return false;
         }
-        // A flag's value that is neither yes nor no is a bad value, as a bad number is: the
-        // value check refuses it (exit 1), not the command line's form.
-        if (field->Kind == EFieldKind::Text)
-            fields.*field->Text = Utf8ToLatin8(value);
-        else
-            ParseFlagText(value, fields.*field->Flag);
+        const bool named = std::any_of(parsed.begin(), parsed.end(),
+                                       [&](const TAssignment& a) { return a.Field == field; });
+        if (named) {
+            error = std::string(field->Name) + " given twice";
+            return false;
+        }
+        parsed.push_back({field, argument.substr(equals + 1)});
     }
     return true;
 }
 
-int CheckAssignedValues(const std::vector<std::string>& assignments, bool lenient, std::FILE* err) {
+std::vector<TAssignment> WithOverrides(std::vector<TAssignment> base,
+                                       const std::vector<TAssignment>& overrides) {
+    for (const TAssignment& later : overrides) {
+        const auto same = std::find_if(
+            base.begin(), base.end(), [&](const TAssignment& a) { return a.Field == later.Field; });
+        if (same != base.end())
+            same->Value = later.Value;
+        else
+            base.push_back(later);
+    }
+    return base;
+}
+
+void ApplyAssignments(const std::vector<TAssignment>& assignments, TConfigFields& fields) {
+    for (const TAssignment& assignment : assignments) {
+        const TFieldInfo& field = *assignment.Field;
+        // A flag's value that is no flag word is a bad value, as a bad number is: the value
+        // check refuses it (exit 1), not the command line's form.
+        if (field.Kind == EFieldKind::Text)
+            fields.*field.Text = Utf8ToLatin8(assignment.Value);
+        else
+            ParseFlagWord(assignment.Value, fields.*field.Flag);
+    }
+}
+
+int CheckAssignedValues(const std::vector<TAssignment>& assignments, bool lenient, std::FILE* err) {
     int code = 0;
-    for (const std::string& assignment : assignments) {
-        const auto [name, value] = Split(assignment);
-        const TFieldInfo* field = FindField(name);
-        if (field == nullptr)
-            continue; // ApplyAssignments says so
-        if (bool flag = false; field->Kind == EFieldKind::Flag && !ParseFlagText(value, flag)) {
-            PrintMessage(name + "=" + value + ": " + name + " takes " +
-                             std::string(FlagText(true)) + " or " + std::string(FlagText(false)),
-                         err);
+    for (const TAssignment& assignment : assignments) {
+        const TFieldInfo& field = *assignment.Field;
+        const std::string name(field.Name);
+        const std::string& value = assignment.Value;
+        if (bool flag = false; field.Kind == EFieldKind::Flag && !ParseFlagWord(value, flag)) {
+            PrintMessage(name + "=" + value + ": " + name + " takes " + FlagWordsText(), err);
             code = 1;
             continue;
         }
         try {
-            const auto otherwise = CheckStoredAsGiven(*field, value);
+            const auto otherwise = CheckStoredAsGiven(field, value);
             if (otherwise && !lenient) {
                 PrintMessage(otherwise->Refusal(), err);
                 code = 1;

@@ -1,10 +1,12 @@
-// vormelctl encode [--lenient] [Name=value ...] -o FILE: a dump built from the window's start
-// values with the named members replaced. A value the tracker would not hold as given is
+// vormelctl encode [--lenient] [--from TEXT] [Name=value ...] -o FILE: a dump built from the
+// window's start values with the named members replaced: those of the settings text (as show
+// prints it), then those of the arguments. A value the tracker would not hold as given is
 // refused; --lenient stores it as the window does and says so.
 
 #include "cli_messages.h"
 #include "dump_image.h"
 #include "field_assignments.h"
+#include "settings_text.h"
 #include "verbs.h"
 
 #include "config/config_fields.h"
@@ -20,12 +22,16 @@ int RunEncode(const TVerbArgs& args) {
     if (!output)
         return args.UsageError("missing -o FILE");
 
-    TConfigFields fields = StartFields();
-    std::string error;
-    if (!ApplyAssignments(args.Operands(), fields, error))
+    std::vector<TAssignment> given, fromText;
+    if (std::string error; !ParseAssignments(args.Operands(), given, error))
         return args.UsageError(error);
-    if (const int code = CheckAssignedValues(args.Operands(), args.Flag("lenient")); code != 0)
+    if (const auto from = args.Value("from"); from && ReadSettingsFile(*from, fromText) != 0)
+        return 1;
+    const std::vector<TAssignment> assignments = WithOverrides(fromText, given);
+    if (const int code = CheckAssignedValues(assignments, args.Flag("lenient")); code != 0)
         return code;
+    TConfigFields fields = StartFields();
+    ApplyAssignments(assignments, fields);
     TConfigImage image;
     try {
         image = EncodeImage(fields);

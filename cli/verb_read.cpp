@@ -19,8 +19,6 @@ namespace vormel::cli {
 int RunRead(const TVerbArgs& args) {
     const std::string& port = args.Operands().front();
     const std::string output = args.Value("output").value_or(DumpFileName);
-    if (args.Flag("fast") && args.Flag("paced"))
-        return args.UsageError("--fast or --paced, not both");
     const bool paced = args.Flag("paced"); // reply-paced (--fast) is the default
     if (!OutputPlaceFits(output))
         return 1;

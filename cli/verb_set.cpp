@@ -1,17 +1,16 @@
-// vormelctl set [--paced] PORT Name=value ...: read, change, store, verify. The tracker is read,
-// confirmed (the dump and its backup kept as by `read`); the named members are changed, a flag
-// in its own bits only; only the addresses whose bytes change are stored, and the range is read
-// back, confirmed, for comparison. Every setting whose stored value changed is printed with its
-// old and new value, or that nothing changed. A member beyond the tracker's range is refused
-// before anything is stored.
+// vormelctl set [--paced] PORT [--from TEXT] Name=value ...: read, change, store, verify. The
+// tracker is read, confirmed (the dump and its backup kept as by `read`); the named members are
+// changed, a flag in its own bits only; only the addresses whose bytes change are stored, and the
+// range is read back, confirmed, for comparison. Every setting whose stored value changed is
+// printed with its old and new value, or that nothing changed. A member beyond the tracker's range
+// is refused before anything is stored.
 
 #include "cli_messages.h"
 #include "cli_output.h"
 #include "dump_image.h"
 #include "field_assignments.h"
 #include "setting_change.h"
-
-#include "config/request_refused.h"
+#include "settings_text.h"
 #include "tracker_transfers.h"
 #include "verbs.h"
 
@@ -20,6 +19,7 @@
 #include "config/encode_image.h"
 #include "config/image_diff.h"
 #include "config/member_edit.h"
+#include "config/request_refused.h"
 #include "config/text_codec.h"
 #include "store/dump_file.h"
 #include "store/interrupted_write.h"
@@ -31,10 +31,10 @@ namespace vormel::cli {
 
 namespace {
 
-std::vector<std::string> MemberNames(const std::vector<std::string>& assignments) {
+std::vector<std::string> MemberNames(const std::vector<TAssignment>& assignments) {
     std::vector<std::string> names;
-    for (const std::string& assignment : assignments)
-        names.push_back(assignment.substr(0, assignment.find('=')));
+    for (const TAssignment& assignment : assignments)
+        names.emplace_back(assignment.Field->Name);
     return names;
 }
 } // namespace
@@ -42,17 +42,25 @@ std::vector<std::string> MemberNames(const std::vector<std::string>& assignments
 int RunSet(const TVerbArgs& args) {
     const std::string& port = args.Operands().front();
     const std::string output = args.Value("output").value_or(DumpFileName);
-    const std::vector<std::string> assignments(args.Operands().begin() + 1, args.Operands().end());
-    if (assignments.empty())
+    const std::optional<std::string> from = args.Value("from");
+    if (args.Operands().size() == 1 && !from)
         return args.UsageError("nothing to set");
     const bool paced = args.Flag("paced"); // reply-paced (--fast) is the default
     const bool lenient = args.Flag("lenient");
 
     // Every named value is checked before the port is opened.
-    std::string error;
-    TConfigFields probe;
-    if (!ApplyAssignments(assignments, probe, error))
+    std::vector<TAssignment> given, fromText;
+    if (std::string error; !ParseAssignments(
+            std::vector<std::string>(args.Operands().begin() + 1, args.Operands().end()), given,
+            error))
         return args.UsageError(error);
+    if (from && ReadSettingsFile(*from, fromText) != 0)
+        return 1;
+    const std::vector<TAssignment> assignments = WithOverrides(fromText, given);
+    if (assignments.empty()) {
+        PrintAbout(*from, "holds no settings; nothing to set");
+        return 1;
+    }
     if (const int code = CheckAssignedValues(assignments, lenient); code != 0)
         return code;
     if (!OutputPlaceFits(output))
@@ -72,7 +80,7 @@ int RunSet(const TVerbArgs& args) {
     }
 
     TConfigFields fields = DecodeImage(before);
-    ApplyAssignments(assignments, fields, error);
+    ApplyAssignments(assignments, fields);
     TConfigImage after;
     try {
         after = ChangedImage(before, fields, members);
@@ -101,8 +109,8 @@ int RunSet(const TVerbArgs& args) {
     if (paced)
         again += "--paced ";
     again += ShellWord(port);
-    for (const std::string& assignment : assignments)
-        again += " " + ShellWord(assignment);
+    for (const TAssignment& assignment : assignments)
+        again += " " + ShellWord(assignment.Text());
     TConfigImage held;
     if (const int code = VerifyImage(tracker, port, after, paced, again, &held); code != 0)
         return code;

@@ -12,8 +12,6 @@
 namespace vormel::cli {
 
 int RunShow(const TVerbArgs& args) {
-    if (args.Flag("json") && args.Flag("explain"))
-        return args.UsageError("--json and --explain exclude each other");
     const std::string& path = args.Operands().front();
     TConfigImage image;
     std::size_t size = 0;

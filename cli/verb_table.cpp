@@ -13,228 +13,313 @@ constexpr std::size_t Any = SIZE_MAX;
 constexpr std::string_view GeneralExit =
     "Exit status: 0 success, 1 failure, 2 usage error, 3 no tracker answered.";
 
-constexpr TOptionSpec ShowOptions[] = {
-    {"json", "", "one JSON object: numbers as numbers, flags as true or false"},
-    {"explain", "", "each setting's meaning, range and storage below its line"},
+constexpr TOptionInfo ShowOptions[] = {
+    {.Names = "json",
+     .Help = "one JSON object: numbers as numbers, flags as true or false",
+     .Excludes = "explain"},
+    {.Names = "explain", .Help = "each setting's meaning, range and storage below its line"},
 };
-constexpr TOptionSpec EncodeOptions[] = {
-    {"o,output", "FILE", "the dump file to write (needed)"},
-    {"lenient", "", "store every value as the window does, even one it cannot hold as given"},
+constexpr TOptionInfo EncodeOptions[] = {
+    {.Names = "o,output", .ValueName = "FILE", .Help = "the dump file to write (needed)"},
+    {.Names = "lenient",
+     .Help = "store every value as the window does, even one it cannot hold as given"},
+    {.Names = "from",
+     .ValueName = "FILE",
+     .Help = "first the settings of FILE, Name=value lines as show prints them (- for stdin)",
+     .ValueKind = EArgumentKind::File},
 };
-constexpr TOptionSpec CheckOptions[] = {
-    {"port", "PORT", "read the tracker on PORT (confirmed) instead of a file"},
-    {"json", "", "the warnings as one JSON object"},
-    {"fast", "", "take each reply as soon as it is in (the default)"},
-    {"paced", "", "read at the window's fixed pace instead of the line's speed"},
+constexpr TOptionInfo CheckOptions[] = {
+    {.Names = "port",
+     .ValueName = "PORT",
+     .Help = "read the tracker on PORT (confirmed) instead of a file",
+     .ValueKind = EArgumentKind::Port},
+    {.Names = "json", .Help = "the warnings as one JSON object"},
+    {.Names = "fast",
+     .Help = "take each reply as soon as it is in (the default)",
+     .Excludes = "paced"},
+    {.Names = "paced", .Help = "read at the window's fixed pace instead of the line's speed"},
 };
-constexpr TOptionSpec DiffOptions[] = {
-    {"json", "", "the differences as one JSON object"},
+constexpr TOptionInfo DiffOptions[] = {
+    {.Names = "json", .Help = "the differences as one JSON object"},
 };
-constexpr TOptionSpec ReadOptions[] = {
-    {"o,output", "FILE", "write the dump to FILE instead of config.qcf"},
-    {"fast", "", "take each reply as soon as it is in (the default): about 1.7 s"},
-    {"paced", "", "both reads at the window's fixed pace: about 13.5 s"},
+constexpr TOptionInfo ReadOptions[] = {
+    {.Names = "o,output",
+     .ValueName = "FILE",
+     .Help = "write the dump to FILE instead of config.qcf"},
+    {.Names = "fast",
+     .Help = "take each reply as soon as it is in (the default): about 1.7 s",
+     .Excludes = "paced"},
+    {.Names = "paced", .Help = "both reads at the window's fixed pace: about 13.5 s"},
 };
-constexpr TOptionSpec WriteOptions[] = {
-    {"verify", "", "read the range back, confirmed, and list what differs (the default)"},
-    {"no-verify", "", "do not read the range back"},
-    {"paced", "", "read back at the window's fixed pace instead of the line's speed"},
+constexpr TOptionInfo WriteOptions[] = {
+    {.Names = "verify",
+     .Help = "read the range back, confirmed, and list what differs (the default)",
+     .Excludes = "no-verify"},
+    {.Names = "no-verify", .Help = "do not read the range back"},
+    {.Names = "paced", .Help = "read back at the window's fixed pace instead of the line's speed"},
 };
-constexpr TOptionSpec SetOptions[] = {
-    {"o,output", "FILE", "write the dump of the Read before the change to FILE, not config.qcf"},
-    {"fast", "", "take each reply as soon as it is in (the default)"},
-    {"paced", "", "read at the window's fixed pace instead of the line's speed"},
-    {"lenient", "", "store every value as the window does, even one it cannot hold as given"},
+constexpr TOptionInfo SetOptions[] = {
+    {.Names = "o,output",
+     .ValueName = "FILE",
+     .Help = "write the dump of the Read before the change to FILE, not config.qcf"},
+    {.Names = "fast",
+     .Help = "take each reply as soon as it is in (the default)",
+     .Excludes = "paced"},
+    {.Names = "paced", .Help = "read at the window's fixed pace instead of the line's speed"},
+    {.Names = "lenient",
+     .Help = "store every value as the window does, even one it cannot hold as given"},
+    {.Names = "from",
+     .ValueName = "FILE",
+     .Help = "first the settings of FILE, Name=value lines as show prints them (- for stdin)",
+     .ValueKind = EArgumentKind::File},
 };
 
-constexpr TOptionSpec PortsOptions[] = {
-    {"probe", "", "send the hello to each port nobody holds and mark where a tracker answers"},
+constexpr TOptionInfo PortsOptions[] = {
+    {.Names = "probe",
+     .Help = "send the hello to each port nobody holds and mark where a tracker answers"},
 };
 
-constexpr TOptionSpec PreviewOptions[] = {
-    {"port", "PORT", "read the tracker on PORT (confirmed) instead of files"},
-    {"at", "LAT,LON", "the sample position in degrees, north and east positive (0,0)"},
-    {"course", "DEGREES", "the sample course, 0 to 360 (90)"},
-    {"speed", "KMH", "the sample speed in km/h, sent in knots (50)"},
-    {"altitude", "METRES", "the sample altitude in metres, sent in feet (100)"},
-    {"json", "", "one JSON object a file; an array of them for several files"},
-    {"fast", "", "take each reply as soon as it is in (the default)"},
-    {"paced", "", "read at the window's fixed pace instead of the line's speed"},
+constexpr TOptionInfo PreviewOptions[] = {
+    {.Names = "port",
+     .ValueName = "PORT",
+     .Help = "read the tracker on PORT (confirmed) instead of files",
+     .ValueKind = EArgumentKind::Port},
+    {.Names = "at",
+     .ValueName = "LAT,LON",
+     .Help = "the sample position in degrees, north and east positive (0,0)",
+     .ValueKind = EArgumentKind::None},
+    {.Names = "course",
+     .ValueName = "DEGREES",
+     .Help = "the sample course, 0 to 360 (90)",
+     .ValueKind = EArgumentKind::None},
+    {.Names = "speed",
+     .ValueName = "KMH",
+     .Help = "the sample speed in km/h, sent in knots (50)",
+     .ValueKind = EArgumentKind::None},
+    {.Names = "altitude",
+     .ValueName = "METRES",
+     .Help = "the sample altitude in metres, sent in feet (100)",
+     .ValueKind = EArgumentKind::None},
+    {.Names = "json", .Help = "one JSON object a file; an array of them for several files"},
+    {.Names = "fast",
+     .Help = "take each reply as soon as it is in (the default)",
+     .Excludes = "paced"},
+    {.Names = "paced", .Help = "read at the window's fixed pace instead of the line's speed"},
 };
-constexpr TOptionSpec SymbolsOptions[] = {
-    {"json", "", "the symbols as one JSON object"},
+constexpr TOptionInfo SymbolsOptions[] = {
+    {.Names = "json", .Help = "the symbols as one JSON object"},
 };
 
-constexpr TVerbSpec Verbs[] = {
-    {"show",
-     "FILE",
-     "print the settings held in a dump file",
-     "Prints the settings held in the dump FILE, one Name=value line each. A dump shorter than\n"
-     "128 bytes is noted on standard error; the addresses it does not hold read as 0.",
-     ShowOptions,
-     1,
-     1,
-     {"FILE", ""},
-     EPortArgument::None,
-     1,
-     "Exit status: 0 success, 1 failure, 2 usage error.",
-     RunShow},
-    {"encode",
-     "[Name=value ...] -o FILE",
-     "write a dump from the window's start values",
-     "Writes the dump FILE from the window's start values with the named settings replaced.\n"
-     "A value is everything after the first '=', blanks included; flags take yes or no.",
-     EncodeOptions,
-     0,
-     Any,
-     {"", ""},
-     EPortArgument::None,
-     1,
-     "Exit status: 0 success, 1 failure, 2 usage error.",
-     RunEncode},
-    {"check",
-     "FILE | --port PORT",
-     "warn about settings unfit for the air",
-     "Warns about settings in the dump FILE, or in the tracker on PORT, that would put a bad\n"
-     "frame on the air: one line a warning. With --port the tracker's dump is not written; a\n"
-     "backup of the Read is kept.",
-     CheckOptions,
-     0,
-     1,
-     {"", ""},
-     EPortArgument::PortOption,
-     2,
-     "Exit status: 0 no warnings, 1 warnings, 2 trouble (a missing file, a usage error, a\n"
-     "port that fails), 3 no tracker answered.",
-     RunCheck},
-    {"diff",
-     "A.qcf B.qcf",
-     "the settings that differ between two dumps",
-     "Prints the settings that differ between the dumps A.qcf and B.qcf, the addresses of\n"
-     "differing bytes that no setting shows, and a difference in length.",
-     DiffOptions,
-     2,
-     2,
-     {"A.qcf", "B.qcf"},
-     EPortArgument::None,
-     2,
-     "Exit status: 0 no differences, 1 differences, 2 trouble (a missing file, a usage error).",
-     RunDiff},
-    {"backups",
-     "",
-     "list the kept backups, newest first",
-     "Lists the backups kept from earlier Reads, newest first, one path a line.",
-     {},
-     0,
-     0,
-     {"", ""},
-     EPortArgument::None,
-     1,
-     "Exit status: 0 success, 1 failure, 2 usage error.",
-     RunBackups},
-    {"read",
-     "PORT",
-     "read the tracker into a dump file and print it",
-     "Reads the tracker on PORT, confirmed: the whole range is read twice in one exchange and\n"
-     "counts only when both reads agree byte for byte and no byte beyond the replies was seen.\n"
-     "The dump goes to config.qcf (or FILE) with a backup, and the settings are printed as\n"
-     "show prints them. The place of the dump is checked before the port is opened.",
-     ReadOptions,
-     1,
-     1,
-     {"PORT", ""},
-     EPortArgument::FirstOperand,
-     1,
-     GeneralExit,
-     RunRead},
-    {"write",
-     "PORT FILE",
-     "store a dump file into the tracker",
-     "Stores the dump FILE into the tracker on PORT, over the range the tracker reports, then\n"
-     "reads it back (confirmed) and lists every setting and address that differs. A dump whose\n"
-     "length is not that range is refused after the hello, before anything is stored.",
-     WriteOptions,
-     2,
-     2,
-     {"PORT", "FILE"},
-     EPortArgument::FirstOperand,
-     1,
-     GeneralExit,
-     RunWrite},
-    {"set",
-     "PORT Name=value ...",
-     "change settings in the tracker",
-     "Reads the tracker on PORT, confirmed (its dump and backup kept as by read), changes the\n"
-     "named settings, stores only the addresses whose bytes change and reads the range back to\n"
-     "compare. Prints each setting whose stored value changed, old -> new.",
-     SetOptions,
-     1,
-     Any,
-     {"PORT", ""},
-     EPortArgument::FirstOperand,
-     1,
-     GeneralExit,
-     RunSet},
-    {"ports",
-     "[DEVICE ...]",
-     "list the serial ports; --probe finds the trackers",
-     "Lists the serial ports the system has (or the DEVICEs named): device, stable by-id name,\n"
-     "description, USB vendor:product and the programs holding it. Nothing is sent to any port\n"
-     "without --probe; with it, each port nobody holds gets the hello, one at a time, and one\n"
-     "where a tracker answers is shown with its identity and last address and sent the end byte.",
-     PortsOptions,
-     0,
-     Any,
-     {"", ""},
-     EPortArgument::None,
-     1,
-     "Exit status: 0 success, 1 failure, 2 usage error, 3 --probe found no tracker.",
-     RunPorts},
-    {"preview",
-     "FILE... | --port PORT",
-     "the frames the tracker sends, their airtime and SmartBeaconing",
-     "Prints what the tracker with the settings of each dump FILE (or of the tracker on PORT)\n"
-     "sends: each frame in the monitor form SOURCE>DESTINATION,DIGIPEATER:INFORMATION, from\n"
-     "the memory's own address fields, with an APRS position report (course/speed and\n"
-     "altitude when they are on) and the beacon text as its comment; its bits on the air\n"
-     "(flags, addresses, control, PID, information, check sequence, stuffed bits) and its\n"
-     "airtime at 1200 bit/s with the Tx delay. The tracker puts the beacon text into every\n"
-     "n-th frame, n the BeaconTextInterval; 0 and 1 both mean every frame. Position, course,\n"
-     "speed and altitude come from the tracker's GPS; the preview takes samples (standard\n"
-     "error says which). Then the symbol by name, SmartBeaconing at a handful of speeds with\n"
-     "the channel time an hour it costs, and the warnings of check. SmartBeaconing: the slow\n"
-     "rate below the low speed and standing still, the fast rate above the high speed, and\n"
-     "between them the fast rate times the high speed divided by the speed; beacons on a\n"
-     "turn are no setting of the tracker and left out. Several files are each headed by\n"
-     "their name.",
-     PreviewOptions,
-     0,
-     Any,
-     {"", ""},
-     EPortArgument::PortOption,
-     1,
-     "Exit status: 0 success, 1 failure (of any file), 2 usage error, 3 no tracker answered.",
-     RunPreview},
-    {"symbols",
-     "[WORD ...]",
-     "the APRS symbols by name",
-     "Lists the APRS symbols: table, code and name, one a line; with WORDs, those whose name\n"
-     "holds every WORD (any case), or whose two characters are a WORD (\"/>\"). The table\n"
-     "\"/\" is the primary one, \"\\\" the alternate one; in place of \"\\\" an overlay\n"
-     "character 0-9 or A-Z may stand, shown on the alternate table's symbol.",
-     SymbolsOptions,
-     0,
-     Any,
-     {"", ""},
-     EPortArgument::None,
-     1,
-     "Exit status: 0 success, 1 no symbol matches, 2 usage error.",
-     RunSymbols},
+constexpr TVerbInfo Verbs[] = {
+    {
+        .Name = "show",
+        .Operands = "FILE",
+        .Summary = "print the settings held in a dump file",
+        .Description =
+            "Prints the settings held in the dump FILE, one "
+            "Name=value line each. A dump shorter than\n"
+            "128 bytes is noted on standard error; the addresses it does not hold read as 0.",
+        .Options = ShowOptions,
+        .MinOperands = 1,
+        .MaxOperands = 1,
+        .Required = {"FILE", ""},
+        .ExitStatus = "Exit status: 0 success, 1 failure, 2 usage error.",
+        .Run = RunShow,
+    },
+    {
+        .Name = "encode",
+        .Operands = "[Name=value ...] -o FILE",
+        .Summary = "write a dump from the window's start values",
+        .Description =
+            "Writes the dump FILE from the window's start values with the named settings "
+            "replaced:\n"
+            "first those of --from's file (show's output read back), then those of the arguments.\n"
+            "A value is everything after the first '=', blanks included; a name may be in any\n"
+            "case; flags take yes/no, true/false, on/off or 1/0.",
+        .Options = EncodeOptions,
+        .MaxOperands = Any,
+        .ExitStatus = "Exit status: 0 success, 1 failure, 2 usage error.",
+        .Run = RunEncode,
+        .FirstOperandKind = EArgumentKind::Setting,
+        .LaterOperandKind = EArgumentKind::Setting,
+    },
+    {
+        .Name = "check",
+        .Operands = "FILE | --port PORT",
+        .Summary = "warn about settings unfit for the air",
+        .Description = "Warns about settings in the dump FILE, or in "
+                       "the tracker on PORT, that would put a bad\n"
+                       "frame on the air: one line a warning. With "
+                       "--port the tracker's dump is not written; a\n"
+                       "backup of the Read is kept.",
+        .Options = CheckOptions,
+        .MaxOperands = 1,
+        .Port = EPortArgument::PortOption,
+        .TroubleExit = 2,
+        .ExitStatus =
+            "Exit status: 0 no warnings, 1 warnings, 2 trouble (a missing file, a usage error, a\n"
+            "port that fails), 3 no tracker answered.",
+        .Run = RunCheck,
+    },
+    {
+        .Name = "diff",
+        .Operands = "A.qcf B.qcf",
+        .Summary = "the settings that differ between two dumps",
+        .Description =
+            "Prints the settings that differ between the dumps A.qcf and B.qcf, the addresses of\n"
+            "differing bytes that no setting shows, and a difference in length.",
+        .Options = DiffOptions,
+        .MinOperands = 2,
+        .MaxOperands = 2,
+        .Required = {"A.qcf", "B.qcf"},
+        .TroubleExit = 2,
+        .ExitStatus = "Exit status: 0 no differences, 1 differences, "
+                      "2 trouble (a missing file, a usage error).",
+        .Run = RunDiff,
+    },
+    {
+        .Name = "backups",
+        .Operands = "",
+        .Summary = "list the kept backups, newest first",
+        .Description = "Lists the backups kept from earlier Reads, newest first, one path a line.",
+        .MaxOperands = 0,
+        .ExitStatus = "Exit status: 0 success, 1 failure, 2 usage error.",
+        .Run = RunBackups,
+    },
+    {
+        .Name = "read",
+        .Operands = "PORT",
+        .Summary = "read the tracker into a dump file and print it",
+        .Description =
+            "Reads the tracker on PORT, confirmed: the "
+            "whole range is read twice in one exchange and\n"
+            "counts only when both reads agree byte for byte "
+            "and no byte beyond the replies was seen.\n"
+            "The dump goes to config.qcf (or FILE) with "
+            "a backup, and the settings are printed as\n"
+            "show prints them. The place of the dump is checked before the port is opened.",
+        .Options = ReadOptions,
+        .MinOperands = 1,
+        .MaxOperands = 1,
+        .Required = {"PORT", ""},
+        .Port = EPortArgument::FirstOperand,
+        .ExitStatus = GeneralExit,
+        .Run = RunRead,
+        .FirstOperandKind = EArgumentKind::Port,
+    },
+    {
+        .Name = "write",
+        .Operands = "PORT FILE",
+        .Summary = "store a dump file into the tracker",
+        .Description =
+            "Stores the dump FILE into the tracker on PORT, "
+            "over the range the tracker reports, then\n"
+            "reads it back (confirmed) and lists every "
+            "setting and address that differs. A dump whose\n"
+            "length is not that range is refused after the hello, before anything is stored.",
+        .Options = WriteOptions,
+        .MinOperands = 2,
+        .MaxOperands = 2,
+        .Required = {"PORT", "FILE"},
+        .Port = EPortArgument::FirstOperand,
+        .ExitStatus = GeneralExit,
+        .Run = RunWrite,
+        .FirstOperandKind = EArgumentKind::Port,
+    },
+    {
+        .Name = "set",
+        .Operands = "PORT [--from FILE] Name=value ...",
+        .Summary = "change settings in the tracker",
+        .Description = "Reads the tracker on PORT, confirmed (its dump "
+                       "and backup kept as by read), changes the\n"
+                       "named settings, stores only the addresses whose "
+                       "bytes change and reads the range back to\n"
+                       "compare. Prints each setting whose stored value changed, old -> new.\n"
+                       "--from FILE names settings as encode --from takes them; the arguments "
+                       "come after it.",
+        .Options = SetOptions,
+        .MinOperands = 1,
+        .MaxOperands = Any,
+        .Required = {"PORT", ""},
+        .Port = EPortArgument::FirstOperand,
+        .ExitStatus = GeneralExit,
+        .Run = RunSet,
+        .FirstOperandKind = EArgumentKind::Port,
+        .LaterOperandKind = EArgumentKind::Setting,
+    },
+    {
+        .Name = "ports",
+        .Operands = "[DEVICE ...]",
+        .Summary = "list the serial ports; --probe finds the trackers",
+        .Description = "Lists the serial ports the system has (or the "
+                       "DEVICEs named): device, stable by-id name,\n"
+                       "description, USB vendor:product and the programs "
+                       "holding it. Nothing is sent to any port\n"
+                       "without --probe; with it, each port nobody "
+                       "holds gets the hello, one at a time, and one\n"
+                       "where a tracker answers is shown with its "
+                       "identity and last address and sent the end byte.",
+        .Options = PortsOptions,
+        .MaxOperands = Any,
+        .ExitStatus =
+            "Exit status: 0 success, 1 failure, 2 usage error, 3 --probe found no tracker.",
+        .Run = RunPorts,
+        .FirstOperandKind = EArgumentKind::Port,
+        .LaterOperandKind = EArgumentKind::Port,
+    },
+    {
+        .Name = "preview",
+        .Operands = "FILE... | --port PORT",
+        .Summary = "the frames the tracker sends, their airtime and SmartBeaconing",
+        .Description =
+            "Prints what the tracker with the settings of each dump FILE (or of the tracker on "
+            "PORT)\n"
+            "sends: each frame in the monitor form SOURCE>DESTINATION,DIGIPEATER:INFORMATION, "
+            "from\n"
+            "the memory's own address fields, with an APRS position report (course/speed and\n"
+            "altitude when they are on) and the beacon text as its comment; its bits on the air\n"
+            "(flags, addresses, control, PID, information, check sequence, stuffed bits) and its\n"
+            "airtime at 1200 bit/s with the Tx delay. The tracker puts the beacon text into every\n"
+            "n-th frame, n the BeaconTextInterval; 0 and 1 both mean every frame. Position, "
+            "course,\n"
+            "speed and altitude come from the tracker's GPS; the preview takes samples (standard\n"
+            "error says which). Then the symbol by name, SmartBeaconing at a handful of speeds "
+            "with\n"
+            "the channel time an hour it costs, and the warnings of check. SmartBeaconing: the "
+            "slow\n"
+            "rate below the low speed and standing still, the fast rate above the high speed, and\n"
+            "between them the fast rate times the high speed divided by the speed; beacons on a\n"
+            "turn are no setting of the tracker and left out. Several files are each headed by\n"
+            "their name.",
+        .Options = PreviewOptions,
+        .MaxOperands = Any,
+        .Port = EPortArgument::PortOption,
+        .ExitStatus = "Exit status: 0 success, 1 failure (of any file), 2 usage error, 3 no "
+                      "tracker answered.",
+        .Run = RunPreview,
+    },
+    {
+        .Name = "symbols",
+        .Operands = "[WORD ...]",
+        .Summary = "the APRS symbols by name",
+        .Description =
+            "Lists the APRS symbols: table, code and name, one a line; with WORDs, those whose "
+            "name\n"
+            "holds every WORD (any case), or whose two characters are a WORD (\"/>\"). The table\n"
+            "\"/\" is the primary one, \"\\\" the alternate one; in place of \"\\\" an overlay\n"
+            "character 0-9 or A-Z may stand, shown on the alternate table's symbol.",
+        .Options = SymbolsOptions,
+        .MaxOperands = Any,
+        .ExitStatus = "Exit status: 0 success, 1 no symbol matches, 2 usage error.",
+        .Run = RunSymbols,
+        .FirstOperandKind = EArgumentKind::None,
+        .LaterOperandKind = EArgumentKind::None,
+    },
 };
 
 } // namespace
 
-std::span<const TVerbSpec> VerbTable() {
+std::span<const TVerbInfo> VerbTable() {
     return Verbs;
 }
 

@@ -29,8 +29,6 @@ std::string DumpLengthMessage(const std::string& path, std::size_t size, int las
 int RunWrite(const TVerbArgs& args) {
     const std::string& port = args.Operands()[0];
     const std::string& path = args.Operands()[1];
-    if (args.Flag("verify") && args.Flag("no-verify"))
-        return args.UsageError("--verify or --no-verify, not both");
     const bool verify = !args.Flag("no-verify"); // --verify is the default
     const bool paced = args.Flag("paced");
 

@@ -22,6 +22,6 @@ int RunPreview(const TVerbArgs& args);
 int RunSymbols(const TVerbArgs& args);
 
 // Every verb with its options, operands and help.
-std::span<const TVerbSpec> VerbTable();
+std::span<const TVerbInfo> VerbTable();
 
 } // namespace vormel::cli

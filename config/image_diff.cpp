@@ -3,6 +3,8 @@
 #include "decode_image.h"
 #include "field_names.h"
 
+#include <array>
+
 namespace vormel {
 
 namespace {
@@ -22,13 +24,21 @@ TImageDiff DiffImages(const TConfigImage& before, const TConfigImage& after) {
         if (a != b)
             diff.Members.push_back({std::string(field.Name), a, b});
     }
-    // A differing byte is hidden when taking it over alone changes no member.
+    // A differing byte is hidden when no member that differs is stored there, or when it
+    // changes no member on either side: taken over alone into the one image, and put back
+    // alone into the other. Both sides, so that "abc" against "abcdefgh" lists the bytes of
+    // "efgh" in neither order: put back, they shorten "abcdefgh".
+    std::array<bool, TConfigImage::Size> differing{};
+    for (const TMemberChange& change : diff.Members)
+        for (std::size_t address : Addresses(*FindField(change.Member)))
+            differing[address] = true;
     for (std::size_t address = 0; address < TConfigImage::Size; ++address) {
         if (before.At(address) == after.At(address))
             continue;
-        TConfigImage probe = before;
-        probe.Set(address, after.At(address));
-        if (DecodeImage(probe) == old)
+        TConfigImage taken = before, putBack = after;
+        taken.Set(address, after.At(address));
+        putBack.Set(address, before.At(address));
+        if (!differing[address] || (DecodeImage(taken) == old && DecodeImage(putBack) == now))
             diff.HiddenBytes.push_back({address, before.At(address), after.At(address)});
     }
     return diff;

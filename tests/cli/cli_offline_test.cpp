@@ -53,6 +53,20 @@ const std::vector<std::string> Example = {"encode",
                                           "-o",
                                           "x.qcf"};
 
+// `args` with each of `settings` added before "-o", in place of a setting of the same name:
+// a setting given twice is a usage error.
+void Override(std::vector<std::string>& args, const std::vector<std::string>& settings) {
+    for (const std::string& setting : settings) {
+        const std::string name = setting.substr(0, setting.find('=') + 1);
+        const auto same = std::find_if(args.begin(), args.end(), [&](const std::string& arg) {
+            return arg.starts_with(name);
+        });
+        if (same != args.end())
+            args.erase(same);
+        args.insert(args.end() - 2, setting);
+    }
+}
+
 TEST_F(VormelctlOffline, EncodeWritesTheImageAndShowReadsItBack) {
     const auto encoded = Run(Example);
     ASSERT_EQ(encoded.ExitCode, 0) << encoded.Err;
@@ -71,7 +85,7 @@ TEST_F(VormelctlOffline, EncodeWritesTheImageAndShowReadsItBack) {
 
 TEST_F(VormelctlOffline, ValuesKeepTheirBlanksAndTextsTravelAsUtf8) {
     auto args = Example;
-    args.insert(args.end() - 2, {"BeaconText=a=b  \u00B0C \u20AC", "CseSpd=yes", "SymbolTable=\\"});
+    Override(args, {"BeaconText=a=b  \u00B0C \u20AC", "CseSpd=yes", "SymbolTable=\\"});
     ASSERT_EQ(Run(args).ExitCode, 0);
     EXPECT_EQ(Read("x.qcf").substr(32, 10), std::string("a=b  \xB0"
                                                         "C \x80") +
@@ -134,7 +148,7 @@ TEST_F(VormelctlOffline, EncodeRefusesValuesTheTrackerWouldHoldOtherwise) {
     };
     for (const auto& c : cases) {
         auto args = Example;
-        args.insert(args.end() - 2, c.Value);
+        Override(args, {c.Value});
         const auto result = Run(args);
         EXPECT_EQ(result.ExitCode, 1) << c.Value.substr(0, 40);
         EXPECT_NE(result.Err.find(c.Message), std::string::npos) << result.Err;
@@ -143,7 +157,7 @@ TEST_F(VormelctlOffline, EncodeRefusesValuesTheTrackerWouldHoldOtherwise) {
     }
     // Every refused value is named, not only the first.
     auto args = Example;
-    args.insert(args.end() - 2, {"BeaconInterval=1000", "PathingRate=9"});
+    Override(args, {"BeaconInterval=1000", "PathingRate=9"});
     const auto both = Run(args);
     EXPECT_NE(both.Err.find("BeaconInterval=1000:"), std::string::npos) << both.Err;
     EXPECT_NE(both.Err.find("PathingRate=9:"), std::string::npos) << both.Err;
@@ -152,7 +166,7 @@ TEST_F(VormelctlOffline, EncodeRefusesValuesTheTrackerWouldHoldOtherwise) {
 TEST_F(VormelctlOffline, EncodeTakesValuesWithinTheirUnitsRounding) {
     // 10 km/h is stored as 5 knots and shown as 9 km/h: the nearest the tracker holds.
     auto args = Example;
-    args.insert(args.end() - 2, {"TxDelay=3", "HighSpeed=473", "CallSign=n0call-7"});
+    Override(args, {"TxDelay=3", "HighSpeed=473", "CallSign=n0call-7"});
     const auto result = Run(args);
     EXPECT_EQ(result.ExitCode, 0) << result.Err;
     EXPECT_EQ(result.Err, "");
@@ -161,7 +175,7 @@ TEST_F(VormelctlOffline, EncodeTakesValuesWithinTheirUnitsRounding) {
 TEST_F(VormelctlOffline, LenientEncodeStoresAsTheWindowDoesAndSaysSo) {
     auto args = Example;
     args.insert(args.begin() + 1, "--lenient");
-    args.insert(args.end() - 2, {"BeaconInterval=1000", "CallSign=AB-X7", "PathingRate=2"});
+    Override(args, {"BeaconInterval=1000", "CallSign=AB-X7", "PathingRate=2"});
     const auto result = Run(args);
     ASSERT_EQ(result.ExitCode, 0) << result.Err;
     EXPECT_EQ(result.Err,
@@ -174,7 +188,7 @@ TEST_F(VormelctlOffline, LenientEncodeStoresAsTheWindowDoesAndSaysSo) {
     EXPECT_EQ(bytes[28], '\xFF');
     EXPECT_EQ(bytes[13], '\x6E'); // SSID 7
     // Lenient or not, a text that is no number is refused.
-    args.insert(args.end() - 2, "LowSpeed=fast");
+    Override(args, {"LowSpeed=fast"});
     EXPECT_EQ(Run(args).ExitCode, 1);
 }
 
@@ -379,7 +393,7 @@ TEST_F(VormelctlOffline, OptionsEndAtTheDoubleDashAndValuesMayBeginWithADash) {
 
     // A value that begins with "-" reaches the setting, never the option parser.
     args = Example;
-    args.insert(args.end() - 2, {"TxDelay=-5", "BeaconText=-x --json"});
+    Override(args, {"TxDelay=-5", "BeaconText=-x --json"});
     const auto encoded = Run(args);
     EXPECT_NE(encoded.ExitCode, 2) << encoded.Err;
     EXPECT_EQ(encoded.Err.find("option"), std::string::npos) << encoded.Err;
@@ -427,7 +441,7 @@ QJsonObject ParsedJson(const std::string& text) {
 
 TEST_F(VormelctlOffline, JsonIsValidWithNumbersAsNumbersFlagsAsBooleansAndTextsAsStrings) {
     auto args = Example;
-    args.insert(args.end() - 2, {"CseSpd=yes", "BeaconText=12", "SymbolTable=\"", "SymbolCode=>"});
+    Override(args, {"CseSpd=yes", "BeaconText=12", "SymbolTable=\"", "SymbolCode=>"});
     ASSERT_EQ(Run(args).ExitCode, 0);
     const QJsonObject shown = ParsedJson(Run({"show", "--json", "x.qcf"}).Out);
     EXPECT_EQ(shown.size(), 16);
@@ -445,7 +459,7 @@ TEST_F(VormelctlOffline, JsonIsValidWithNumbersAsNumbersFlagsAsBooleansAndTextsA
 
     args = Example;
     args[1] = "CallSign=N0CALL-16";
-    args.insert(args.end() - 2, {"FastBeaconRate=20", "Altitude=yes"});
+    Override(args, {"FastBeaconRate=20", "Altitude=yes"});
     args.back() = "y.qcf";
     ASSERT_EQ(Run(args).ExitCode, 0);
     Write("y.qcf", Read("y.qcf").substr(0, 100));
@@ -504,7 +518,7 @@ TEST_F(VormelctlOffline, TextFromADumpAndNamesInMessagesArePrintedTerminalSafe) 
     EXPECT_NE(json.find("\"BeaconText\": \"a\\u009d]0;ownedz\""), std::string::npos) << json;
 
     const std::string diff = Run({"diff", "plain.qcf", "hostile.qcf"}).Out;
-    EXPECT_NE(diff.find("SymbolTable:  -> \\x1b\n"), std::string::npos) << diff;
+    EXPECT_NE(diff.find("SymbolTable: \"\" -> \\x1b\n"), std::string::npos) << diff;
     const std::string check = Run({"check", "hostile.qcf"}).Out;
     EXPECT_NE(check.find("SymbolTable '\\x1b': "), std::string::npos) << check;
     for (const std::string& text : {out, json, diff, check})

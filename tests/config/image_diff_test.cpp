@@ -53,5 +53,42 @@ TEST(DiffImages, ListsBytesNoMemberShows) {
     EXPECT_EQ(diff.HiddenBytes[2].New, 'x');
 }
 
+// Text areas of different lengths, compared in both orders: each differing byte is told once,
+// by the member's change or as a hidden byte, and alike from either side.
+TEST(DiffImages, TextsOfDifferentLengthsDifferAlikeInBothOrders) {
+    const std::string junk = std::string("abc\0", 4) + "zz"; // bytes behind the text's end
+    const struct {
+        std::string TConfigFields::*Member;
+        std::size_t First, Length;
+        std::string A, B; // the bytes of the area from its first address; the rest 0
+        bool MemberDiffers;
+        std::vector<std::size_t> Hidden; // offsets in the area
+    } cases[] = {
+        {&TConfigFields::BeaconText, 32, 40, "abc", "abcdefgh", true, {}},
+        {&TConfigFields::BeaconText, 32, 40, "", "x", true, {}},
+        {&TConfigFields::BeaconText, 32, 40, "abc", std::string(40, 'y'), true, {}},
+        {&TConfigFields::BeaconText, 32, 40, "abc", junk, false, {4, 5}},
+        {&TConfigFields::BeaconText, 32, 40, "abcd", junk, true, {5}},
+        {&TConfigFields::GpsConfig, 72, 56, "$PUBX", "$PUBX,40,GLL,0,0", true, {}},
+        {&TConfigFields::GpsConfig, 72, 56, "", std::string(56, '!'), true, {}},
+    };
+    for (const auto& c : cases) {
+        for (const bool swapped : {false, true}) {
+            SCOPED_TRACE(c.A + " / " + c.B + (swapped ? " (swapped)" : ""));
+            TConfigImage a = EncodeImage(Fields()), b = a;
+            for (std::size_t i = 0; i < c.Length; ++i) {
+                a.Set(c.First + i, i < c.A.size() ? std::uint8_t(c.A[i]) : 0);
+                b.Set(c.First + i, i < c.B.size() ? std::uint8_t(c.B[i]) : 0);
+            }
+            const TImageDiff diff = swapped ? DiffImages(b, a) : DiffImages(a, b);
+            EXPECT_EQ(diff.Members.size(), c.MemberDiffers ? 1u : 0u);
+            std::vector<std::size_t> hidden;
+            for (const TByteChange& change : diff.HiddenBytes)
+                hidden.push_back(change.Address - c.First);
+            EXPECT_EQ(hidden, c.Hidden);
+        }
+    }
+}
+
 } // namespace
 } // namespace vormel

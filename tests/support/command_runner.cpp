@@ -54,11 +54,12 @@ void CloseAll(std::initializer_list<int> fds) {
 // Starts the program as another user. Between fork and exec the child makes only
 // async-signal-safe calls, so a test with threads may use it.
 pid_t SpawnAs(uid_t user, const std::string& program, char* const argv[], int out,
-              const TOutputChannel& err, const std::string& workingDirectory) {
+              const TOutputChannel& err, const std::string& workingDirectory,
+              const char* inputFile) {
     const pid_t pid = ::fork();
     if (pid != 0)
         return pid;
-    const int input = ::open("/dev/null", O_RDONLY);
+    const int input = ::open(inputFile, O_RDONLY);
     const int errorTarget =
         err.Write >= 0 ? err.Write : ::open(err.Device.c_str(), O_RDWR | O_NOCTTY);
     if (input < 0 || errorTarget < 0 || ::dup2(input, 0) < 0 || ::dup2(out, 1) < 0 ||
@@ -99,13 +100,13 @@ TCommandResult RunCommandWith(const std::string& program, const std::vector<std:
     pid_t pid = -1;
     int spawned = 0;
     if (options.User) {
-        pid =
-            SpawnAs(*options.User, program, argv.data(), out.Write, err, options.WorkingDirectory);
+        pid = SpawnAs(*options.User, program, argv.data(), out.Write, err, options.WorkingDirectory,
+                      options.InputFile.c_str());
         spawned = pid < 0 ? errno : 0;
     } else {
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 0, options.InputFile.c_str(), O_RDONLY, 0);
         posix_spawn_file_actions_adddup2(&actions, out.Write, 1);
         if (err.Write >= 0)
             posix_spawn_file_actions_adddup2(&actions, err.Write, 2);

@@ -27,11 +27,13 @@ enum class EErrorOutput {
 struct TRunOptions {
     std::string WorkingDirectory = ".";
     EErrorOutput ErrorOutput = EErrorOutput::Pipe;
-    std::string OutputFile;    // standard output goes here when not empty; Out stays empty
-    std::optional<uid_t> User; // run as this user, in the group of the same number
+    std::string OutputFile; // standard output goes here when not empty; Out stays empty
+    std::string InputFile = "/dev/null"; // standard input comes from here
+    std::optional<uid_t> User;           // run as this user, in the group of the same number
 };
 
-// Standard input is /dev/null. Throws std::runtime_error when the program cannot be started.
+// Standard input is /dev/null unless told. Throws std::runtime_error when the program cannot be
+// started.
 TCommandResult RunCommandWith(const std::string& program, const std::vector<std::string>& args,
                               const TRunOptions& options);
 
