@@ -3,6 +3,7 @@
 // request; an IMessageBoxes shows it.
 
 #include <QString>
+#include <QStringList>
 
 namespace vormel {
 
@@ -23,6 +24,19 @@ struct TBoxRequest {
 // The message of an error as the error box shows it: a "." is appended when the message is
 // not empty and its last character has a code above that of "." itself.
 QString WithFinalFullStop(const QString& message);
+
+// A question with buttons of its own: the box returns the index of the button chosen.
+// `Default` is the button Enter takes; `Escape` the one Escape and closing the box take.
+struct TQuestionRequest {
+    QString Title;
+    QString Text;
+    QString Detail;
+    QStringList Buttons;
+    int Default = 0;
+    int Escape = 0;
+
+    friend bool operator==(const TQuestionRequest&, const TQuestionRequest&) = default;
+};
 
 TBoxRequest MessageBoxRequest(const QString& title, const QString& message);
 TBoxRequest ErrorBoxRequest(const QString& title, const QString& message,

@@ -9,6 +9,8 @@ class IMessageBoxes {
   public:
     virtual ~IMessageBoxes() = default;
     virtual void Show(const TBoxRequest& request) = 0;
+    // Returns the index of the button the user chose, once the box is closed.
+    virtual int Ask(const TQuestionRequest& request) = 0;
 };
 
 } // namespace vormel

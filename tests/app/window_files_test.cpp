@@ -171,7 +171,6 @@ class TWindowFilesTest : public QObject {
         QTest::addColumn<int>("length");
         QTest::newRow("whole memory") << 128;
         QTest::newRow("short dump of a tracker with last address 31") << 32;
-        QTest::newRow("empty file") << 0;
     }
     void CtrlOOpensADumpIntoTheFields() {
         QFETCH(int, length);
@@ -197,6 +196,8 @@ class TWindowFilesTest : public QObject {
         QTest::newRow("missing") << ""
                                  << "File not found.";
         QTest::newRow("over 128 bytes") << QString(129, 'x') << "";
+        QTest::newRow("empty, as vormelctl refuses it") << "empty"
+                                                        << "big.qcf is empty, not a dump file.";
         QTest::newRow("a pipe, which would block") << "fifo"
                                                    << "Not a dump file.";
         QTest::newRow("a folder") << "folder"
@@ -209,6 +210,8 @@ class TWindowFilesTest : public QObject {
             QCOMPARE(::mkfifo(PathIn("big.qcf").c_str(), 0600), 0);
         else if (content == "folder")
             std::filesystem::create_directory(PathIn("big.qcf"));
+        else if (content == "empty")
+            WriteFile(PathIn("big.qcf"), "");
         else if (!content.isEmpty())
             WriteFile(PathIn("big.qcf"), content.toStdString());
         TConfigFields typed = SampleFields();

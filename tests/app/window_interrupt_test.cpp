@@ -67,6 +67,8 @@ class TWindowInterruptTest : public QObject {
         qputenv("XDG_DATA_HOME", QByteArray::fromStdString((*Dir / "data").string()));
         qputenv("XDG_STATE_HOME", QByteArray::fromStdString((*Dir / "state").string()));
         Boxes.Shown.clear();
+        Boxes.Asked.clear();
+        Boxes.Answer = "Write anyway";
         InstallStopHandlers();
         ClearStopRequest();
         Form = std::make_unique<TForm1>(Boxes);
@@ -88,9 +90,9 @@ class TWindowInterruptTest : public QObject {
         Form->SetPortName(QString::fromStdString(emulator.DevicePath()));
         QVERIFY(Click("Button2")); // learns the range 0..127
         QCOMPARE(Boxes.Shown, QList<TBoxRequest>{});
-        // The hello, 128 read requests and the end byte: the emulator may log the last of them
-        // a moment after the window is done.
-        const std::size_t readBytes = 1 + 2 * 128 + 1;
+        // The hello, two passes of 128 read requests (the second confirms the first) and the
+        // end byte: the emulator may log the last of them a moment after the window is done.
+        const std::size_t readBytes = 1 + 2 * 2 * 128 + 1;
         QCOMPARE(AwaitEmulatorLog(log, readBytes, std::chrono::milliseconds(PatienceMs)).size(),
                  readBytes);
 
@@ -121,17 +123,22 @@ class TWindowInterruptTest : public QObject {
                            "now holds a mix of old and new settings")
                 .arg(stores - 1)));
 
-        // The record stays; the next Read on the port says so in the message box.
+        // The record stays; the next Read on the port offers to finish the write before its
+        // hello. "Not now" (Escape) reads the tracker as asked.
         std::this_thread::sleep_until(ReadEmulatorLog(log).back().Time + LateAnswerSettle);
         ClearStopRequest();
         Boxes.Shown.clear();
+        const std::size_t beforeRead = ReadEmulatorLog(log).size();
         QVERIFY(Click("Button2"));
-        QCOMPARE(Boxes.Shown.size(), 1);
-        QCOMPARE(Boxes.Shown[0].Kind, EBoxKind::Message);
-        QVERIFY2(Boxes.Shown[0].Text.startsWith(QStringLiteral("An earlier write to %1 did not end")
+        QCOMPARE(Boxes.Asked.size(), 1);
+        QVERIFY2(Boxes.Asked[0].Text.startsWith(QStringLiteral("An earlier write to %1, begun ")
                                                     .arg(emulator.DevicePath().c_str())),
-                 qPrintable(Boxes.Shown[0].Text));
-        QVERIFY(Boxes.Shown[0].Text.contains(QStringLiteral("vormelctl write")));
+                 qPrintable(Boxes.Asked[0].Text));
+        QCOMPARE(Boxes.Asked[0].Buttons,
+                 QStringList({"Write the recorded image now", "Discard", "Not now"}));
+        QCOMPARE(Boxes.Asked[0].Escape, 2);
+        QCOMPARE(Boxes.Shown, QList<TBoxRequest>{});
+        QCOMPARE(ReadEmulatorLog(log).size() > beforeRead, true);
     }
 
     // The program as the desktop session ends it: SIGTERM ends the window, with the exit code
