@@ -33,7 +33,7 @@ struct TSessionHooks {
     // nothing but the hello and the end byte.
     std::function<void(std::uint8_t lastAddress)> BeforeStore;
     // Confirmed reads with a paced first pass: called before each confirming pass.
-    std::function<void()> Confirming;
+    std::function<void()> Confirming = {};
 };
 
 // Open, hello, identity, read of 0..LastAddress into a cleared `image`, end byte. With `fast`
