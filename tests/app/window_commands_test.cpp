@@ -177,6 +177,7 @@ class TWindowCommandsTest : public QObject {
         // Backups of the Reads go to the test's folder, not to the user's.
         qputenv("XDG_DATA_HOME", QByteArray::fromStdString((*Dir / "data").string()));
         qputenv("XDG_STATE_HOME", QByteArray::fromStdString((*Dir / "data/state").string()));
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((*Dir / "config").string()));
         QCoreApplication::setApplicationName("Trackcfg");
         Boxes.Shown.clear();
         Boxes.WhileShown = nullptr;

@@ -66,6 +66,7 @@ class TWindowInterruptTest : public QObject {
         QVERIFY(QDir::setCurrent(QString::fromStdString(Dir->Path().string())));
         qputenv("XDG_DATA_HOME", QByteArray::fromStdString((*Dir / "data").string()));
         qputenv("XDG_STATE_HOME", QByteArray::fromStdString((*Dir / "state").string()));
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((*Dir / "config").string()));
         Boxes.Shown.clear();
         Boxes.Asked.clear();
         Boxes.Answer = "Write anyway";
