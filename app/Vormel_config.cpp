@@ -291,8 +291,13 @@ bool TForm1::OfferRecordedWrite() {
 }
 
 void TForm1::Button2Click() {
-    if (Busy_ || !PortNameGiven(ECommandKind::Read) || !OfferRecordedWrite())
+    if (Busy_)
         return;
+    if (!PortNameGiven(ECommandKind::Read) || !OfferRecordedWrite()) {
+        if (!Busy_) // the recorded image may be on its way instead
+            emit CommandEnded();
+        return;
+    }
     StartExchange(ECommandKind::Read, [port = PortName(), pace = CommandPace()](
                                           TTrackerLink& link, const TSessionHooks& hooks) {
         return ReadCommand(link, port, hooks, pace);

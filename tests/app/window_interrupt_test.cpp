@@ -142,17 +142,30 @@ class TWindowInterruptTest : public QObject {
         QCOMPARE(ReadEmulatorLog(log).size() > beforeRead, true);
     }
 
-    // The program as the desktop session ends it: SIGTERM ends the window, with the exit code
-    // that says so, not the signal's default death.
-    void SigtermEndsTheWindowCleanly() {
-        std::vector<std::string> words{VORMEL_CONFIG_PATH};
-        std::vector<char*> argv{words[0].data(), nullptr};
+    // The program as the desktop session ends it: a stop signal ends the window, with the exit
+    // code that says so, not the signal's default death; also while a box is open, such as
+    // the error box of a file given at start-up that is no dump.
+    void StopSignalEndsTheWindowCleanly_data() {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<bool>("startUpBox");
+        QTest::newRow("SIGTERM") << SIGTERM << false;
+        QTest::newRow("SIGTERM during a start-up box") << SIGTERM << true;
+        QTest::newRow("SIGINT during a start-up box") << SIGINT << true;
+        QTest::newRow("SIGHUP during a start-up box") << SIGHUP << true;
+    }
+    void StopSignalEndsTheWindowCleanly() {
+        QFETCH(int, signal);
+        QFETCH(bool, startUpBox);
+        const std::filesystem::path big = *Dir / "big.qcf";
+        std::ofstream(big) << std::string(129, 'x');
+        std::vector<std::string> words{VORMEL_CONFIG_PATH, big.string()};
+        std::vector<char*> argv{words[0].data(), startUpBox ? words[1].data() : nullptr, nullptr};
         posix_spawnattr_t attributes;
         posix_spawnattr_init(&attributes);
         sigset_t stopSignals;
         sigemptyset(&stopSignals);
         posix_spawnattr_setsigmask(&attributes, &stopSignals);
-        sigaddset(&stopSignals, SIGTERM);
+        sigaddset(&stopSignals, signal);
         posix_spawnattr_setsigdefault(&attributes, &stopSignals);
         posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
         pid_t pid = -1;
@@ -160,8 +173,8 @@ class TWindowInterruptTest : public QObject {
             ::posix_spawn(&pid, VORMEL_CONFIG_PATH, nullptr, &attributes, argv.data(), environ), 0);
         posix_spawnattr_destroy(&attributes);
 
-        QTRY_VERIFY_WITH_TIMEOUT(Catches(pid, SIGTERM), PatienceMs);
-        ::kill(pid, SIGTERM);
+        QTRY_VERIFY_WITH_TIMEOUT(Catches(pid, signal), PatienceMs);
+        ::kill(pid, signal);
         int status = 0;
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(PatienceMs);
         pid_t reaped = 0;
@@ -171,10 +184,10 @@ class TWindowInterruptTest : public QObject {
         if (reaped != pid) {
             ::kill(pid, SIGKILL);
             ::waitpid(pid, &status, 0);
-            QFAIL("the window did not end on SIGTERM");
+            QFAIL("the window did not end on the signal");
         }
         QVERIFY2(WIFEXITED(status), "ended by the signal itself");
-        QCOMPARE(WEXITSTATUS(status), 128 + SIGTERM);
+        QCOMPARE(WEXITSTATUS(status), 128 + signal);
     }
 };
 
