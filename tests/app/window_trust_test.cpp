@@ -18,9 +18,11 @@
 #include "tests/support/temp_dir.h"
 
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -354,6 +356,34 @@ class TWindowTrustTest : public QObject {
         QCOMPARE(Form->GatherFields(), DecodeImage(memory));
         QCOMPARE(ReadBytes(Dump()), ImageBytes(memory));
         QCOMPARE(RecordOf(*emulator).has_value(), answer != "Discard");
+    }
+
+    // Ticked in the background's menu, "Fast transfers" is what the status line reports.
+    void FastTransfersAreReported() {
+        const QPoint background(4, 4);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, background,
+                                Form->mapToGlobal(background));
+        QApplication::sendEvent(Form.get(), &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QAction* fast = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text().remove('&') == "Fast transfers")
+                fast = action;
+        QVERIFY(fast && !fast->isChecked());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(fast).center());
+        QVERIFY(fast->isChecked());
+        const TConfigImage memory = EncodeImage(SampleSettings());
+        auto emulator = StartEmulator(memory, {"--last-address", "15"});
+
+        QVERIFY(Click("Button2"));
+        QVERIFY2(StatusText().contains(" (fast) — confirmed, backup kept"),
+                 qPrintable(StatusText()));
+        QCOMPARE(Form->GatherFields(), DecodeImage(Range(memory, 15)));
+        Form->ShowFields(TypedFields());
+        QVERIFY(Click("Button1"));
+        QVERIFY2(StatusText().contains(" (fast) — verified"), qPrintable(StatusText()));
+        QCOMPARE(Boxes.Shown, QList<TBoxRequest>{});
     }
 
     // An empty port box is said as such, before anything else.
