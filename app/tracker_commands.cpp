@@ -131,7 +131,11 @@ TCommandOutcome VerifiedWrite(TTrackerLink& link, const std::string& portName,
     try {
         readBack = ReadTrackerConfirmed(link, portName, read, reading, true, &image);
     } catch (const ETransferStopped&) {
-        throw;
+        // Every store was sent; only their check was stopped.
+        KeepRecord(portName, image, last);
+        throw ETransferStopped(ETransferStopped(TStoreReach(int(last) + 1, last)),
+                               "The read-back that checks the stores was stopped; the next Read "
+                               "or Write offers to write the image again.");
     } catch (const EVaCommError& error) {
         KeepRecord(portName, image, last);
         throw EVaCommError(QStringLiteral("stored 0 to %1, but the read-back failed: %2")
