@@ -1,13 +1,19 @@
 #include "app/Vormel_config.h"
 
 #include "app/backup_menu.h"
+#include "app/edited_fields.h"
 #include "app/file_chooser.h"
 #include "app/message_boxes.h"
 #include "app/prefix_completion.h"
 #include "app/preview_actions.h"
+#include "app/record_offer.h"
+#include "app/stored_otherwise_marks.h"
 #include "app/tracker_commands.h"
+#include "app/transfer_settings.h"
 #include "app/when_exposed.h"
 #include "app/window_placement.h"
+#include "app/write_question.h"
+#include "config/config_checks.h"
 #include "config/convert_error.h"
 #include "config/decode_image.h"
 #include "config/encode_image.h"
@@ -65,6 +71,14 @@ QString DroppedDump(const QMimeData* data) {
     if (!url.isLocalFile() || !url.toLocalFile().endsWith(u".qcf", Qt::CaseInsensitive))
         return {};
     return url.toLocalFile();
+}
+
+// Said below "device not connected ?!?": what to look at, and how to find the tracker.
+QString NoTrackerAdvice(const QString& port) {
+    return QStringLiteral("No tracker answered the hello on %1: is it switched on, and is its "
+                          "cable in this port? “vormelctl ports --probe” lists the ports "
+                          "on which a tracker answers.")
+        .arg(port);
 }
 
 } // namespace
@@ -125,7 +139,32 @@ TForm1::TForm1(IMessageBoxes& boxes, QWidget* parent, TWindowServices services)
     connect(WhatsThisAction_, &QAction::triggered, this, [] { QWhatsThis::enterWhatsThisMode(); });
     PreviewActions_ =
         new TPreviewActions(this, Ui_->Edit3, Ui_->Edit4, [this] { return GatherFields(); });
+    FastAction_ = new QAction(QStringLiteral("&Fast transfers"), this);
+    FastAction_->setCheckable(true);
+    FastAction_->setChecked(FastTransfers());
+    FastAction_->setToolTip(QStringLiteral(
+        "Reads and the hello of a Write go on as soon as the tracker has answered, instead of "
+        "after the fixed pauses"));
+    connect(FastAction_, &QAction::toggled, this, [](bool fast) { SetFastTransfers(fast); });
     setAcceptDrops(true);
+
+    // The marks and the edits follow the boxes of the settings.
+    std::vector<TStoredOtherwiseMarks::TBox> fieldBoxes;
+    Edited_ = new TEditedFields(this);
+    for (const TFieldBox& field : FieldBoxes_) {
+        if (auto* check = qobject_cast<QCheckBox*>(field.Box)) {
+            Edited_->Watch(check);
+            continue;
+        }
+        auto* edit = qobject_cast<QLineEdit*>(field.Box);
+        if (auto* box = qobject_cast<QComboBox*>(field.Box))
+            edit = box->lineEdit();
+        if (!edit)
+            continue;
+        fieldBoxes.push_back({field.Setting, edit, BoxName(field)});
+        Edited_->Watch(edit);
+    }
+    Marks_ = new TStoredOtherwiseMarks(this, std::move(fieldBoxes));
     Worker_->start();
 }
 
@@ -172,13 +211,87 @@ std::string TForm1::PortName() const {
     return Ui_->ComboBox1->currentText().toStdString();
 }
 
+bool TForm1::PortNameGiven(ECommandKind kind) {
+    if (!PortName().empty())
+        return true;
+    const QString message = QStringLiteral("No port given");
+    const QString detail = QStringLiteral(
+        "Type the tracker's port into the port box (for example /dev/ttyUSB0) or choose one "
+        "from its list.");
+    ShowStatus({(kind == ECommandKind::Read ? QStringLiteral("Read failed: ")
+                                            : QStringLiteral("Write failed: ")) +
+                    message,
+                detail});
+    ShowError(message, detail);
+    return false;
+}
+
+TCommandPace TForm1::CommandPace() {
+    TCommandPace pace;
+    pace.Fast = FastAction_->isChecked();
+    pace.Status = [this](const QString& text) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, text] {
+                ShowStatus({text, {}});
+            },
+            Qt::QueuedConnection);
+    };
+    return pace;
+}
+
+bool TForm1::OfferRecordedWrite() {
+    const std::optional<TWriteRecord> record = FindRecordOf(PortName());
+    if (!record)
+        return true;
+    switch (Boxes_.Ask(RecordOfferQuestion(ApplicationTitleText(), *record))) {
+    case DiscardRecord:
+        try {
+            DiscardRecordOf(*record);
+        } catch (const std::exception& error) {
+            ShowError(ErrorText(error), QStringLiteral("The record was not discarded."));
+            return false;
+        }
+        ShowStatus({QStringLiteral("Record of the earlier write to %1 discarded")
+                        .arg(QString::fromStdString(record->Port)),
+                    {}});
+        return true;
+    case WriteRecordedNow: {
+        TConfigImage image;
+        try {
+            image = RecordedImage(*record);
+        } catch (const std::exception& error) {
+            ShowStatus({QStringLiteral("Write failed: ") + ErrorText(error), {}});
+            ShowError(ErrorText(error), QString::fromStdString(record->ImagePath));
+            return false;
+        }
+        // The recorded image takes the command's place; the fields stay as they are.
+        StartExchange(ECommandKind::Write, [port = PortName(), image, pace = CommandPace(),
+                                            last = std::uint8_t(record->LastAddress)](
+                                               TTrackerLink& link, const TSessionHooks& hooks) {
+            TCommandOutcome outcome = WriteCommand(link, port, image, hooks, pace, last);
+            outcome.Fields.reset();
+            return outcome;
+        });
+        return false;
+    }
+    default:
+        return true;
+    }
+}
+
 void TForm1::Button2Click() {
     if (Busy_)
         return;
-    StartExchange(ECommandKind::Read,
-                  [port = PortName()](TTrackerLink& link, const TSessionHooks& hooks) {
-                      return ReadCommand(link, port, hooks);
-                  });
+    if (!PortNameGiven(ECommandKind::Read) || !OfferRecordedWrite()) {
+        if (!Busy_) // the recorded image may be on its way instead
+            emit CommandEnded();
+        return;
+    }
+    StartExchange(ECommandKind::Read, [port = PortName(), pace = CommandPace()](
+                                          TTrackerLink& link, const TSessionHooks& hooks) {
+        return ReadCommand(link, port, hooks, pace);
+    });
 }
 
 void TForm1::Button1Click() {
@@ -189,35 +302,45 @@ void TForm1::Button1Click() {
     Ui_->Edit1->setText(
         QString::fromStdString(UpperCaseCallSign(Ui_->Edit1->text().toStdString())));
     Ui_->ProgressBar1->setValue(0);
-    const std::optional<TConfigImage> image = EncodeFieldsOrShowError(ECommandKind::Write);
-    if (!image) {
+    const std::optional<TConfigImage> image = EncodeFieldsOrShowError(QStringLiteral("Write"));
+    if (!image || !PortNameGiven(ECommandKind::Write)) {
         emit CommandEnded();
         return;
     }
-    StartExchange(ECommandKind::Write, [port = PortName(), image = *image](
-                                           TTrackerLink& link, const TSessionHooks& hooks) {
-        return WriteCommand(link, port, image, hooks);
-    });
+    // A frame the tracker would send badly is asked about before anything goes on the line.
+    if (const auto question = WriteQuestion(ApplicationTitleText(), CheckImage(*image));
+        question && Boxes_.Ask(*question) != WriteAnyway) {
+        ShowStatus({QStringLiteral("Write cancelled; nothing was sent"), {}});
+        emit CommandEnded();
+        return;
+    }
+    if (!OfferRecordedWrite()) {
+        emit CommandEnded();
+        return;
+    }
+    StartExchange(ECommandKind::Write,
+                  [port = PortName(), image = *image, pace = CommandPace(),
+                   notes = Marks_->Notes()](TTrackerLink& link, const TSessionHooks& hooks) {
+                      TCommandOutcome outcome = WriteCommand(link, port, image, hooks, pace);
+                      outcome.StoredOtherwise = notes;
+                      return outcome;
+                  });
 }
 
-std::optional<TConfigImage> TForm1::EncodeFieldsOrShowError(ECommandKind kind) {
+std::optional<TConfigImage> TForm1::EncodeFieldsOrShowError(const QString& verb) {
     const TConfigFields fields = GatherFields();
     try {
         return EncodeImage(fields);
     } catch (const EConvertError& error) {
         const TFieldBox* field = FindBox(FieldBoxes_, error.Setting());
-        const QString again =
-            kind == ECommandKind::Write ? QStringLiteral("Write") : QStringLiteral("Save");
+        const QString& again = verb;
         const QString detail =
             field ? QStringLiteral("The value in “%1” is not a whole number. Correct it and "
                                    "try %2 again.")
                         .arg(BoxName(*field), again)
                   : QString();
         const QString message = ErrorText(error);
-        ShowStatus({(kind == ECommandKind::Write ? QStringLiteral("Write failed: ")
-                                                 : QStringLiteral("Save failed: ")) +
-                        message,
-                    detail});
+        ShowStatus({verb + QStringLiteral(" failed: ") + message, detail});
         ShowError(message, detail);
         if (field)
             FocusAndSelect(*field);
@@ -225,8 +348,23 @@ std::optional<TConfigImage> TForm1::EncodeFieldsOrShowError(ECommandKind kind) {
     }
 }
 
+bool TForm1::MayReplaceEditedFields(const QString& path) {
+    if (!Edited_->Edited())
+        return true;
+    TQuestionRequest question;
+    question.Title = ApplicationTitleText();
+    question.Text = QStringLiteral("Replace the edited fields?");
+    question.Detail = QStringLiteral("The fields hold changes that were neither written to the "
+                                     "tracker nor saved. Opening %1 replaces them.")
+                          .arg(QFileInfo(path).fileName());
+    question.Buttons = {QStringLiteral("Replace"), QStringLiteral("Cancel")};
+    question.Default = 1;
+    question.Escape = 1;
+    return Boxes_.Ask(question) == 0;
+}
+
 bool TForm1::OpenDump(const QString& path) {
-    if (Busy_)
+    if (Busy_ || !MayReplaceEditedFields(path))
         return false;
     try {
         // The rule of every front end: a regular file of 1 to 128 bytes; a pipe or a device,
@@ -243,6 +381,7 @@ bool TForm1::OpenDump(const QString& path) {
                                QStringLiteral("Not opened: ") + QFileInfo(path).absoluteFilePath());
         return false;
     }
+    Edited_->Clear();
     ShowStatus(OpenedStatusLine(path, QTime::currentTime()));
     return true;
 }
@@ -250,7 +389,7 @@ bool TForm1::OpenDump(const QString& path) {
 bool TForm1::SaveDump(const QString& path) {
     if (Busy_)
         return false;
-    const std::optional<TConfigImage> image = EncodeFieldsOrShowError(ECommandKind::Write);
+    const std::optional<TConfigImage> image = EncodeFieldsOrShowError(QStringLiteral("Save"));
     if (!image)
         return false;
     try {
@@ -261,6 +400,7 @@ bool TForm1::SaveDump(const QString& path) {
         ShowError(message, QStringLiteral("Not saved: ") + QFileInfo(path).absoluteFilePath());
         return false;
     }
+    Edited_->Clear();
     ShowStatus(SavedStatusLine(path, int(image->Bytes().size()), QTime::currentTime()));
     return true;
 }
@@ -274,7 +414,8 @@ void TForm1::OpenClick() {
 }
 
 void TForm1::SaveClick() {
-    if (Busy_)
+    // A number that does not convert is said before the file dialog opens.
+    if (Busy_ || !EncodeFieldsOrShowError(QStringLiteral("Save")))
         return;
     QString name = Ui_->Edit1->text().trimmed().toUpper();
     name.replace(QRegularExpression(QStringLiteral("[^A-Z0-9-]")), QStringLiteral("_"));
@@ -304,6 +445,8 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event) {
         ContextMenu_->addSeparator();
         ContextMenu_->addAction(SaveAction_);
         PreviewActions_->AddTo(ContextMenu_);
+        ContextMenu_->addSeparator();
+        ContextMenu_->addAction(FastAction_);
         ContextMenu_->addSeparator();
         ContextMenu_->addAction(WhatsThisAction_);
     }
@@ -359,9 +502,12 @@ void TForm1::StartExchange(ECommandKind kind, TExchange exchange) {
         QMetaObject::invokeMethod(
             bar, [bar, value] { bar->setValue(value); }, Qt::QueuedConnection);
     };
-    hooks.NoTracker = [this] {
-        NoTrackerCall_.Run(
-            [this] { Boxes_.Show(MessageBoxRequest(ApplicationTitleText(), NoTrackerMessage)); });
+    hooks.NoTracker = [this, port = Ui_->ComboBox1->currentText()] {
+        NoTrackerCall_.Run([this, port] {
+            TBoxRequest box = MessageBoxRequest(ApplicationTitleText(), NoTrackerMessage);
+            box.Detail = NoTrackerAdvice(port);
+            Boxes_.Show(box);
+        });
     };
     Worker_->Post([exchange = std::move(exchange),
                    hooks](TTrackerLink& link) { return exchange(link, hooks); },
@@ -370,13 +516,20 @@ void TForm1::StartExchange(ECommandKind kind, TExchange exchange) {
 }
 
 void TForm1::EndCommand(ECommandKind kind, const QString& port, const TCommandOutcome& outcome) {
-    if (outcome.Fields)
+    if (outcome.Fields && kind == ECommandKind::Read) {
         ShowFields(*outcome.Fields);
+        Edited_->Clear();
+    } else if (outcome.Fields) {
+        // The boxes of values stored otherwise now show what the tracker holds.
+        TConfigFields shown = GatherFields();
+        for (const TFieldInfo* field : Marks_->MarkedFields())
+            shown.*field->Text = (*outcome.Fields).*field->Text;
+        ShowFields(shown);
+        Edited_->Clear();
+    }
     ShowStatus(CommandStatusLine(kind, port, outcome, QTime::currentTime()));
     if (outcome.End == ECommandEnd::Failed)
         ShowError(outcome.Error, outcome.ErrorDetail);
-    if (!outcome.Notice.isEmpty())
-        Boxes_.Show(MessageBoxRequest(ApplicationTitleText(), outcome.Notice));
     SetBusy(false);
     if (ClosePending_) {
         ClosePending_ = false;

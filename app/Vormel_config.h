@@ -32,6 +32,9 @@ class TForm1;
 namespace vormel {
 
 class IFileChooser;
+class TEditedFields;
+class TStoredOtherwiseMarks;
+struct TCommandPace;
 class TPreviewActions;
 struct TSessionHooks;
 class TTrackerLink;
@@ -62,7 +65,8 @@ class TForm1 : public QWidget {
     // True while a command runs: the fields, the port box and the buttons take no input.
     bool IsBusy() const { return Busy_; }
 
-    // Puts a dump's values into the fields; the tracker is not touched. Shows an error box
+    // Puts a dump's values into the fields; the tracker is not touched. Fields edited and
+    // not yet written or saved are replaced only when the user says so. Shows an error box
     // and returns false when the file cannot be read as a dump.
     bool OpenDump(const QString& path);
     // Encodes the fields and saves all 128 bytes as a dump; a conversion error is shown as
@@ -98,10 +102,20 @@ class TForm1 : public QWidget {
     void EndCommand(ECommandKind kind, const QString& port, const TCommandOutcome& outcome);
     void SetBusy(bool busy);
     void ShowError(const QString& message, const QString& detail = {});
+    // An empty port box: an error box, and false.
+    bool PortNameGiven(ECommandKind kind);
+    // The record of an unfinished write to the chosen port, if there is one: asks whether to
+    // write the recorded image now (a verified Write, which then takes the command's place),
+    // to discard the record, or not now. True when the command goes on.
+    bool OfferRecordedWrite();
+    // Asks before edited fields are replaced by a file; true when they may be.
+    bool MayReplaceEditedFields(const QString& path);
+    TCommandPace CommandPace();
     void ShowStatus(const TStatusLine& line);
     // The fields as a fresh image, or an error box naming the field that does not convert,
     // with that field focused and its text selected.
-    std::optional<TConfigImage> EncodeFieldsOrShowError(ECommandKind kind);
+    // `verb` ("Write", "Save") names the action in the status line and the box.
+    std::optional<TConfigImage> EncodeFieldsOrShowError(const QString& verb);
     void PlaceOnItsScreen();
     std::string PortName() const;
     // The help of the box that has the focus, where the user asked for it with Shift+F1.
@@ -115,6 +129,9 @@ class TForm1 : public QWidget {
     QAction* OpenAction_ = nullptr;
     QAction* SaveAction_ = nullptr;
     QAction* WhatsThisAction_ = nullptr;
+    QAction* FastAction_ = nullptr;
+    TStoredOtherwiseMarks* Marks_ = nullptr;
+    TEditedFields* Edited_ = nullptr;
     QPointer<QMenu> ContextMenu_;
     TPreviewActions* PreviewActions_ = nullptr; // what the tracker sends, symbols by name
     bool Placed_ = false;

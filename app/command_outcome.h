@@ -3,6 +3,7 @@
 #include "config/config_fields.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -17,7 +18,8 @@ enum class ECommandEnd {
 // How a command ended, handed from the worker back to the window.
 struct TCommandOutcome {
     ECommandEnd End = ECommandEnd::Done;
-    std::optional<TConfigFields> Fields; // the values a Read shows, once its dump is written
+    std::optional<TConfigFields> Fields; // what the tracker holds: a Read's values, once its
+                                         // dump is written, and a verified Write's
     QString Error;
     QString ErrorDetail; // why, and what to do about it, where that is known
 
@@ -26,8 +28,9 @@ struct TCommandOutcome {
     QString DumpPath;    // a Read's dump file, absolute
     QString BackupPath;  // a Read's backup, when one was kept
     QString BackupError; // why a Read's backup could not be kept
-    // Said in the simple message box after the command: a write to the port that did not end.
-    QString Notice;
+    bool Fast = false;   // whether the transfers were reply-paced ("Fast transfers")
+    // The values stored otherwise than typed, as the status line names them after a Write.
+    QStringList StoredOtherwise;
 };
 
 inline TCommandOutcome EndedOutcome(ECommandEnd end) {

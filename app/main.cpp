@@ -9,8 +9,10 @@
 #include "link/stop_request.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QIcon>
 #include <QSocketNotifier>
+#include <QTimer>
 
 namespace {
 
@@ -33,10 +35,15 @@ int main(int argc, char* argv[]) {
     // way stops after its current request, sends the end byte and says on standard error how
     // far it got, while the window goes.
     vormel::InstallStopHandlers();
+    // Every box closes too: a box runs an event loop of its own, which exit() ends, and no
+    // box opens once a stop was asked for (TQtMessageBoxes).
     QSocketNotifier stopNotifier(vormel::StopNotifyFd(), QSocketNotifier::Read);
     QObject::connect(&stopNotifier, &QSocketNotifier::activated, &application, [&stopNotifier] {
         stopNotifier.setEnabled(false);
-        QCoreApplication::quit();
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog->isVisible())
+                dialog->reject();
+        QCoreApplication::exit(128 + vormel::StopSignal());
     });
     QApplication::setStyle(new vormel::THintTimingStyle);
     QCoreApplication::setApplicationName(
@@ -56,9 +63,11 @@ int main(int argc, char* argv[]) {
     if (!options.PortName.isEmpty())
         Form1.SetPortName(options.PortName);
     Form1.show();
+    // Opened from within the event loop, so that a signal ends a box the opening shows.
     if (!options.DumpFile.isEmpty())
-        Form1.OpenDump(options.DumpFile);
-    application.exec();
+        QTimer::singleShot(0, &Form1, [&Form1, &options] { Form1.OpenDump(options.DumpFile); });
+    if (!vormel::StopRequested())
+        application.exec();
     if (vormel::StopRequested())
         return 128 + vormel::StopSignal();
     return 0;

@@ -4,6 +4,7 @@
 // the request; an IMessageBoxes shows it.
 
 #include <QString>
+#include <QStringList>
 
 #include <exception>
 
@@ -27,6 +28,19 @@ struct TBoxRequest {
 // not empty and its last character has a code above that of "." itself.
 QString WithFinalFullStop(const QString& message);
 
+// A question with buttons of its own: the box returns the index of the button chosen.
+// `Default` is the button Enter takes; `Escape` the one Escape and closing the box take.
+struct TQuestionRequest {
+    QString Title;
+    QString Text;
+    QString Detail;
+    QStringList Buttons;
+    int Default = 0;
+    int Escape = 0;
+
+    friend bool operator==(const TQuestionRequest&, const TQuestionRequest&) = default;
+};
+
 TBoxRequest MessageBoxRequest(const QString& title, const QString& message);
 TBoxRequest ErrorBoxRequest(const QString& title, const QString& message,
                             const QString& detail = {});
@@ -46,12 +60,17 @@ class IMessageBoxes {
   public:
     virtual ~IMessageBoxes() = default;
     virtual void Show(const TBoxRequest& request) = 0;
+    // Returns the index of the button the user chose, once the box is closed.
+    virtual int Ask(const TQuestionRequest& request) = 0;
 };
 
-// The boxes as modal QMessageBox dialogs with a single "OK" button, centred on the screen.
+// The boxes as modal QMessageBox dialogs with a single "OK" button, centred on the screen; the
+// questions with their own buttons. Once a stop was asked for (SIGTERM, SIGINT, SIGHUP) no box
+// opens: a message returns at once and a question takes its Escape button.
 class TQtMessageBoxes final : public IMessageBoxes {
   public:
     void Show(const TBoxRequest& request) override;
+    int Ask(const TQuestionRequest& request) override;
 };
 
 } // namespace vormel

@@ -26,20 +26,30 @@ TStatusLine CommandStatusLine(ECommandKind kind, const QString& port,
     case ECommandEnd::Done:
         break;
     }
-    if (kind == ECommandKind::Write)
-        return {
-            QStringLiteral("Wrote %1 bytes to %2 at %3").arg(outcome.Bytes).arg(port, Clock(at)),
-            {}};
-    TStatusLine line{
-        QStringLiteral("Read %1 bytes from %2 at %3").arg(outcome.Bytes).arg(port, Clock(at)),
-        QStringLiteral("Dump: ") + outcome.DumpPath};
+    const QString when = Clock(at) + (outcome.Fast ? QStringLiteral(" (fast)") : QString());
+    const QString pace = outcome.Fast ? QStringLiteral("Transfers: fast (reply-paced)")
+                                      : QStringLiteral("Transfers: paced by the fixed pauses");
+    if (kind == ECommandKind::Write) {
+        TStatusLine line{QStringLiteral("Wrote %1 bytes to %2 at %3 — verified")
+                             .arg(outcome.Bytes)
+                             .arg(port, when),
+                         pace};
+        if (!outcome.StoredOtherwise.isEmpty())
+            line.Text += QStringLiteral(" — ") + outcome.StoredOtherwise.join(QStringLiteral(", "));
+        return line;
+    }
+    TStatusLine line{QStringLiteral("Read %1 bytes from %2 at %3 — confirmed, ")
+                         .arg(outcome.Bytes)
+                         .arg(port, when),
+                     QStringLiteral("Dump: ") + outcome.DumpPath};
     if (outcome.BackupError.isEmpty()) {
-        line.Text += QStringLiteral(" — backup kept");
+        line.Text += QStringLiteral("backup kept");
         line.ToolTip += QStringLiteral("\nBackup: ") + outcome.BackupPath;
     } else {
-        line.Text += QStringLiteral(" — no backup kept");
+        line.Text += QStringLiteral("no backup kept");
         line.ToolTip += QStringLiteral("\nNo backup kept: ") + outcome.BackupError;
     }
+    line.ToolTip += u'\n' + pace;
     return line;
 }
 

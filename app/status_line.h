@@ -18,8 +18,9 @@ struct TStatusLine {
     friend bool operator==(const TStatusLine&, const TStatusLine&) = default;
 };
 
-// "Read 128 bytes from /dev/ttyUSB0 at 14:02 — backup kept", "Wrote 128 bytes to
-// /dev/ttyUSB0 at 14:05", "Read failed: <message>".
+// "Read 128 bytes from /dev/ttyUSB0 at 14:02 — confirmed, backup kept", "Wrote 128 bytes to
+// /dev/ttyUSB0 at 14:05 — verified — Beacon interval stored as 255", "Read failed: <message>";
+// "(fast)" after the time when the transfers were reply-paced. Times are local.
 TStatusLine CommandStatusLine(ECommandKind kind, const QString& port,
                               const TCommandOutcome& outcome, QTime at);
 

@@ -1,32 +1,31 @@
 #include "app/tracker_commands.h"
 
 #include "config/decode_image.h"
+#include "config/image_diff.h"
+#include "config/text_codec.h"
 #include "link/transfer_stopped.h"
+#include "link/vacomm_error.h"
 #include "store/dump_file.h"
 #include "store/interrupted_write.h"
 #include "store/keep_read.h"
 #include "store/output_place.h"
+#include "store/write_journal.h"
 
 #include <cstdio>
 #include <filesystem>
+#include <stdexcept>
 
 namespace vormel {
 
 namespace {
 
-// The notice of an unfinished earlier write to the port, while its record is kept.
-QString InterruptNotice(const std::string& portName) {
-    const std::optional<TInterruptNotice> notice = InterruptedWriteNotice(portName);
-    return notice ? QString::fromStdString(notice->Message + ".\n\n" + notice->Detail) : QString();
-}
-
-TCommandOutcome WithNotice(TCommandOutcome outcome, const std::string& portName) {
-    outcome.Notice = InterruptNotice(portName);
-    return outcome;
-}
-
 void Warn(const std::string& text) {
     std::fprintf(stderr, "vormel-config: %s\n", text.c_str());
+}
+
+void Say(const TCommandPace& pace, const QString& text) {
+    if (pace.Status)
+        pace.Status(text);
 }
 
 // A command stopped by a signal ends the program, so its outcome is never shown: the message
@@ -43,11 +42,14 @@ template <typename TCommand> TCommandOutcome SayingStop(TCommand command) {
 }
 
 TCommandOutcome ReadToDump(TTrackerLink& link, const std::string& portName,
-                           const TSessionHooks& hooks) {
+                           const TSessionHooks& hooks, const TCommandPace& pace) {
     CheckOutputPlace(DumpFileName); // a dump that cannot be written fails before the port opens
     TConfigImage image;
-    if (ReadTracker(link, portName, image, hooks) == ESessionResult::NoTracker)
-        return WithNotice(EndedOutcome(ECommandEnd::NoTracker), portName);
+    TSessionHooks confirming = hooks;
+    confirming.Confirming = [&pace] { Say(pace, QStringLiteral("Confirming…")); };
+    if (ReadTrackerConfirmed(link, portName, image, confirming, true, nullptr, !pace.Fast) ==
+        ESessionResult::NoTracker)
+        return EndedOutcome(ECommandEnd::NoTracker);
     const TKeptRead kept = KeepRead(image, link.LastAddress(), DumpFileName);
     if (!kept.Backup.Kept)
         Warn("no backup of the Read kept: " + kept.Backup.Error);
@@ -56,28 +58,133 @@ TCommandOutcome ReadToDump(TTrackerLink& link, const std::string& portName,
     TCommandOutcome outcome = EndedOutcome(ECommandEnd::Done);
     outcome.Fields = DecodeImage(image);
     outcome.Bytes = int(link.LastAddress()) + 1;
+    outcome.Fast = pace.Fast;
     outcome.DumpPath = QString::fromStdString(std::filesystem::absolute(DumpFileName).string());
     (kept.Backup.Kept ? outcome.BackupPath : outcome.BackupError) =
         QString::fromStdString(kept.Backup.Kept ? kept.Backup.Path : kept.Backup.Error);
-    return WithNotice(std::move(outcome), portName);
+    return outcome;
+}
+
+// The image of addresses 0..last of `image`, zeros above: what a range shows as settings.
+TConfigImage RangeOf(const TConfigImage& image, std::size_t last) {
+    TConfigImage range;
+    for (std::size_t address = 0; address <= last; ++address)
+        range.Set(address, image.At(address));
+    return range;
+}
+
+QString Shown(const std::string& text8) {
+    return QString::fromStdString(TerminalSafe(Latin8ToUtf8(text8)));
+}
+
+QString Hex(std::uint8_t byte) {
+    return QStringLiteral("0x") + QString::number(byte, 16).rightJustified(2, u'0').toUpper();
+}
+
+// "CallSign: stored “N0CALL-5”, the tracker holds “N0CALL”" for each setting, then
+// "address 3: sent 0x41, read 0x40" for each address.
+QString DifferenceList(const TConfigImage& sent, const TConfigImage& read, std::size_t last) {
+    QStringList lines;
+    for (const TMemberChange& change : DiffImages(RangeOf(sent, last), RangeOf(read, last)).Members)
+        lines.append(
+            QStringLiteral("%1: stored \u201c%2\u201d, the tracker holds \u201c%3\u201d")
+                .arg(QString::fromStdString(change.Member), Shown(change.Old), Shown(change.New)));
+    for (const TByteChange& change : DifferingBytes(sent, read, last))
+        lines.append(QStringLiteral("address %1: sent %2, read %3")
+                         .arg(change.Address)
+                         .arg(Hex(change.Old), Hex(change.New)));
+    return lines.join(u'\n');
+}
+
+// A write whose read-back differs is not finished: its record stays for the next command.
+void KeepRecord(const std::string& portName, const TConfigImage& image, std::uint8_t last) {
+    try {
+        TWriteJournal(WriteJournalFolder())
+            .Begin(JournalPort(portName), image.Bytes().first(std::size_t(last) + 1));
+    } catch (const std::exception& error) {
+        Warn(std::string("no record of the write kept: ") + error.what());
+    }
+}
+
+TCommandOutcome VerifiedWrite(TTrackerLink& link, const std::string& portName,
+                              const TConfigImage& image, const TSessionHooks& hooks,
+                              const TCommandPace& pace,
+                              std::optional<std::uint8_t> requiredLastAddress) {
+    TSessionHooks storing = hooks;
+    if (requiredLastAddress)
+        storing.BeforeStore = [required = *requiredLastAddress](std::uint8_t last) {
+            if (last != required)
+                throw std::length_error("the recorded image holds addresses 0 to " +
+                                        std::to_string(required) +
+                                        ", but the tracker's memory has addresses 0 to " +
+                                        std::to_string(last) + "; nothing was stored");
+        };
+    if (RecordedWriteTracker(link, portName, image, storing, Warn, nullptr, pace.Fast) ==
+        ESessionResult::NoTracker)
+        return EndedOutcome(ECommandEnd::NoTracker);
+    const std::uint8_t last = link.LastAddress();
+
+    Say(pace, QStringLiteral("Verifying…"));
+    TConfigImage read;
+    TSessionHooks reading;
+    ESessionResult readBack = ESessionResult::Done;
+    try {
+        readBack = ReadTrackerConfirmed(link, portName, read, reading, true, &image);
+    } catch (const ETransferStopped&) {
+        // Every store was sent; only their check was stopped.
+        KeepRecord(portName, image, last);
+        throw ETransferStopped(ETransferStopped(TStoreReach(int(last) + 1, last)),
+                               "The read-back that checks the stores was stopped; the next Read "
+                               "or Write offers to write the image again.");
+    } catch (const EVaCommError& error) {
+        KeepRecord(portName, image, last);
+        throw EVaCommError(QStringLiteral("stored 0 to %1, but the read-back failed: %2")
+                               .arg(last)
+                               .arg(QString::fromStdString(error.what()))
+                               .toStdString(),
+                           error.Detail());
+    }
+    if (readBack == ESessionResult::NoTracker || link.LastAddress() != last) {
+        KeepRecord(portName, image, last);
+        return FailedOutcome(
+            QStringLiteral("stored 0 to %1; the tracker did not answer the read-back").arg(last),
+            QStringLiteral("Whether the tracker holds what was stored is not known; the write is "
+                           "offered again at the next Read or Write."));
+    }
+    const std::vector<TByteChange> differences = DifferingBytes(image, read, last);
+    if (!differences.empty()) {
+        KeepRecord(portName, image, last);
+        TCommandOutcome failed = FailedOutcome(
+            QStringLiteral("the tracker does not hold what was stored: %1 address%2 differ")
+                .arg(differences.size())
+                .arg(differences.size() == 1 ? QString() : QStringLiteral("es")),
+            DifferenceList(image, read, last));
+        return failed;
+    }
+    TCommandOutcome outcome = EndedOutcome(ECommandEnd::Done);
+    outcome.Bytes = int(last) + 1;
+    outcome.Fast = pace.Fast;
+    // What the tracker now holds, and above its range what the window would have stored.
+    TConfigImage held = image;
+    for (std::size_t address = 0; address <= last; ++address)
+        held.Set(address, read.At(address));
+    outcome.Fields = DecodeImage(held);
+    return outcome;
 }
 
 } // namespace
 
 TCommandOutcome ReadCommand(TTrackerLink& link, const std::string& portName,
-                            const TSessionHooks& hooks) {
-    return SayingStop([&] { return ReadToDump(link, portName, hooks); });
+                            const TSessionHooks& hooks, const TCommandPace& pace) {
+    return SayingStop([&] { return ReadToDump(link, portName, hooks, pace); });
 }
 
 TCommandOutcome WriteCommand(TTrackerLink& link, const std::string& portName,
-                             const TConfigImage& image, const TSessionHooks& hooks) {
-    return SayingStop([&]() -> TCommandOutcome {
-        if (RecordedWriteTracker(link, portName, image, hooks, Warn) == ESessionResult::NoTracker)
-            return WithNotice(EndedOutcome(ECommandEnd::NoTracker), portName);
-        TCommandOutcome outcome = EndedOutcome(ECommandEnd::Done);
-        outcome.Bytes = int(link.LastAddress()) + 1;
-        return outcome;
-    });
+                             const TConfigImage& image, const TSessionHooks& hooks,
+                             const TCommandPace& pace,
+                             std::optional<std::uint8_t> requiredLastAddress) {
+    return SayingStop(
+        [&] { return VerifiedWrite(link, portName, image, hooks, pace, requiredLastAddress); });
 }
 
 } // namespace vormel

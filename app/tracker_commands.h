@@ -8,23 +8,43 @@
 #include "link/tracker_link.h"
 #include "link/tracker_session.h"
 
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace vormel {
 
-// The tracker's memory, the dump file "config.qcf" in the working directory (its place checked
-// before the port is opened; written only after the transfer, replacing an earlier one only
-// when complete), a backup of it (a backup that cannot be kept is reported on standard error
-// and does not fail the Read), then the decoded values.
+// How a command paces its exchange and what it says while it runs.
+struct TCommandPace {
+    // Fast transfers: the Read's passes and the Write's hello reply-paced instead of paced by
+    // the fixed pauses; the store requests keep their pauses either way.
+    bool Fast = false;
+    // Called from the worker with "Confirming…" or "Verifying…" as the command moves on.
+    std::function<void(const QString&)> Status;
+};
+
+// A confirmed Read: the first pass of the read at the pace asked, then, in the same exchange
+// and before the end byte, reply-paced confirming passes until two in a row agree (at most
+// ConfirmedReadPasses). Only then the dump file "config.qcf" in the working directory (its
+// place checked before the port is opened; replaced only when complete), a backup of it (a
+// backup that cannot be kept is reported on standard error and does not fail the Read), then
+// the decoded values. Reads that never agree throw EUnconfirmedReadError and keep nothing.
 TCommandOutcome ReadCommand(TTrackerLink& link, const std::string& portName,
-                            const TSessionHooks& hooks);
+                            const TSessionHooks& hooks, const TCommandPace& pace = {});
 
-// Both put a notice of an earlier write to the port that did not end into the outcome, while
-// its record is kept; a command stopped by a signal says so on standard error.
-
-// Stores addresses 0..LastAddress of `image` into the tracker, kept in the write journal
-// until its end byte is sent.
+// A verified Write: stores addresses 0..LastAddress of `image` into the tracker, kept in the
+// write journal until its end byte is sent, then reads the range back (confirmed, reply-paced)
+// and compares it with what was stored. A difference fails the Write: the outcome lists the
+// settings and addresses that differ and what the tracker holds, and the record of the write
+// is kept (written again) so that the next command offers to finish it. With
+// `requiredLastAddress` a tracker of another range is refused before any store. The outcome's
+// Fields hold what the tracker now holds.
 TCommandOutcome WriteCommand(TTrackerLink& link, const std::string& portName,
-                             const TConfigImage& image, const TSessionHooks& hooks);
+                             const TConfigImage& image, const TSessionHooks& hooks,
+                             const TCommandPace& pace = {},
+                             std::optional<std::uint8_t> requiredLastAddress = std::nullopt);
 
 } // namespace vormel

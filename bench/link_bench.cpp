@@ -12,11 +12,19 @@
 //   vormelctl set of one text     CallSign, end to end as a user runs it (confirmed read, the
 //   setting                       changed bytes stored, confirmed read-back); target 3 s
 //
+//   the window's confirmed Read    its paced first pass and a confirming pass in one exchange,
+//                                 against the paced floor (6.70 s); target 1.15; with "Fast
+//                                 transfers" against two passes' line time (1.6 s)
+//   the window's verified Write   its paced stores and the read-back, against the Write's floor
+//                                 and one pass's line time (8.78 s; 8.48 s with a reply-paced
+//                                 hello, "Fast transfers")
+//
 //   the reply-paced and the confirmed read behind a USB adapter that holds each byte the tracker
 //   sends for 0 ms and for 16 ms (an FTDI chip's default latency timer)
 //
 //   vormel-link-bench [--runs N]     each exchange N times (default 1); the best run counts
 
+#include "app/tracker_commands.h"
 #include "link/link_clock.h"
 #include "link/tracker_session.h"
 #include "link/vacomm.h"
@@ -31,6 +39,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -47,6 +56,11 @@ constexpr auto WriteFloor = 300ms + 128 * 60ms;
 constexpr TSeconds LineFloor{128 * 3 * 10 / 4800.0};
 constexpr TSeconds ConfirmedTarget{1.8};
 constexpr TSeconds SetTarget{3.0};
+constexpr double WindowTarget = 1.15;
+// The window's verified Write: the stores' pauses (a paced hello, or none to speak of when
+// reply-paced) and the read-back's line time.
+constexpr TSeconds VerifiedWriteFloor = WriteFloor + LineFloor;
+constexpr TSeconds FastVerifiedWriteFloor = 128 * 60ms + LineFloor;
 
 // The best of `runs` timings of `exchange`, from the port's opening to its closing.
 TSeconds Best(int runs, const std::function<void()>& exchange) {
@@ -70,6 +84,11 @@ void ReportRatio(const char* what, TSeconds measured, TSeconds floor, const char
 void ReportTime(const char* what, TSeconds measured, TSeconds target) {
     std::printf("%-24s %7.3f s   %s %.1f s)\n", what, measured.count(),
                 measured <= target ? "(within" : "(OVER the target", target.count());
+}
+
+void Expect(const vormel::TCommandOutcome& outcome) {
+    if (outcome.End != vormel::ECommandEnd::Done)
+        throw std::runtime_error("the window's command failed: " + outcome.Error.toStdString());
 }
 
 void Expect(vormel::ESessionResult result) {
@@ -156,9 +175,33 @@ int main(int argc, char** argv) {
                 throw std::runtime_error("vormelctl set failed: " + set.Err);
         });
 
+        // The window's commands as its worker runs them: the dump goes to the working folder,
+        // the write record under XDG_STATE_HOME.
+        ::setenv("XDG_STATE_HOME", (folder / "state").c_str(), 1);
+        const std::filesystem::path startFolder = std::filesystem::current_path();
+        std::filesystem::current_path(folder.Path());
+        TSeconds window[2][2]; // [fast][0: Read, 1: Write]
+        for (const bool fast : {false, true}) {
+            vormel::TCommandPace pace;
+            pace.Fast = fast;
+            window[fast][0] =
+                Best(runs, [&] { Expect(vormel::ReadCommand(link, device, {}, pace)); });
+            window[fast][1] =
+                Best(runs, [&] { Expect(vormel::WriteCommand(link, device, image, {}, pace)); });
+        }
+        std::filesystem::current_path(startFolder);
+
         std::printf("128 addresses at 4800 bit/s, best of %d run%s:\n", runs, runs == 1 ? "" : "s");
-        ReportRatio("Window's Read", readTime, ReadFloor, "floor", PausedTarget);
-        ReportRatio("Window's Write", writeTime, WriteFloor, "floor", PausedTarget);
+        ReportRatio("Window's confirmed Read", window[0][0], ReadFloor, "floor", WindowTarget);
+        ReportRatio("  with Fast transfers", window[1][0], 2 * LineFloor, "line", WindowTarget);
+        ReportRatio("Window's verified Write", window[0][1], VerifiedWriteFloor, "floor",
+                    WindowTarget);
+        ReportRatio("  with Fast transfers", window[1][1], FastVerifiedWriteFloor, "floor",
+                    WindowTarget);
+        std::printf(
+            "One pass of each, as the window made them before it confirmed and verified:\n");
+        ReportRatio("Paced read", readTime, ReadFloor, "floor", PausedTarget);
+        ReportRatio("Paced write", writeTime, WriteFloor, "floor", PausedTarget);
         ReportRatio("Reply-paced read", fastTime, LineFloor, "line", LineTarget);
         ReportRatio("  its transfer alone", transferTime, LineFloor, "line", LineTarget);
         ReportTime("Confirmed read", confirmedTime, ConfirmedTarget);

@@ -92,18 +92,35 @@ ESessionResult ReadTracker(TTrackerLink& link, const std::string& portName, TCon
 
 ESessionResult ReadTrackerConfirmed(TTrackerLink& link, const std::string& portName,
                                     TConfigImage& image, const TSessionHooks& hooks, bool fast,
-                                    const TConfigImage* expected) {
+                                    const TConfigImage* expected, bool firstPassPaced) {
     image.Reset();
     link.Open(portName);
     return OnOpenPort(link, [&] {
-        if (!Greeted(link, hooks, fast))
+        if (!Greeted(link, hooks, fast && !firstPassPaced))
             return ESessionResult::NoTracker;
-        link.ReadIdentity(fast);
+        link.ReadIdentity(fast && !firstPassPaced);
         const int last = link.LastAddress();
         TConfigImage previous;
+        bool lostReply = false;
         for (int pass = 0; pass < ConfirmedReadPasses; ++pass) {
             TConfigImage read;
-            link.ReadMemory(read, PassProgress(hooks.Progress, pass, expected != nullptr), fast);
+            const bool paced = !fast || (firstPassPaced && (pass == 0 || lostReply));
+            if (pass > 0 && hooks.Confirming)
+                hooks.Confirming();
+            try {
+                link.ReadMemory(read,
+                                PassProgress(firstPassPaced && pass > 0 ? nullptr : hooks.Progress,
+                                             pass, expected != nullptr || firstPassPaced),
+                                !paced);
+            } catch (const EStrayBytesError&) {
+                throw;
+            } catch (const EVaCommError&) {
+                // A reply lost at the reply pace is asked for again at the fixed pace.
+                if (paced || !firstPassPaced || pass + 1 == ConfirmedReadPasses)
+                    throw;
+                lostReply = true;
+                continue;
+            }
             const bool confirmed = (expected && SameRange(read, *expected, last)) ||
                                    (pass > 0 && SameRange(read, previous, last));
             if (confirmed) {

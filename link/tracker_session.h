@@ -32,6 +32,8 @@ struct TSessionHooks {
     // sent, the port closed and the exception passed on, so that the tracker has received
     // nothing but the hello and the end byte.
     std::function<void(std::uint8_t lastAddress)> BeforeStore;
+    // Confirmed reads with a paced first pass: called before each confirming pass.
+    std::function<void()> Confirming = {};
 };
 
 // Open, hello, identity, read of 0..LastAddress into a cleared `image`, end byte. With `fast`
@@ -59,9 +61,13 @@ class EUnconfirmedReadError : public EVaCommError {
 // that read. A surplus byte in any read ends it with EStrayBytesError as ReadMemory does; after
 // ConfirmedReadPasses reads without agreement EUnconfirmedReadError ends it. Progress runs
 // from 0 to 100 over the first two reads (over the first alone when `expected` is given).
+// With `firstPassPaced` (the window's Read) the hello and the first read keep the fixed pauses
+// and alone move the progress; the confirming reads are reply-paced, or paced again once a
+// reply-paced one has lost a reply, and hooks.Confirming is called before each.
 ESessionResult ReadTrackerConfirmed(TTrackerLink& link, const std::string& portName,
                                     TConfigImage& image, const TSessionHooks& hooks,
-                                    bool fast = true, const TConfigImage* expected = nullptr);
+                                    bool fast = true, const TConfigImage* expected = nullptr,
+                                    bool firstPassPaced = false);
 
 // Open, hello, identity, store of 0..LastAddress of `image`, end byte. With `fast` the hello
 // reply is taken as soon as it is in; the store requests keep their pauses.

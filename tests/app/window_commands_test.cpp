@@ -177,9 +177,13 @@ class TWindowCommandsTest : public QObject {
         // Backups of the Reads go to the test's folder, not to the user's.
         qputenv("XDG_DATA_HOME", QByteArray::fromStdString((*Dir / "data").string()));
         qputenv("XDG_STATE_HOME", QByteArray::fromStdString((*Dir / "data/state").string()));
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((*Dir / "config").string()));
         QCoreApplication::setApplicationName("Trackcfg");
         Boxes.Shown.clear();
         Boxes.WhileShown = nullptr;
+        Boxes.Asked.clear();
+        // The window's sample values raise warnings (no symbol); the Write is wanted anyway.
+        Boxes.Answer = "Write anyway";
         Form = std::make_unique<TForm1>(Boxes);
         Form->show();
         QVERIFY(QTest::qWaitForWindowActive(Form.get()));
@@ -231,12 +235,13 @@ class TWindowCommandsTest : public QObject {
         QVERIFY(backups[0].filename().string().ends_with("-DL1ABC-9.qcf"));
         QCOMPARE(ReadBytes(backups[0]), ImageBytes(memory, lastAddress + 1));
         // The status line says what happened; its tooltip gives both files in full.
-        VerifyStatus(QString("Read %1 bytes from %2 at \\d\\d:\\d\\d — backup kept")
+        VerifyStatus(QString("Read %1 bytes from %2 at \\d\\d:\\d\\d — confirmed, backup kept")
                          .arg(lastAddress + 1)
                          .arg(QRegularExpression::escape(DeviceOf(*emulator))));
         const QStringList tip = StatusToolTip().split('\n');
-        QCOMPARE(tip.size(), 2);
+        QCOMPARE(tip.size(), 3);
         QVERIFY(tip[0].startsWith("Dump: ") && tip[1].startsWith("Backup: "));
+        QCOMPARE(tip[2], "Transfers: paced by the fixed pauses");
         QCOMPARE(Canonical(tip[0].mid(6)), Canonical(Dump()));
         QCOMPARE(Canonical(tip[1].mid(8)), Canonical(backups[0]));
     }
@@ -253,7 +258,7 @@ class TWindowCommandsTest : public QObject {
         QCOMPARE(ReadBytes(Dump()), ImageBytes(memory));
         QCOMPARE(Form->GatherFields(), DecodeImage(memory));
         // Told in the window, with the reason in the tooltip.
-        VerifyStatus("Read 128 bytes from .* at \\d\\d:\\d\\d — no backup kept");
+        VerifyStatus("Read 128 bytes from .* at \\d\\d:\\d\\d — confirmed, no backup kept");
         QVERIFY2(StatusToolTip().contains("No backup kept: "), qPrintable(StatusToolTip()));
     }
 
@@ -293,13 +298,22 @@ class TWindowCommandsTest : public QObject {
         for (const QList<QVariant>& call : progress)
             seen << call.at(0).toInt();
         QCOMPARE(seen, expected);
-        // The hello, 32 store requests of three bytes and the end byte, once all are taken.
+        // The hello, 32 store requests of three bytes and the end byte; then the read-back:
+        // the hello, one pass of 32 read requests that equals what was stored, the end byte.
+        const std::size_t stores = 1 + 32 * 3 + 1, readBack = 1 + 32 * 2 + 1;
         const std::vector<std::uint8_t> bytes =
-            LoggedBytes(AwaitEmulatorLog(log, 1 + 32 * 3 + 1, std::chrono::seconds(10)));
-        QCOMPARE(std::count(bytes.begin(), bytes.end(), std::uint8_t('W')), 32);
+            LoggedBytes(AwaitEmulatorLog(log, stores + readBack, std::chrono::seconds(10)));
+        QCOMPARE(bytes.size(), stores + readBack);
+        QCOMPARE(std::count(bytes.begin(), bytes.begin() + stores, std::uint8_t('W')), 32);
+        QCOMPARE(bytes[stores - 1], std::uint8_t('$'));
+        QCOMPARE(bytes[stores], std::uint8_t('!'));
+        for (std::size_t a = 0; a < 32; ++a) {
+            QCOMPARE(bytes[stores + 1 + 2 * a], std::uint8_t('R'));
+            QCOMPARE(bytes[stores + 2 + 2 * a], std::uint8_t(a));
+        }
         QCOMPARE(bytes.back(), std::uint8_t('$'));
         QVERIFY(!std::filesystem::exists(Dump()));
-        VerifyStatus(QString("Wrote 32 bytes to %1 at \\d\\d:\\d\\d")
+        VerifyStatus(QString("Wrote 32 bytes to %1 at \\d\\d:\\d\\d — verified")
                          .arg(QRegularExpression::escape(DeviceOf(*emulator))));
     }
 
@@ -358,9 +372,16 @@ class TWindowCommandsTest : public QObject {
 
         QVERIFY(Click(qPrintable(button)));
 
+        // The simple box, no icon and its text unchanged, with the advice below it.
         QCOMPARE(Boxes.Shown.size(), 1);
-        QCOMPARE(Boxes.Shown[0],
-                 (TBoxRequest{EBoxKind::Message, "Trackcfg", "device not connected ?!?", {}}));
+        QCOMPARE(Boxes.Shown[0].Kind, EBoxKind::Message);
+        QCOMPARE(Boxes.Shown[0].Title, "Trackcfg");
+        QCOMPARE(Boxes.Shown[0].Text, "device not connected ?!?");
+        QCOMPARE(Boxes.Shown[0].Detail,
+                 QString("No tracker answered the hello on %1: is it switched on, and is its "
+                         "cable in this port? \u201cvormelctl ports --probe\u201d lists the "
+                         "ports on which a tracker answers.")
+                     .arg(DeviceOf(*emulator)));
         // The port stays open while the message is on screen and is released after it.
         QCOMPARE(freeWhileShown, std::optional<bool>(false));
         QVERIFY(PortIsFree(emulator->DevicePath()));
@@ -500,11 +521,13 @@ class TWindowCommandsTest : public QObject {
         QCOMPARE(path->text(), QString("RELAY"));
         QVERIFY(!Control<QCheckBox>("CheckBox1")->isChecked());
         QCOMPARE(Control<QProgressBar>("ProgressBar1")->value(), 100);
-        AwaitEmulatorLog(log, 1 + 16 * 3 + 1, std::chrono::seconds(10));
+        // One Write: a hello, sixteen store requests of three bytes, an end byte, and its
+        // read-back of sixteen read requests between a hello and an end byte.
+        const std::size_t oneWrite = 1 + 16 * 3 + 1 + 1 + 16 * 2 + 1;
+        AwaitEmulatorLog(log, oneWrite, std::chrono::seconds(10));
         QTest::qWait(100);
         const std::vector<std::uint8_t> bytes = LoggedBytes(ReadEmulatorLog(log));
-        // One hello, sixteen store requests of three bytes, one end byte: one command.
-        QCOMPARE(bytes.size(), std::size_t(1 + 16 * 3 + 1));
+        QCOMPARE(bytes.size(), oneWrite);
         QCOMPARE(bytes.front(), std::uint8_t('!'));
     }
 

@@ -148,8 +148,11 @@ class TWindowFilesTest : public QObject {
         Dir = std::make_unique<TTempDir>();
         QVERIFY(QDir::setCurrent(QString::fromStdString(Dir->Path().string())));
         qputenv("XDG_DATA_HOME", QByteArray::fromStdString((*Dir / "data").string()));
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((*Dir / "config").string()));
         QCoreApplication::setApplicationName("Trackcfg");
         Boxes.Shown.clear();
+        Boxes.Asked.clear();
+        Boxes.Answer.clear();
         Chooser = {};
         PortUses = 0;
         TWindowServices services;
@@ -221,6 +224,8 @@ class TWindowFilesTest : public QObject {
             QCOMPARE(::mkfifo(PathIn("big.qcf").c_str(), 0600), 0);
         else if (content == "folder")
             std::filesystem::create_directory(PathIn("big.qcf"));
+        else if (content == "empty")
+            WriteFile(PathIn("big.qcf"), "");
         else if (!content.isEmpty())
             WriteFile(PathIn("big.qcf"), content.toStdString());
         TConfigFields typed = SampleFields();
@@ -371,6 +376,175 @@ class TWindowFilesTest : public QObject {
 
         QCOMPARE(Boxes.Shown, QList<TBoxRequest>{});
         QCOMPARE(Form->GatherFields(), DecodeImage(EncodeImage(older)));
+    }
+
+    // A box whose value the tracker would hold otherwise shows a mark while the user types;
+    // its tooltip says what would be stored and why.
+    void ValuesStoredOtherwiseAreMarkedWhileTyping_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("tip"); // empty: no mark
+        QTest::newRow("beacon interval over its range")
+            << "Edit6"
+            << "300"
+            << "stored as 255: the tracker holds 0 to 255 minutes";
+        QTest::newRow("beacon interval in range") << "Edit6"
+                                                  << "30"
+                                                  << "";
+        QTest::newRow("low speed beyond its knots")
+            << "Edit8"
+            << "500"
+            << "stored as 472: the tracker holds 0 to 472 km/h";
+        QTest::newRow("speed within half a step") << "Edit8"
+                                                  << "10"
+                                                  << "";
+        QTest::newRow("tx delay") << "Edit7"
+                                  << "1000"
+                                  << "stored as 204: the tracker holds 0 to 204 ms";
+        QTest::newRow("pathing rate") << "ComboBox2"
+                                      << "9"
+                                      << "stored as 5: the tracker holds 0 to 5";
+        QTest::newRow("beacon text too long")
+            << "Edit5" << QString(98, 'x')
+            << "stored as the first 40 characters: the beacon text holds 40 characters of "
+               "Windows-1252, no control characters";
+        QTest::newRow("no number: said by the Write, not marked") << "Edit6"
+                                                                  << "12x"
+                                                                  << "";
+    }
+    void ValuesStoredOtherwiseAreMarkedWhileTyping() {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, tip);
+        Form->ShowFields(SampleFields());
+        QWidget* control = Control<QWidget>(qPrintable(box));
+        auto* combo = qobject_cast<QComboBox*>(control);
+        QLineEdit* edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(control);
+        QVERIFY(edit);
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, typed);
+        // Completion may offer the rest of a list item; Delete drops it, as a user would.
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QCOMPARE(edit->text(), typed);
+
+        QList<QAction*> marks;
+        for (QAction* action : edit->actions())
+            if (action->isVisible())
+                marks.append(action);
+        if (tip.isEmpty()) {
+            QVERIFY(marks.isEmpty());
+            return;
+        }
+        QCOMPARE(marks.size(), 1);
+        QCOMPARE(marks[0]->toolTip(), tip);
+        QVERIFY(!marks[0]->icon().isNull());
+
+        // The mark follows the box: a dump opened over it puts a value the tracker holds.
+        const TConfigImage memory = EncodeImage(SampleFields());
+        WriteFile(PathIn("held.qcf"), ImageText(memory));
+        Boxes.Answer = "Replace";
+        Drop(QString::fromStdString(PathIn("held.qcf")), true);
+        QCOMPARE(Form->GatherFields(), DecodeImage(memory));
+        QVERIFY(!marks[0]->isVisible());
+    }
+
+    // Fields edited and not yet written or saved are replaced by a file only when the user
+    // says so; fields as a command or a file left them are replaced without a question.
+    void OpeningOverEditedFieldsAsksFirst_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("edited");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("drop, not edited") << "drop" << false << "" << true;
+        QTest::newRow("drop over edits, Cancel") << "drop" << true << "" << false;
+        QTest::newRow("drop over edits, Replace") << "drop" << true << "Replace" << true;
+        QTest::newRow("Ctrl+O over edits, Cancel") << "open" << true << "" << false;
+        QTest::newRow("Ctrl+O over edits, Replace") << "open" << true << "Replace" << true;
+    }
+    void OpeningOverEditedFieldsAsksFirst() {
+        QFETCH(QString, how);
+        QFETCH(bool, edited);
+        QFETCH(QString, answer);
+        QFETCH(bool, replaced);
+        const TConfigImage memory = EncodeImage(SampleFields());
+        WriteFile(PathIn("other.qcf"), ImageText(memory));
+        Boxes.Answer = answer;
+        auto* text = Control<QLineEdit>("Edit5");
+        if (edited) {
+            QTest::mouseClick(text, Qt::LeftButton);
+            QTest::keyClicks(text, "my own text");
+        }
+        const TConfigFields before = Form->GatherFields();
+
+        if (how == "drop") {
+            Drop(QString::fromStdString(PathIn("other.qcf")), true);
+        } else {
+            Chooser.Answer = QString::fromStdString(PathIn("other.qcf"));
+            Shortcut(QKeySequence::Open);
+        }
+
+        QCOMPARE(Boxes.Asked.size(), edited ? 1 : 0);
+        if (edited) {
+            QCOMPARE(Boxes.Asked[0].Text, "Replace the edited fields?");
+            QCOMPARE(Boxes.Asked[0].Buttons, QStringList({"Replace", "Cancel"}));
+            QCOMPARE(Boxes.Asked[0].Escape, 1);
+            QCOMPARE(Boxes.Asked[0].Default, 1);
+        }
+        QCOMPARE(Form->GatherFields(), replaced ? DecodeImage(memory) : before);
+        // Once replaced, the fields are the file's: opening again asks nothing.
+        if (replaced) {
+            Boxes.Asked.clear();
+            Drop(QString::fromStdString(PathIn("other.qcf")), true);
+            QVERIFY(Boxes.Asked.isEmpty());
+        }
+    }
+
+    // A number that does not convert is said before the file dialog opens, as a Save.
+    void SaveWithABadNumberSaysSaveBeforeTheDialog() {
+        TConfigFields typed = SampleFields();
+        typed.TxDelay = "12x";
+        Form->ShowFields(typed);
+        Chooser.Answer = QString::fromStdString(PathIn("never.qcf"));
+
+        Shortcut(QKeySequence::Save);
+
+        QCOMPARE(Chooser.OfferedPath, QString()); // the dialog never opened
+        QCOMPARE(Boxes.Shown.size(), 1);
+        QCOMPARE(Boxes.Shown[0].Kind, EBoxKind::Error);
+        QCOMPARE(Boxes.Shown[0].Text, QString("'12x' is not a valid integer value."));
+        QCOMPARE(Boxes.Shown[0].Detail, QString("The value in “Tx delay” is not a whole number. "
+                                                "Correct it and try Save again."));
+        QVERIFY2(StatusText().startsWith("Save failed: "), qPrintable(StatusText()));
+        QVERIFY(!std::filesystem::exists(PathIn("never.qcf")));
+        QCOMPARE(QApplication::focusWidget(), Control<QWidget>("Edit7"));
+    }
+
+    // "Fast transfers" in the background's menu: off until the user ticks it, then kept
+    // under the XDG config folder for the next start.
+    void FastTransfersAreRememberedBetweenStarts() {
+        QMenu* menu = OpenBackgroundMenu();
+        QVERIFY(menu);
+        QAction* fast = ActionNamed(menu, "Fast transfers");
+        QVERIFY(fast && fast->isCheckable());
+        QVERIFY(!fast->isChecked());
+        ClickItem(menu, fast);
+        QVERIFY(fast->isChecked());
+        QVERIFY(std::filesystem::exists(*Dir / "config/vormel-config/vormel-config.conf"));
+
+        Form.reset();
+        TWindowServices services;
+        services.Files = &Chooser;
+        services.MakePort = [this] { return std::make_unique<TCountingPort>(PortUses); };
+        Form = std::make_unique<TForm1>(Boxes, nullptr, std::move(services));
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+        menu = OpenBackgroundMenu();
+        QVERIFY(menu);
+        fast = ActionNamed(menu, "Fast transfers");
+        QVERIFY(fast && fast->isChecked());
+        ClickItem(menu, fast);
+        QVERIFY(!fast->isChecked());
     }
 
     void BackgroundMenuWithoutBackups() {

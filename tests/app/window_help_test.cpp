@@ -199,9 +199,16 @@ class TWindowHelpTest : public QObject {
     void AltRStartsReadAndAltWStartsWrite() {
         QFETCH(int, key);
         QFETCH(QString, failed);
-        // Values that encode, so that a Write goes as far as the port.
-        for (const char* number : {"Edit6", "Edit12", "Edit8", "Edit9", "Edit10", "Edit11"})
-            Control<QLineEdit>(number)->setText("5");
+        // Values that encode and that check finds nothing to warn about, so that a Write goes
+        // as far as the port without asking first.
+        const std::pair<const char*, const char*> values[] = {{"Edit6", "5"},   {"Edit12", "5"},
+                                                              {"Edit8", "10"},  {"Edit9", "90"},
+                                                              {"Edit10", "30"}, {"Edit11", "60"}};
+        for (const auto& [box, value] : values)
+            Control<QLineEdit>(box)->setText(value);
+        Control<QLineEdit>("Edit1")->setText("N0CALL-7");
+        Control<QLineEdit>("Edit3")->setText("/");
+        Control<QLineEdit>("Edit4")->setText(">");
         QWidget* focused = Control<QWidget>("Edit5");
         focused->setFocus(Qt::OtherFocusReason);
         QSignalSpy ended(Form.get(), &TForm1::CommandEnded);

@@ -66,7 +66,10 @@ class TWindowInterruptTest : public QObject {
         QVERIFY(QDir::setCurrent(QString::fromStdString(Dir->Path().string())));
         qputenv("XDG_DATA_HOME", QByteArray::fromStdString((*Dir / "data").string()));
         qputenv("XDG_STATE_HOME", QByteArray::fromStdString((*Dir / "state").string()));
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((*Dir / "config").string()));
         Boxes.Shown.clear();
+        Boxes.Asked.clear();
+        Boxes.Answer = "Write anyway";
         InstallStopHandlers();
         ClearStopRequest();
         Form = std::make_unique<TForm1>(Boxes);
@@ -88,9 +91,9 @@ class TWindowInterruptTest : public QObject {
         Form->SetPortName(QString::fromStdString(emulator.DevicePath()));
         QVERIFY(Click("Button2")); // learns the range 0..127
         QCOMPARE(Boxes.Shown, QList<TBoxRequest>{});
-        // The hello, 128 read requests and the end byte: the emulator may log the last of them
-        // a moment after the window is done.
-        const std::size_t readBytes = 1 + 2 * 128 + 1;
+        // The hello, two passes of 128 read requests (the second confirms the first) and the
+        // end byte: the emulator may log the last of them a moment after the window is done.
+        const std::size_t readBytes = 1 + 2 * 2 * 128 + 1;
         QCOMPARE(AwaitEmulatorLog(log, readBytes, std::chrono::milliseconds(PatienceMs)).size(),
                  readBytes);
 
@@ -121,30 +124,48 @@ class TWindowInterruptTest : public QObject {
                            "now holds a mix of old and new settings")
                 .arg(stores - 1)));
 
-        // The record stays; the next Read on the port says so in the message box.
+        // The record stays; the next Read on the port offers to finish the write before its
+        // hello. "Not now" (Escape) reads the tracker as asked.
         std::this_thread::sleep_until(ReadEmulatorLog(log).back().Time + LateAnswerSettle);
         ClearStopRequest();
         Boxes.Shown.clear();
+        const std::size_t beforeRead = ReadEmulatorLog(log).size();
         QVERIFY(Click("Button2"));
-        QCOMPARE(Boxes.Shown.size(), 1);
-        QCOMPARE(Boxes.Shown[0].Kind, EBoxKind::Message);
-        QVERIFY2(Boxes.Shown[0].Text.startsWith(QStringLiteral("An earlier write to %1 did not end")
+        QCOMPARE(Boxes.Asked.size(), 1);
+        QVERIFY2(Boxes.Asked[0].Text.startsWith(QStringLiteral("An earlier write to %1, begun ")
                                                     .arg(emulator.DevicePath().c_str())),
-                 qPrintable(Boxes.Shown[0].Text));
-        QVERIFY(Boxes.Shown[0].Text.contains(QStringLiteral("vormelctl write")));
+                 qPrintable(Boxes.Asked[0].Text));
+        QCOMPARE(Boxes.Asked[0].Buttons,
+                 QStringList({"Write the recorded image now", "Discard", "Not now"}));
+        QCOMPARE(Boxes.Asked[0].Escape, 2);
+        QCOMPARE(Boxes.Shown, QList<TBoxRequest>{});
+        QCOMPARE(ReadEmulatorLog(log).size() > beforeRead, true);
     }
 
-    // The program as the desktop session ends it: SIGTERM ends the window, with the exit code
-    // that says so, not the signal's default death.
-    void SigtermEndsTheWindowCleanly() {
-        std::vector<std::string> words{VORMEL_CONFIG_PATH};
-        std::vector<char*> argv{words[0].data(), nullptr};
+    // The program as the desktop session ends it: a stop signal ends the window, with the exit
+    // code that says so, not the signal's default death; also while a box is open, such as
+    // the error box of a file given at start-up that is no dump.
+    void StopSignalEndsTheWindowCleanly_data() {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<bool>("startUpBox");
+        QTest::newRow("SIGTERM") << SIGTERM << false;
+        QTest::newRow("SIGTERM during a start-up box") << SIGTERM << true;
+        QTest::newRow("SIGINT during a start-up box") << SIGINT << true;
+        QTest::newRow("SIGHUP during a start-up box") << SIGHUP << true;
+    }
+    void StopSignalEndsTheWindowCleanly() {
+        QFETCH(int, signal);
+        QFETCH(bool, startUpBox);
+        const std::filesystem::path big = *Dir / "big.qcf";
+        std::ofstream(big) << std::string(129, 'x');
+        std::vector<std::string> words{VORMEL_CONFIG_PATH, big.string()};
+        std::vector<char*> argv{words[0].data(), startUpBox ? words[1].data() : nullptr, nullptr};
         posix_spawnattr_t attributes;
         posix_spawnattr_init(&attributes);
         sigset_t stopSignals;
         sigemptyset(&stopSignals);
         posix_spawnattr_setsigmask(&attributes, &stopSignals);
-        sigaddset(&stopSignals, SIGTERM);
+        sigaddset(&stopSignals, signal);
         posix_spawnattr_setsigdefault(&attributes, &stopSignals);
         posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
         pid_t pid = -1;
@@ -152,8 +173,8 @@ class TWindowInterruptTest : public QObject {
             ::posix_spawn(&pid, VORMEL_CONFIG_PATH, nullptr, &attributes, argv.data(), environ), 0);
         posix_spawnattr_destroy(&attributes);
 
-        QTRY_VERIFY_WITH_TIMEOUT(Catches(pid, SIGTERM), PatienceMs);
-        ::kill(pid, SIGTERM);
+        QTRY_VERIFY_WITH_TIMEOUT(Catches(pid, signal), PatienceMs);
+        ::kill(pid, signal);
         int status = 0;
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(PatienceMs);
         pid_t reaped = 0;
@@ -163,10 +184,10 @@ class TWindowInterruptTest : public QObject {
         if (reaped != pid) {
             ::kill(pid, SIGKILL);
             ::waitpid(pid, &status, 0);
-            QFAIL("the window did not end on SIGTERM");
+            QFAIL("the window did not end on the signal");
         }
         QVERIFY2(WIFEXITED(status), "ended by the signal itself");
-        QCOMPARE(WEXITSTATUS(status), 128 + SIGTERM);
+        QCOMPARE(WEXITSTATUS(status), 128 + signal);
     }
 };
 

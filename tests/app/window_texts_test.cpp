@@ -108,15 +108,28 @@ class TWindowTextsTest : public QObject {
                   none = int(ECommandEnd::NoTracker);
         QTest::newRow("read, backup kept")
             << read << done << ""
-            << "Read 128 bytes from /dev/ttyUSB0 at 14:02 — backup kept"
-            << "Dump: /home/op/config.qcf\nBackup: /home/op/b/20261222T130200Z-N0CALL.qcf";
+            << "Read 128 bytes from /dev/ttyUSB0 at 14:02 — confirmed, backup kept"
+            << "Dump: /home/op/config.qcf\nBackup: /home/op/b/20261222T130200Z-N0CALL.qcf\n"
+               "Transfers: paced by the fixed pauses";
         QTest::newRow("read, no backup")
             << read << done << "/home/op/b: Disk full"
-            << "Read 128 bytes from /dev/ttyUSB0 at 14:02 — no backup kept"
-            << "Dump: /home/op/config.qcf\nNo backup kept: /home/op/b: Disk full";
+            << "Read 128 bytes from /dev/ttyUSB0 at 14:02 — confirmed, no backup kept"
+            << "Dump: /home/op/config.qcf\nNo backup kept: /home/op/b: Disk full\n"
+               "Transfers: paced by the fixed pauses";
+        QTest::newRow("read, fast") << read << done << "fast"
+                                    << "Read 128 bytes from /dev/ttyUSB0 at 14:02 (fast) — "
+                                       "confirmed, backup kept"
+                                    << "Dump: /home/op/config.qcf\nBackup: "
+                                       "/home/op/b/20261222T130200Z-N0CALL.qcf\n"
+                                       "Transfers: fast (reply-paced)";
         QTest::newRow("write") << write << done << ""
-                               << "Wrote 128 bytes to /dev/ttyUSB0 at 14:02"
-                               << "";
+                               << "Wrote 128 bytes to /dev/ttyUSB0 at 14:02 — verified"
+                               << "Transfers: paced by the fixed pauses";
+        QTest::newRow("write, values stored otherwise")
+            << write << done << "stored otherwise"
+            << "Wrote 128 bytes to /dev/ttyUSB0 at 14:02 — verified — Beacon interval stored as "
+               "255, Text stored as the first 40 characters"
+            << "Transfers: paced by the fixed pauses";
         QTest::newRow("read failed") << read << failed << ""
                                      << "Read failed: Can't open device /dev/ttyUSB0"
                                      << "in use by another program";
@@ -135,6 +148,13 @@ class TWindowTextsTest : public QObject {
             outcome = FailedOutcome("Can't open device /dev/ttyUSB0", "in use by another program");
         outcome.Bytes = 128;
         outcome.DumpPath = "/home/op/config.qcf";
+        // Two rows use the column for what else the outcome holds.
+        outcome.Fast = backupError == "fast";
+        if (backupError == "stored otherwise")
+            outcome.StoredOtherwise = {"Beacon interval stored as 255",
+                                       "Text stored as the first 40 characters"};
+        if (outcome.Fast || !outcome.StoredOtherwise.isEmpty())
+            backupError.clear();
         if (backupError.isEmpty())
             outcome.BackupPath = "/home/op/b/20261222T130200Z-N0CALL.qcf";
         outcome.BackupError = backupError;

@@ -356,6 +356,52 @@ TEST_F(TrackerSessionTest, AReadBackThatMatchesWhatWasStoredNeedsNoSecondRead) {
     EXPECT_THAT(port.Problems(), IsEmpty());
 }
 
+// The window's Read: the hello and the first read at the fixed pauses, which alone move the
+// progress; then reply-paced confirming reads, paced again once one of them loses a reply.
+TEST_F(TrackerSessionTest, AFirstPassPacedReadConfirmsAtTheReplyPace) {
+    const struct {
+        const char* Name;
+        int LostAt; // the address whose reply the second read loses, or -1
+        int PacedReads;
+        int Confirmings;
+    } cases[] = {{"steady", -1, 1, 1}, {"a reply lost at the reply pace", 4, 2, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TVirtualClock clock;
+        TFakeSerialPort port(clock);
+        TTrackerLink link(port, clock);
+        ExpectHello(port, HelloAnswer(8));
+        ExpectReads(port, Memory, 8);
+        if (c.LostAt >= 0) {
+            for (int a = 0; a < c.LostAt; ++a)
+                port.Expect({'R', std::uint8_t(a)})
+                    .Answer({Memory.At(std::size_t(a))}, TrackerDelay);
+            port.Expect({'R', std::uint8_t(c.LostAt)});
+        }
+        ExpectReads(port, Memory, 8);
+        ExpectEnd(port);
+        std::vector<int> progress;
+        int confirmings = 0;
+        TSessionHooks hooks{[&](int value) { progress.push_back(value); }, {}, {}};
+        hooks.Confirming = [&] { ++confirmings; };
+        TConfigImage image;
+
+        ASSERT_EQ(ReadTrackerConfirmed(link, "COM1", image, hooks, true, nullptr, true),
+                  ESessionResult::Done);
+
+        EXPECT_THAT(port.Problems(), IsEmpty());
+        for (std::size_t a = 0; a <= 8; ++a)
+            ASSERT_EQ(image.At(a), Memory.At(a)) << "address " << a;
+        EXPECT_THAT(progress, ElementsAre(0, 12, 25, 38, 50, 62, 75, 88, 100));
+        EXPECT_EQ(confirmings, c.Confirmings);
+        // The hello's 300 ms, then 50 ms after each request of a paced read, none else.
+        std::vector<std::chrono::milliseconds> expected{300ms};
+        expected.insert(expected.end(), std::size_t(9 * c.PacedReads), 50ms);
+        EXPECT_EQ(clock.Pauses(), expected);
+        EXPECT_FALSE(link.IsOpen());
+    }
+}
+
 TEST_F(TrackerSessionTest, StoresOfChosenAddressesBeyondTheRangeAreRefusedBeforeAnyStore) {
     ExpectHello(Port, HelloAnswer(31));
     ExpectEnd(Port);

@@ -1,0 +1,413 @@
+// The window as trustworthy as vormelctl, clicked for real against the tracker emulator: a Read
+// that keeps only a confirmed image, a Write that reads back what it stored, values stored
+// otherwise named, a question before a Write with warnings, the offer to finish an earlier
+// write, and an empty port box.
+
+#include "app/Vormel_config.h"
+#include "app/message_boxes.h"
+#include "config/config_fields.h"
+#include "config/decode_image.h"
+#include "config/encode_image.h"
+#include "store/interrupted_write.h"
+#include "store/write_journal.h"
+#include "tests/app/recording_boxes.h"
+#include "tests/app/status_text.h"
+#include "tests/support/emulator_log.h"
+#include "tests/support/emulator_process.h"
+#include "tests/support/sample_settings.h"
+#include "tests/support/temp_dir.h"
+
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+using namespace vormel;
+using namespace vormel::test;
+
+namespace {
+
+constexpr int CommandLimitMs = 60000;
+
+QByteArray ReadBytes(const std::filesystem::path& path) {
+    QFile file(QString::fromStdString(path.string()));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void WriteBytes(const std::filesystem::path& path, const QByteArray& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.constData(), bytes.size());
+}
+
+QByteArray ImageBytes(const TConfigImage& image, int count = TConfigImage::Size) {
+    return QByteArray(reinterpret_cast<const char*>(image.Bytes().data()), count);
+}
+
+// Addresses 0..last of `image`, zeros above: what a Read of a tracker of that range gets.
+TConfigImage Range(const TConfigImage& image, std::size_t last) {
+    TConfigImage range;
+    for (std::size_t address = 0; address <= last; ++address)
+        range.Set(address, image.At(address));
+    return range;
+}
+
+// Values without a warning of the checks, unlike what the trackers here hold.
+TConfigFields TypedFields() {
+    TConfigFields fields = SampleSettings();
+    fields.CallSign = "DL2XYZ-5";
+    fields.BeaconText = "typed in the window";
+    return fields;
+}
+
+} // namespace
+
+class TWindowTrustTest : public QObject {
+    Q_OBJECT
+
+  private:
+    QString StartDir;
+    std::unique_ptr<TTempDir> Dir;
+    TRecordingBoxes Boxes;
+    std::unique_ptr<TQtMessageBoxes> RealBoxes;
+    std::unique_ptr<TForm1> Form;
+    QStringList StatusSeen;
+
+    template <class T> T* Control(const char* name) {
+        T* control = Form->findChild<T*>(name);
+        if (!control)
+            qFatal("no control %s", name);
+        return control;
+    }
+
+    QString StatusText() { return vormel::test::StatusText(*Control<QStatusBar>("StatusBar1")); }
+    std::filesystem::path Dump() const { return *Dir / "config.qcf"; }
+    std::filesystem::path Memory() const { return *Dir / "memory.bin"; }
+    std::filesystem::path Log() const { return *Dir / "received.log"; }
+
+    void MakeForm(IMessageBoxes& boxes) {
+        Form = std::make_unique<TForm1>(boxes);
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+        StatusSeen.clear();
+        connect(Control<QStatusBar>("StatusBar1"), &QStatusBar::messageChanged, this,
+                [this](const QString& text) { StatusSeen.append(text); });
+    }
+
+    std::unique_ptr<TEmulatorProcess> StartEmulator(const TConfigImage& memory,
+                                                    std::vector<std::string> options) {
+        WriteBytes(Memory(), ImageBytes(memory));
+        std::vector<std::string> arguments{"--memory", Memory().string(), "--log", Log().string()};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        auto emulator = std::make_unique<TEmulatorProcess>(arguments);
+        TypeInto(Control<QComboBox>("ComboBox1")->lineEdit(), emulator->DevicePath().c_str());
+        return emulator;
+    }
+
+    // Clicks into the box, selects its text and types `text` over it; Delete drops what
+    // completion offered after the last letter.
+    void TypeInto(QLineEdit* edit, const QString& text) {
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty())
+            QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QCOMPARE(edit->text(), text);
+    }
+
+    bool Click(const char* button) {
+        QSignalSpy ended(Form.get(), &TForm1::CommandEnded);
+        QTest::mouseClick(Control<QPushButton>(button), Qt::LeftButton);
+        return !ended.isEmpty() || ended.wait(CommandLimitMs);
+    }
+
+    // The journal's record of the emulator's port, if one is kept.
+    static std::optional<TWriteRecord> RecordOf(const TEmulatorProcess& emulator) {
+        return TWriteJournal(WriteJournalFolder()).Find(JournalPort(emulator.DevicePath()));
+    }
+
+  private slots:
+    void init() {
+        StartDir = QDir::currentPath();
+        Dir = std::make_unique<TTempDir>();
+        QVERIFY(QDir::setCurrent(QString::fromStdString(Dir->Path().string())));
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString((*Dir / "data").string()));
+        qputenv("XDG_STATE_HOME", QByteArray::fromStdString((*Dir / "state").string()));
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((*Dir / "config").string()));
+        QCoreApplication::setApplicationName("Trackcfg");
+        Boxes = {};
+        MakeForm(Boxes);
+    }
+
+    void cleanup() {
+        Form.reset();
+        RealBoxes.reset();
+        QDir::setCurrent(StartDir);
+        Dir.reset();
+    }
+
+    // The first pass paced, then a confirming pass in the same exchange: one hello, two
+    // passes of read requests, one end byte; the status line says so while it confirms.
+    void ReadIsConfirmedBeforeTheEndByte() {
+        const TConfigImage memory = EncodeImage(SampleSettings());
+        auto emulator = StartEmulator(memory, {"--last-address", "15"});
+
+        QVERIFY(Click("Button2"));
+
+        QCOMPARE(Boxes.Shown, QList<TBoxRequest>{});
+        QCOMPARE(Form->GatherFields(), DecodeImage(Range(memory, 15)));
+        QVERIFY2(StatusSeen.contains(QString("Confirming…")), qPrintable(StatusSeen.join('|')));
+        QVERIFY2(StatusText().contains(" — confirmed, backup kept"), qPrintable(StatusText()));
+        const std::vector<std::uint8_t> bytes =
+            LoggedBytes(AwaitEmulatorLog(Log(), 1 + 2 * 2 * 16 + 1, std::chrono::seconds(10)));
+        QCOMPARE(bytes.size(), std::size_t(1 + 2 * 2 * 16 + 1));
+        QCOMPARE(bytes.front(), std::uint8_t('!'));
+        QCOMPARE(std::count(bytes.begin(), bytes.end(), std::uint8_t('R')), 32);
+        QCOMPARE(bytes.back(), std::uint8_t('$'));
+    }
+
+    // An address that reads differently each time: nothing reaches the fields, the dump or
+    // the backups, and the box names the address.
+    void UnsteadyAddressFailsTheReadAndKeepsNothing() {
+        const TConfigImage memory = EncodeImage(SampleSettings());
+        auto emulator = StartEmulator(memory, {"--last-address", "15", "--fault", "unsteady=9"});
+        WriteBytes(Dump(), "earlier dump");
+        Form->ShowFields(TypedFields());
+
+        QVERIFY(Click("Button2"));
+
+        QCOMPARE(Boxes.Shown.size(), 1);
+        QCOMPARE(Boxes.Shown[0].Kind, EBoxKind::Error);
+        QCOMPARE(Boxes.Shown[0].Text, "reads of the tracker do not agree at address 9.");
+        QVERIFY(Boxes.Shown[0].Detail.contains("4 whole reads"));
+        QCOMPARE(StatusText(), "Read failed: reads of the tracker do not agree at address 9");
+        QCOMPARE(Form->GatherFields(), TypedFields());
+        QCOMPARE(ReadBytes(Dump()), QByteArray("earlier dump"));
+        QVERIFY(!std::filesystem::exists(*Dir / "data/vormel-config/backups") ||
+                std::filesystem::is_empty(*Dir / "data/vormel-config/backups"));
+    }
+
+    // A tracker that answers every store and keeps its old settings: the Write fails, lists
+    // what differs and what the tracker holds, and keeps the record for the next command.
+    void StoreIgnoringTrackerFailsTheWrite() {
+        const TConfigImage memory = EncodeImage(SampleSettings());
+        auto emulator = StartEmulator(memory, {"--no-pacing", "--fault", "ignore-store=all"});
+        Form->ShowFields(TypedFields());
+
+        QVERIFY(Click("Button1"));
+
+        QCOMPARE(Boxes.Asked, QList<TQuestionRequest>{});
+        QCOMPARE(Boxes.Shown.size(), 1);
+        QCOMPARE(Boxes.Shown[0].Kind, EBoxKind::Error);
+        QVERIFY2(Boxes.Shown[0].Text.startsWith("the tracker does not hold what was stored: "),
+                 qPrintable(Boxes.Shown[0].Text));
+        const QString detail = Boxes.Shown[0].Detail;
+        QVERIFY2(detail.contains("CallSign: stored “DL2XYZ-5”, the tracker holds “" +
+                                 QString::fromStdString(SampleSettings().CallSign) + "”"),
+                 qPrintable(detail));
+        QVERIFY2(detail.contains(QRegularExpression("\\baddress \\d+: sent 0x[0-9A-F]{2}, read "
+                                                    "0x[0-9A-F]{2}\\b")),
+                 qPrintable(detail));
+        QVERIFY2(StatusText().startsWith("Write failed: the tracker does not hold"),
+                 qPrintable(StatusText()));
+        QCOMPARE(ReadBytes(Memory()), ImageBytes(memory));
+        const std::optional<TWriteRecord> record = RecordOf(*emulator);
+        QVERIFY(record.has_value());
+        QCOMPARE(ReadBytes(record->ImagePath), ImageBytes(EncodeImage(TypedFields())));
+        // The boxes keep what was typed: the tracker did not take it.
+        QCOMPARE(Form->GatherFields(), TypedFields());
+    }
+
+    // Each kind of value the tracker holds otherwise: stored as the encoder stores it, then
+    // the boxes show what the tracker holds and the status line names each.
+    void ValuesStoredOtherwiseAreNamedAfterTheWrite() {
+        const TConfigImage memory = EncodeImage(SampleSettings());
+        auto emulator = StartEmulator(memory, {"--no-pacing"});
+        Form->ShowFields(TypedFields());
+        TypeInto(Control<QLineEdit>("Edit6"), "300");
+        TypeInto(Control<QLineEdit>("Edit8"), "500");
+        TypeInto(Control<QLineEdit>("Edit7"), "1000");
+        TypeInto(Control<QComboBox>("ComboBox2")->lineEdit(), "9");
+        TypeInto(Control<QLineEdit>("Edit5"), QString(98, 'b'));
+        const TConfigImage stored = EncodeImage(Form->GatherFields());
+        // A beacon text that long leaves no room in the frame: the Write asks first.
+        Boxes.Answer = "Write anyway";
+
+        QVERIFY(Click("Button1"));
+
+        QCOMPARE(Boxes.Asked.size(), 1);
+        QCOMPARE(Boxes.Shown, QList<TBoxRequest>{});
+        QCOMPARE(ReadBytes(Memory()), ImageBytes(stored));
+        QVERIFY2(StatusText().endsWith(
+                     " — verified — Text stored as the first 40 characters, Beacon interval "
+                     "stored as 255, Tx delay stored as 204, Proportional pathing rate stored as "
+                     "5, Low speed stored as 472"),
+                 qPrintable(StatusText()));
+        QCOMPARE(Control<QLineEdit>("Edit6")->text(), "255");
+        QCOMPARE(Control<QLineEdit>("Edit8")->text(), "472");
+        QCOMPARE(Control<QLineEdit>("Edit7")->text(), "204");
+        QCOMPARE(Control<QComboBox>("ComboBox2")->currentText(), "5");
+        QCOMPARE(Control<QLineEdit>("Edit5")->text(), QString(40, 'b'));
+        // What was held as typed stays as typed.
+        QCOMPARE(Control<QLineEdit>("Edit1")->text(), "DL2XYZ-5");
+    }
+
+    // An empty call sign and symbol: the real question box opens before the port does;
+    // Escape cancels with nothing on the line, "Write anyway" writes.
+    void WriteWithWarningsAsksFirst() {
+        Form.reset();
+        RealBoxes = std::make_unique<TQtMessageBoxes>();
+        MakeForm(*RealBoxes);
+        const TConfigImage memory = EncodeImage(SampleSettings());
+        auto emulator = StartEmulator(memory, {"--no-pacing"});
+        TConfigFields typed = TypedFields();
+        typed.CallSign.clear();
+        typed.SymbolTable.clear();
+        typed.SymbolCode.clear();
+        Form->ShowFields(typed);
+
+        QString question, warnings;
+        const auto answer = [&](const std::function<void(QMessageBox*)>& act) {
+            QTimer::singleShot(0, this, [&, act] {
+                QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                question = box->text();
+                warnings = box->informativeText();
+                act(box);
+            });
+        };
+        answer([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
+        QVERIFY(Click("Button1"));
+        QVERIFY2(question.contains("Write them to the tracker anyway?"), qPrintable(question));
+        QVERIFY2(warnings.contains("CallSign “”"), qPrintable(warnings));
+        QVERIFY2(warnings.contains("SymbolTable"), qPrintable(warnings));
+        QCOMPARE(StatusText(), "Write cancelled; nothing was sent");
+        QTest::qWait(300);
+        QVERIFY(LoggedBytes(ReadEmulatorLog(Log())).empty());
+
+        answer([](QMessageBox* box) {
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == "Write anyway")
+                    QTest::mouseClick(button, Qt::LeftButton);
+        });
+        QVERIFY(Click("Button1"));
+        QVERIFY2(StatusText().contains(" — verified"), qPrintable(StatusText()));
+        QCOMPARE(ReadBytes(Memory()), ImageBytes(EncodeImage(typed)));
+    }
+
+    // A record of an unfinished write to the chosen port is offered before the hello.
+    void InterruptedWriteIsOffered_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("write the recorded image now") << "Write the recorded image now";
+        QTest::newRow("discard") << "Discard";
+        QTest::newRow("not now") << "Not now";
+        QTest::newRow("escape") << "";
+    }
+    void InterruptedWriteIsOffered() {
+        QFETCH(QString, answer);
+        const TConfigImage memory = EncodeImage(SampleSettings());
+        const TConfigImage recorded = EncodeImage(TypedFields());
+        auto emulator = StartEmulator(memory, {"--no-pacing"});
+        TWriteJournal(WriteJournalFolder())
+            .Begin(JournalPort(emulator->DevicePath()), recorded.Bytes());
+        TConfigFields edited = StartFields();
+        edited.BeaconText = "being edited";
+        Form->ShowFields(edited);
+        Boxes.Answer = answer;
+
+        QVERIFY(Click("Button2"));
+
+        QCOMPARE(Boxes.Asked.size(), 1);
+        const TQuestionRequest& offer = Boxes.Asked[0];
+        QVERIFY2(offer.Text.startsWith(
+                     QString("An earlier write to %1, begun ").arg(emulator->DevicePath().c_str())),
+                 qPrintable(offer.Text));
+        QVERIFY2(!offer.Text.contains("UTC"), qPrintable(offer.Text)); // local time, as elsewhere
+        QCOMPARE(offer.Buttons,
+                 QStringList({"Write the recorded image now", "Discard", "Not now"}));
+        QCOMPARE(offer.Default, 2);
+        QCOMPARE(offer.Escape, 2);
+        QCOMPARE(Boxes.Shown, QList<TBoxRequest>{});
+        if (answer == "Write the recorded image now") {
+            // A verified Write of the recorded image in place of the Read; the fields stay.
+            QCOMPARE(ReadBytes(Memory()), ImageBytes(recorded));
+            QVERIFY(!RecordOf(*emulator));
+            QCOMPARE(Form->GatherFields(), edited);
+            QVERIFY(!std::filesystem::exists(Dump()));
+            QVERIFY2(StatusText().contains(" — verified"), qPrintable(StatusText()));
+            return;
+        }
+        // The Read goes on as asked.
+        QCOMPARE(Form->GatherFields(), DecodeImage(memory));
+        QCOMPARE(ReadBytes(Dump()), ImageBytes(memory));
+        QCOMPARE(RecordOf(*emulator).has_value(), answer != "Discard");
+    }
+
+    // Ticked in the background's menu, "Fast transfers" is what the status line reports.
+    void FastTransfersAreReported() {
+        const QPoint background(4, 4);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, background,
+                                Form->mapToGlobal(background));
+        QApplication::sendEvent(Form.get(), &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QAction* fast = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text().remove('&') == "Fast transfers")
+                fast = action;
+        QVERIFY(fast && !fast->isChecked());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(fast).center());
+        QVERIFY(fast->isChecked());
+        const TConfigImage memory = EncodeImage(SampleSettings());
+        auto emulator = StartEmulator(memory, {"--last-address", "15"});
+
+        QVERIFY(Click("Button2"));
+        QVERIFY2(StatusText().contains(" (fast) — confirmed, backup kept"),
+                 qPrintable(StatusText()));
+        QCOMPARE(Form->GatherFields(), DecodeImage(Range(memory, 15)));
+        Form->ShowFields(TypedFields());
+        QVERIFY(Click("Button1"));
+        QVERIFY2(StatusText().contains(" (fast) — verified"), qPrintable(StatusText()));
+        QCOMPARE(Boxes.Shown, QList<TBoxRequest>{});
+    }
+
+    // An empty port box is said as such, before anything else.
+    void EmptyPortBoxIsAClearBox_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Read") << "Button2";
+        QTest::newRow("Write") << "Button1";
+    }
+    void EmptyPortBoxIsAClearBox() {
+        QFETCH(QString, button);
+        Form->ShowFields(TypedFields());
+        TypeInto(Control<QComboBox>("ComboBox1")->lineEdit(), "");
+
+        QVERIFY(Click(qPrintable(button)));
+
+        QCOMPARE(Boxes.Shown.size(), 1);
+        QCOMPARE(Boxes.Shown[0].Kind, EBoxKind::Error);
+        QCOMPARE(Boxes.Shown[0].Text, "No port given.");
+        QVERIFY(Boxes.Shown[0].Detail.contains("port box"));
+        QCOMPARE(StatusText(),
+                 QString(button == "Button2" ? "Read" : "Write") + " failed: No port given");
+        QVERIFY(!Form->IsBusy());
+    }
+};
+
+QTEST_MAIN(TWindowTrustTest)
+#include "window_trust_test.moc"
