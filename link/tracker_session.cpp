@@ -7,24 +7,33 @@ namespace vormel {
 
 namespace {
 
-// Runs `exchange` on the open port; any exception closes the port and is passed on.
-template <typename TExchange> ESessionResult OnOpenPort(TTrackerLink& link, TExchange exchange) {
-    try {
-        return exchange();
-    } catch (...) {
-        link.Close();
-        throw;
-    }
-}
-
 // The hello; on no answer the caller's hook runs while the port is open, then it is closed.
-bool Greeted(TTrackerLink& link, const TSessionHooks& hooks, bool fast = false) {
+bool Greeted(TTrackerLink& link, const TSessionHooks& hooks, bool fast) {
     if (link.SendHello(fast))
         return true;
     if (hooks.NoTracker)
         hooks.NoTracker();
     link.Close();
     return false;
+}
+
+// One exchange: open, hello, identity, then `transfer`, then the end byte. Any exception after
+// the open closes the port and is passed on.
+template <typename TTransfer>
+ESessionResult Exchange(TTrackerLink& link, const std::string& portName, const TSessionHooks& hooks,
+                        bool fast, TTransfer transfer) {
+    link.Open(portName);
+    try {
+        if (!Greeted(link, hooks, fast))
+            return ESessionResult::NoTracker;
+        link.ReadIdentity(fast);
+        transfer();
+        link.Finish();
+        return ESessionResult::Done;
+    } catch (...) {
+        link.Close();
+        throw;
+    }
 }
 
 std::vector<std::size_t> Disagreeing(const TConfigImage& a, const TConfigImage& b, int last) {
@@ -77,68 +86,45 @@ EUnconfirmedReadError::EUnconfirmedReadError(const std::vector<std::size_t>& add
 ESessionResult ReadTracker(TTrackerLink& link, const std::string& portName, TConfigImage& image,
                            const TSessionHooks& hooks, bool fast) {
     image.Reset();
-    link.Open(portName);
-    return OnOpenPort(link, [&] {
-        if (!Greeted(link, hooks, fast))
-            return ESessionResult::NoTracker;
-        link.ReadIdentity(fast);
-        link.ReadMemory(image, hooks.Progress, fast);
-        link.Finish();
-        return ESessionResult::Done;
-    });
+    return Exchange(link, portName, hooks, fast,
+                    [&] { link.ReadMemory(image, hooks.Progress, fast); });
 }
 
 ESessionResult ReadTrackerConfirmed(TTrackerLink& link, const std::string& portName,
                                     TConfigImage& image, const TSessionHooks& hooks, bool fast,
                                     const TConfigImage* expected) {
     image.Reset();
-    link.Open(portName);
-    return OnOpenPort(link, [&] {
-        if (!Greeted(link, hooks, fast))
-            return ESessionResult::NoTracker;
-        link.ReadIdentity(fast);
+    return Exchange(link, portName, hooks, fast, [&] {
         const int last = link.LastAddress();
         TConfigImage previous;
-        for (int pass = 0; pass < ConfirmedReadPasses; ++pass) {
+        for (int pass = 0;; ++pass) {
             TConfigImage read;
             link.ReadMemory(read, PassProgress(hooks.Progress, pass, expected != nullptr), fast);
             const bool confirmed = (expected && SameRange(read, *expected, last)) ||
                                    (pass > 0 && SameRange(read, previous, last));
             if (confirmed) {
                 image = read;
-                link.Finish();
-                return ESessionResult::Done;
+                return;
             }
             if (pass + 1 == ConfirmedReadPasses)
                 throw EUnconfirmedReadError(Disagreeing(read, previous, last));
             previous = read;
         }
-        return ESessionResult::Done; // not reached
     });
 }
 
 ESessionResult WriteTracker(TTrackerLink& link, const std::string& portName,
                             const TConfigImage& image, const TSessionHooks& hooks, bool fast) {
-    link.Open(portName);
-    return OnOpenPort(link, [&] {
-        if (!Greeted(link, hooks, fast))
-            return ESessionResult::NoTracker;
-        link.ReadIdentity(fast);
+    return Exchange(link, portName, hooks, fast, [&] {
         CheckBeforeStore(link, hooks);
         link.WriteMemory(image, hooks.Progress);
-        link.Finish();
-        return ESessionResult::Done;
     });
 }
 
 ESessionResult StoreTracker(TTrackerLink& link, const std::string& portName,
                             const TConfigImage& image, const std::vector<std::uint8_t>& addresses,
                             const TSessionHooks& hooks, bool fast) {
-    link.Open(portName);
-    return OnOpenPort(link, [&] {
-        if (!Greeted(link, hooks, fast))
-            return ESessionResult::NoTracker;
-        link.ReadIdentity(fast);
+    return Exchange(link, portName, hooks, fast, [&] {
         CheckBeforeStore(link, hooks, [&] {
             const std::uint8_t last = link.LastAddress();
             for (const std::uint8_t address : addresses)
@@ -148,8 +134,6 @@ ESessionResult StoreTracker(TTrackerLink& link, const std::string& portName,
                                             std::to_string(last) + "); nothing was stored");
         });
         link.WriteAddresses(image, addresses, hooks.Progress);
-        link.Finish();
-        return ESessionResult::Done;
     });
 }
 
