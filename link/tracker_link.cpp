@@ -30,11 +30,26 @@ constexpr std::chrono::microseconds IdentityQuiet = 5ms;
 // from the last request.
 constexpr std::chrono::microseconds LeastEndQuiet = 5ms;
 
+// The quiet time before a hello: after an exchange of this link that ended with its end
+// byte, a few byte times; else (a new link, or one whose exchange broke off) long enough for
+// the late reply of an earlier command that gave up on it.
+constexpr std::chrono::microseconds QuietAfterEnd = 5ms;
+constexpr std::chrono::microseconds QuietOtherwise = 30ms;
+
 std::chrono::microseconds Since(const ILinkClock& clock, ILinkClock::TTimePoint start) {
     return std::chrono::duration_cast<std::chrono::microseconds>(clock.Now() - start);
 }
 
+std::string IdentityText(const TTrackerIdentity& identity) {
+    return std::to_string(identity.Bytes[0]) + " " + std::to_string(identity.Bytes[1]) + " " +
+           std::to_string(identity.Bytes[2]);
+}
+
 } // namespace
+
+EReadOrder PassOrder(int pass) {
+    return pass % 2 == 0 ? EReadOrder::Ascending : EReadOrder::Descending;
+}
 
 TTrackerLink::TTrackerLink(ISerialPort& port, ILinkClock& clock) : Port_(port), Clock_(clock) {}
 
@@ -42,7 +57,31 @@ void TTrackerLink::Open(const std::string& portName) {
     Port_.Open(portName);
 }
 
+int TTrackerLink::AwaitQuietLine() {
+    const ILinkClock::TTimePoint start = Clock_.Now();
+    const auto left = [&] {
+        return std::max<std::chrono::microseconds>(QuietBound - Since(Clock_, start), 0ms);
+    };
+    int dropped = 0;
+    std::uint8_t byte = 0;
+    // Answers still due to this link's store requests come first, each within the longest
+    // wait for a reply after the last request.
+    while (AnswersDue_ > 0 && LastRequest_) {
+        const auto due = ReplyPause + ReplyWait - Since(Clock_, *LastRequest_);
+        if (due <= 0ms || !TakeByte(byte, std::min(due, left())))
+            break;
+        --AnswersDue_;
+        ++dropped;
+    }
+    AnswersDue_ = 0;
+    const std::chrono::microseconds quiet = EndedInStep_ ? QuietAfterEnd : QuietOtherwise;
+    while (left() > 0ms && TakeByte(byte, std::min(quiet, left())))
+        ++dropped;
+    return dropped;
+}
+
 bool TTrackerLink::SendHello(bool fast) {
+    EndedInStep_ = false;
     Port_.WriteByte(HelloByte);
     // A reply that is not complete after the pause counts as a wrong one.
     std::uint8_t first = 0;
@@ -67,18 +106,30 @@ void TTrackerLink::ReadIdentity(bool fast) {
         if (!TakeByte(byte, ReplyWait))
             throw EVaCommError(IncompleteIdentityMessage);
     ExpectQuiet(fast ? IdentityQuiet : 0ms, SurplusAfterIdentityMessage);
+    const TTrackerIdentity seen{{identity[0], identity[1], identity[2]}};
+    if (CommandIdentity_ && *CommandIdentity_ != seen)
+        throw EVaCommError(IdentityChangedMessage,
+                           "Its first hello was answered with the identity " +
+                               IdentityText(*CommandIdentity_) + ", this one with " +
+                               IdentityText(seen) +
+                               ": another tracker, or a line that garbles its answers. Nothing "
+                               "of this exchange was kept; check the cable and run the "
+                               "command again.");
+    CommandIdentity_ = seen;
     // The image holds addresses 0..127; a larger report is bound to its last address.
     LastAddress_ = std::min(identity[2], TConfigImage::LastAddress);
 }
 
-void TTrackerLink::ReadMemory(TConfigImage& image, const TProgress& progress, bool fast) {
+void TTrackerLink::ReadMemory(TConfigImage& image, const TProgress& progress, bool fast,
+                              EReadOrder order) {
     // Every byte the tracker sends answers one request; one beyond them may have been taken
     // for a reply and shifted the rest, so it ends the read. At the fixed pace such a byte is
     // in by the end of the pause and shows before the next request; reply-paced, the reply it
     // pushed back comes after the last one, within the quiet time at the end.
     std::chrono::microseconds slowestReply{0};
     ILinkClock::TTimePoint lastRequest{};
-    for (int address = 0; address <= LastAddress_; ++address) {
+    for (int request = 0; request <= LastAddress_; ++request) {
+        const int address = order == EReadOrder::Ascending ? request : LastAddress_ - request;
         StopIfAsked();
         ExpectQuiet(0ms, SurplusDuringReadMessage);
         Port_.WriteByte(ReadByteRequest);
@@ -89,10 +140,10 @@ void TTrackerLink::ReadMemory(TConfigImage& image, const TProgress& progress, bo
         if (fast) {
             arrived = TakeByte(reply, ReplyPause + ReplyWait);
             slowestReply = std::max(slowestReply, Since(Clock_, lastRequest));
-            Report(progress, address);
+            Report(progress, request);
         } else {
             Clock_.Pause(ReplyPause);
-            Report(progress, address);
+            Report(progress, request);
             arrived = TakeByte(reply, ReplyWait);
         }
         if (!arrived)
@@ -134,8 +185,11 @@ void TTrackerLink::WriteAddresses(const TConfigImage& image,
             if (progress)
                 progress(ProgressValue(i, last));
             // The tracker's answer to a store request is taken if it is there, never examined.
+            ++AnswersDue_;
+            LastRequest_ = Clock_.Now();
             std::uint8_t answer = 0;
-            Port_.ReadByte(answer);
+            if (Port_.ReadByte(answer))
+                --AnswersDue_;
         }
     } catch (const ETransferStopped&) {
         throw;
@@ -156,10 +210,12 @@ void TTrackerLink::StoreByte(std::uint8_t address, std::uint8_t value) {
 void TTrackerLink::Finish() {
     Port_.WriteByte(EndByte);
     Port_.Close();
+    EndedInStep_ = true;
 }
 
 void TTrackerLink::Close() {
     Port_.Close();
+    EndedInStep_ = false;
 }
 
 bool TTrackerLink::IsOpen() const {

@@ -9,6 +9,7 @@ namespace {
 
 // The hello; on no answer the caller's hook runs while the port is open, then it is closed.
 bool Greeted(TTrackerLink& link, const TSessionHooks& hooks, bool fast) {
+    link.AwaitQuietLine();
     if (link.SendHello(fast))
         return true;
     if (hooks.NoTracker)
@@ -92,14 +93,21 @@ ESessionResult ReadTracker(TTrackerLink& link, const std::string& portName, TCon
 
 ESessionResult ReadTrackerConfirmed(TTrackerLink& link, const std::string& portName,
                                     TConfigImage& image, const TSessionHooks& hooks, bool fast,
-                                    const TConfigImage* expected) {
+                                    const TConfigImage* expected, int storedLast) {
     image.Reset();
     return Exchange(link, portName, hooks, fast, [&] {
         const int last = link.LastAddress();
+        if (storedLast >= 0 && last != storedLast)
+            throw EVaCommError("the tracker reports addresses 0 to " + std::to_string(last) +
+                                   " for the read-back, not 0 to " + std::to_string(storedLast) +
+                                   " as stored",
+                               "What was stored is not verified. Check that the same tracker "
+                               "is on the line, then write again.");
         TConfigImage previous;
         for (int pass = 0;; ++pass) {
             TConfigImage read;
-            link.ReadMemory(read, PassProgress(hooks.Progress, pass, expected != nullptr), fast);
+            link.ReadMemory(read, PassProgress(hooks.Progress, pass, expected != nullptr), fast,
+                            PassOrder(pass));
             const bool confirmed = (expected && SameRange(read, *expected, last)) ||
                                    (pass > 0 && SameRange(read, previous, last));
             if (confirmed) {

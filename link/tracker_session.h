@@ -57,11 +57,15 @@ class EUnconfirmedReadError : public EVaCommError {
 // other in the same exchange, until one agrees byte for byte with the read before it, or with
 // `expected` when that is given (what was just stored); then the end byte. `image` receives
 // that read. A surplus byte in any read ends it with EStrayBytesError as ReadMemory does; after
-// ConfirmedReadPasses reads without agreement EUnconfirmedReadError ends it. Progress runs
-// from 0 to 100 over the first two reads (over the first alone when `expected` is given).
+// ConfirmedReadPasses reads without agreement EUnconfirmedReadError ends it. Every read goes
+// round the addresses the other way from the one before it (PassOrder). Progress runs from 0 to
+// 100 over the first two reads (over the first alone when `expected` is given).
+// A read-back gives `storedLast`, the last address of the range stored: a tracker that reports
+// another range ends it with EVaCommError before any read request.
 ESessionResult ReadTrackerConfirmed(TTrackerLink& link, const std::string& portName,
                                     TConfigImage& image, const TSessionHooks& hooks,
-                                    bool fast = true, const TConfigImage* expected = nullptr);
+                                    bool fast = true, const TConfigImage* expected = nullptr,
+                                    int storedLast = -1);
 
 // Open, hello, identity, store of 0..LastAddress of `image`, end byte. With `fast` the hello
 // reply is taken as soon as it is in; the store requests keep their pauses.
