@@ -66,11 +66,13 @@ TCommandOutcome ReadToDump(TTrackerLink& link, const std::string& portName,
 
 TCommandOutcome ReadCommand(TTrackerLink& link, const std::string& portName,
                             const TSessionHooks& hooks) {
+    link.BeginCommand(); // each command may meet another tracker
     return SayingStop([&] { return ReadToDump(link, portName, hooks); });
 }
 
 TCommandOutcome WriteCommand(TTrackerLink& link, const std::string& portName,
                              const TConfigImage& image, const TSessionHooks& hooks) {
+    link.BeginCommand();
     return SayingStop([&]() -> TCommandOutcome {
         if (RecordedWriteTracker(link, portName, image, hooks, Warn) == ESessionResult::NoTracker)
             return WithNotice(EndedOutcome(ECommandEnd::NoTracker), portName);

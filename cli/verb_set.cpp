@@ -19,6 +19,7 @@
 #include "config/image_diff.h"
 #include "config/member_edit.h"
 #include "config/text_codec.h"
+#include "link/tracker_session.h"
 #include "store/dump_file.h"
 #include "store/interrupted_write.h"
 
@@ -102,7 +103,10 @@ int RunSet(const TVerbArgs& args) {
     for (const std::string& assignment : assignments)
         again += " " + ShellWord(assignment);
     TConfigImage held;
-    if (const int code = VerifyImage(tracker, port, after, paced, again, &held); code != 0)
+    const std::vector<std::size_t> stored(changed.begin(), changed.end());
+    if (const int code =
+            VerifyImage(tracker, port, after, paced, again, AddressList(stored), &held);
+        code != 0)
         return code;
     const std::vector<TMemberChange> changes = DiffImages(before, held).Members;
     if (changes.empty())
