@@ -37,6 +37,10 @@ int Exchange(const std::string& port, const char* label,
         TSessionHooks hooks;
         hooks.Progress = progress.Callback();
         hooks.BeforeStore = beforeStore;
+        hooks.Said = [&](const std::string& text) {
+            progress.End();
+            PrintAbout(port, text);
+        };
         if (run(hooks) == ESessionResult::NoTracker) {
             progress.End();
             if (noTracker.empty())

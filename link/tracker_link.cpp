@@ -55,6 +55,35 @@ TTrackerLink::TTrackerLink(ISerialPort& port, ILinkClock& clock) : Port_(port), 
 
 void TTrackerLink::Open(const std::string& portName) {
     Port_.Open(portName);
+    PortName_ = portName;
+}
+
+std::optional<std::string> TTrackerLink::CompleteCutOffRequest() {
+    if (Notes_ == nullptr)
+        return std::nullopt;
+    const std::optional<TCutOffWrite> cutOff = Notes_->Find(PortName_);
+    if (!cutOff)
+        return std::nullopt;
+    const std::vector<std::uint8_t> bytes = CompletionBytes(*cutOff);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        Port_.WriteByte(bytes[i]);
+        Clock_.Pause(i + 1 < bytes.size() ? StorePause : StoreValuePause);
+    }
+    Notes_->Clear(PortName_);
+    if (bytes.empty())
+        return std::nullopt;
+    // Its answer, and that of any hello among the bytes, is waited out before the hello.
+    AnswersDue_ += 1;
+    LastRequest_ = Clock_.Now();
+    EndedInStep_ = false;
+    std::string sent;
+    for (const std::uint8_t byte : bytes) {
+        static constexpr char Hex[] = "0123456789ABCDEF";
+        sent += std::string(sent.empty() ? "" : " ") + "0x" + Hex[byte >> 4] + Hex[byte & 0xF];
+    }
+    return "an earlier write left its store request for address " +
+           std::to_string(cutOff->Request.Address) + " cut off; completed it first (sent " + sent +
+           ")";
 }
 
 int TTrackerLink::AwaitQuietLine() {
@@ -176,6 +205,8 @@ void TTrackerLink::WriteAddresses(const TConfigImage& image,
     if (!wholeRange)
         reach.Addresses = addresses;
     const int last = static_cast<int>(addresses.size()) - 1;
+    if (Notes_)
+        Notes_->Begin(PortName_, image, LastAddress_);
     try {
         for (int i = 0; i <= last; ++i) {
             StopIfAsked(&reach);
@@ -191,6 +222,8 @@ void TTrackerLink::WriteAddresses(const TConfigImage& image,
             if (Port_.ReadByte(answer))
                 --AnswersDue_;
         }
+        if (Notes_)
+            Notes_->Clear(PortName_);
     } catch (const ETransferStopped&) {
         throw;
     } catch (const EVaCommError& error) {
@@ -199,12 +232,21 @@ void TTrackerLink::WriteAddresses(const TConfigImage& image,
 }
 
 void TTrackerLink::StoreByte(std::uint8_t address, std::uint8_t value) {
+    NoteRequest(address, value, 0);
     Port_.WriteByte(StoreRequest);
     Clock_.Pause(StorePause);
+    NoteRequest(address, value, 1);
     Port_.WriteByte(address);
     Clock_.Pause(StorePause);
+    NoteRequest(address, value, 2);
     Port_.WriteByte(value);
+    NoteRequest(address, value, 3);
     Clock_.Pause(StoreValuePause);
+}
+
+void TTrackerLink::NoteRequest(std::uint8_t address, std::uint8_t value, int next) {
+    if (Notes_)
+        Notes_->Note(PortName_, {address, value, next});
 }
 
 void TTrackerLink::Finish() {
@@ -239,6 +281,9 @@ void TTrackerLink::ExpectQuiet(std::chrono::microseconds quiet, const char* mess
 void TTrackerLink::StopIfAsked(const TStoreReach* reach) {
     if (!Stop_ || !Stop_())
         return;
+    // Between two requests: none is under way.
+    if (reach && Notes_)
+        Notes_->Clear(PortName_);
     Finish();
     if (reach)
         throw ETransferStopped(*reach);

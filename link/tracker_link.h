@@ -4,6 +4,7 @@
 
 #include "config/config_image.h"
 #include "link_clock.h"
+#include "request_notes.h"
 #include "serial_port.h"
 #include "transfer_stopped.h"
 
@@ -61,7 +62,15 @@ class TTrackerLink {
     // closes the port and throws ETransferStopped (link/transfer_stopped.h).
     void SetStopCheck(TStopCheck stop) { Stop_ = std::move(stop); }
 
+    // Notes of each store request under way, for completing one that a killed program cut off
+    // (link/request_notes.h); used, not owned; none by default.
+    void SetRequestNotes(IRequestNotes* notes) { Notes_ = notes; }
+
     void Open(const std::string& portName);
+    // On the open port, before its hello: when the notes show a store request to this port cut
+    // off between its bytes, sends what completes it (CompletionBytes) at the store pauses and
+    // clears the notes. Returns the line that says so, or nothing when no request was cut off.
+    std::optional<std::string> CompleteCutOffRequest();
     // A new command begins: the next identity read is the one every later exchange must show.
     // A link is one command until this is called (vormelctl makes one link a command).
     void BeginCommand() { CommandIdentity_.reset(); }
@@ -98,6 +107,8 @@ class TTrackerLink {
                     EReadOrder order = EReadOrder::Ascending);
     // "W", 5 ms, a, 5 ms, value, 50 ms, progress, one reply taken (if there) and discarded,
     // for a = 0..LastAddress. A failing line throws EStoreCutOff, which says how far it got.
+    // Each byte of a store request is noted before it goes (SetRequestNotes); the notes are
+    // cleared once the last store is sent, or a stop ends the write between two stores.
     void WriteMemory(const TConfigImage& image, const TProgress& progress);
     // The same store requests for the given addresses only (each at most LastAddress), in
     // their order; progress is scaled by their count.
@@ -124,8 +135,9 @@ class TTrackerLink {
     bool TakeByte(std::uint8_t& byte, std::chrono::microseconds limit);
     // Throws EStrayBytesError with `message` when a byte comes within `quiet` (or is there).
     void ExpectQuiet(std::chrono::microseconds quiet, const char* message);
-    // "W", 5 ms, a, 5 ms, value, 50 ms.
+    // "W", 5 ms, a, 5 ms, value, 50 ms; each byte noted before it goes.
     void StoreByte(std::uint8_t address, std::uint8_t value);
+    void NoteRequest(std::uint8_t address, std::uint8_t value, int next);
     void Report(const TProgress& progress, int address) const;
     // Ends the transfer when a stop was asked for: "$", close, ETransferStopped.
     void StopIfAsked(const TStoreReach* reach = nullptr);
@@ -135,6 +147,8 @@ class TTrackerLink {
     std::uint8_t LastAddress_ = 0;
     TStopCheck Stop_;
     std::optional<TTrackerIdentity> CommandIdentity_;
+    IRequestNotes* Notes_ = nullptr;
+    std::string PortName_; // as opened, for the notes
     // Answers to store requests not yet taken, and when the last request went out: the quiet
     // wait before the next hello lets them come first.
     int AnswersDue_ = 0;

@@ -7,8 +7,11 @@ namespace vormel {
 
 namespace {
 
-// The hello; on no answer the caller's hook runs while the port is open, then it is closed.
+// A request an earlier write cut off is completed first, then the line waited on until quiet,
+// then the hello; on no answer the caller's hook runs while the port is open, then it is closed.
 bool Greeted(TTrackerLink& link, const TSessionHooks& hooks, bool fast) {
+    if (const std::optional<std::string> said = link.CompleteCutOffRequest(); said && hooks.Said)
+        hooks.Said(*said);
     link.AwaitQuietLine();
     if (link.SendHello(fast))
         return true;

@@ -32,6 +32,9 @@ struct TSessionHooks {
     // sent, the port closed and the exception passed on, so that the tracker has received
     // nothing but the hello and the end byte.
     std::function<void(std::uint8_t lastAddress)> BeforeStore;
+    // Receives the one line that says a store request an earlier write cut off was completed
+    // before the hello (TTrackerLink::CompleteCutOffRequest).
+    std::function<void(const std::string&)> Said;
 };
 
 // Open, hello, identity, read of 0..LastAddress into a cleared `image`, end byte. With `fast`
