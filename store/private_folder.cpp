@@ -50,22 +50,18 @@ std::string ProgramFolder(EXdgBase base, const std::string& sub, const std::stri
 }
 
 void MakePrivateFolder(const std::string& folder) {
+    // The program's own folders are checked, not those of the user's tree above them; each
+    // before anything is made inside it, so that a planted link is never followed.
+    const std::size_t own = folder.rfind(ProgramName);
+    const std::size_t checkFrom = own == std::string::npos ? folder.size() : own + 1;
     for (std::size_t pos = folder.find('/', 1);; pos = folder.find('/', pos + 1)) {
         const std::string prefix = folder.substr(0, pos);
         if (::mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST)
             ThrowFileError(errno, prefix);
+        if (prefix.size() > checkFrom || pos == std::string::npos)
+            CheckPrivate(prefix);
         if (pos == std::string::npos)
             break;
-    }
-    // The program's own folders are checked, not those of the user's tree above them.
-    const std::size_t own = folder.rfind(ProgramName);
-    std::size_t pos = own == std::string::npos ? folder.size() : own + 1;
-    for (;;) {
-        pos = folder.find('/', pos);
-        CheckPrivate(folder.substr(0, pos));
-        if (pos == std::string::npos)
-            break;
-        ++pos;
     }
 }
 
