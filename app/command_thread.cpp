@@ -4,6 +4,7 @@
 #include "link/link_clock.h"
 #include "link/stop_request.h"
 #include "link/vacomm.h"
+#include "store/request_notes_file.h"
 
 #include <QMetaObject>
 
@@ -49,6 +50,8 @@ void TCommandThread::run() {
         MakePort_ ? MakePort_() : std::make_unique<TVaComm>();
     TSystemClock clock;
     TTrackerLink link(*VaComm1, clock);
+    TRequestNotesFile notes; // a store request a killed write cut off is completed first
+    link.SetRequestNotes(&notes);
     // A stop request (SIGTERM from the desktop session) ends a transfer after its current
     // request, with the end byte.
     link.SetStopCheck(StopRequested);

@@ -2,6 +2,7 @@
 
 #include "config/decode_image.h"
 #include "config/image_diff.h"
+#include "config/request_refused.h"
 #include "config/text_codec.h"
 #include "link/transfer_stopped.h"
 #include "link/vacomm_error.h"
@@ -47,7 +48,7 @@ TCommandOutcome ReadToDump(TTrackerLink& link, const std::string& portName,
     TConfigImage image;
     TSessionHooks confirming = hooks;
     confirming.Confirming = [&pace] { Say(pace, QStringLiteral("Confirming…")); };
-    if (ReadTrackerConfirmed(link, portName, image, confirming, true, nullptr, !pace.Fast) ==
+    if (ReadTrackerConfirmed(link, portName, image, confirming, true, nullptr, -1, !pace.Fast) ==
         ESessionResult::NoTracker)
         return EndedOutcome(ECommandEnd::NoTracker);
     const TKeptRead kept = KeepRead(image, link.LastAddress(), DumpFileName);
@@ -114,10 +115,10 @@ TCommandOutcome VerifiedWrite(TTrackerLink& link, const std::string& portName,
     if (requiredLastAddress)
         storing.BeforeStore = [required = *requiredLastAddress](std::uint8_t last) {
             if (last != required)
-                throw std::length_error("the recorded image holds addresses 0 to " +
-                                        std::to_string(required) +
-                                        ", but the tracker's memory has addresses 0 to " +
-                                        std::to_string(last) + "; nothing was stored");
+                throw ERequestRefused("the recorded image holds addresses 0 to " +
+                                      std::to_string(required) +
+                                      ", but the tracker's memory has addresses 0 to " +
+                                      std::to_string(last) + "; nothing was stored");
         };
     if (RecordedWriteTracker(link, portName, image, storing, Warn, nullptr, pace.Fast) ==
         ESessionResult::NoTracker)
@@ -129,7 +130,7 @@ TCommandOutcome VerifiedWrite(TTrackerLink& link, const std::string& portName,
     TSessionHooks reading;
     ESessionResult readBack = ESessionResult::Done;
     try {
-        readBack = ReadTrackerConfirmed(link, portName, read, reading, true, &image);
+        readBack = ReadTrackerConfirmed(link, portName, read, reading, true, &image, last);
     } catch (const ETransferStopped&) {
         // Every store was sent; only their check was stopped.
         KeepRecord(portName, image, last);
@@ -176,6 +177,7 @@ TCommandOutcome VerifiedWrite(TTrackerLink& link, const std::string& portName,
 
 TCommandOutcome ReadCommand(TTrackerLink& link, const std::string& portName,
                             const TSessionHooks& hooks, const TCommandPace& pace) {
+    link.BeginCommand(); // each command may meet another tracker
     return SayingStop([&] { return ReadToDump(link, portName, hooks, pace); });
 }
 
@@ -183,6 +185,7 @@ TCommandOutcome WriteCommand(TTrackerLink& link, const std::string& portName,
                              const TConfigImage& image, const TSessionHooks& hooks,
                              const TCommandPace& pace,
                              std::optional<std::uint8_t> requiredLastAddress) {
+    link.BeginCommand();
     return SayingStop(
         [&] { return VerifiedWrite(link, portName, image, hooks, pace, requiredLastAddress); });
 }

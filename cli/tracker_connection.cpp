@@ -11,6 +11,8 @@ TTrackerConnection::TTrackerConnection()
     // Ctrl-C, a closed terminal or a SIGTERM ends a transfer between two requests.
     InstallStopHandlers();
     Link_.SetStopCheck(StopRequested);
+    // A store request that a killed write left cut off is completed before the next hello.
+    Link_.SetRequestNotes(&Notes_);
 }
 
 // Members go in reverse order, so the port closes (sending nothing) before the application.

@@ -6,6 +6,7 @@
 #include "link/link_clock.h"
 #include "link/tracker_link.h"
 #include "link/vacomm.h"
+#include "store/request_notes_file.h"
 
 #include <memory>
 
@@ -29,6 +30,7 @@ class TTrackerConnection {
     std::unique_ptr<QCoreApplication> App_;
     TVaComm Port_;
     TSystemClock Clock_;
+    TRequestNotesFile Notes_;
     TTrackerLink Link_{Port_, Clock_};
 };
 

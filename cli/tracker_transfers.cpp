@@ -29,17 +29,26 @@ int NoTracker(const std::string& port) {
 
 // Runs one exchange with the tracker on `port` with its progress line; link errors and
 // refusals are printed as 1.
+// `noTracker`, when given, is said instead of "device not connected ?!?" and gives 1.
 int Exchange(const std::string& port, const char* label,
              const std::function<ESessionResult(const TSessionHooks&)>& run,
-             const std::function<void(std::uint8_t)>& beforeStore = {}) {
+             const std::function<void(std::uint8_t)>& beforeStore = {},
+             const std::string& noTracker = {}) {
     try {
         TTerminalProgress progress(label);
         TSessionHooks hooks;
         hooks.Progress = progress.Callback();
         hooks.BeforeStore = beforeStore;
+        hooks.Said = [&](const std::string& text) {
+            progress.End();
+            PrintAbout(port, text);
+        };
         if (run(hooks) == ESessionResult::NoTracker) {
             progress.End();
-            return NoTracker(port);
+            if (noTracker.empty())
+                return NoTracker(port);
+            PrintAbout(port, noTracker);
+            return 1;
         }
         return 0;
     } catch (const ETransferStopped&) {
@@ -111,11 +120,17 @@ int KeepDump(const std::string& path, const TConfigImage& image, std::uint8_t la
 }
 
 int VerifyImage(TTrackerConnection& tracker, const std::string& port, const TConfigImage& sent,
-                bool paced, const std::string& again, TConfigImage* readBack) {
+                bool paced, const std::string& again, const std::string& stored,
+                TConfigImage* readBack) {
     TConfigImage read;
-    const int code = Exchange(port, "Verifying", [&](const TSessionHooks& hooks) {
-        return ReadTrackerConfirmed(tracker.Link(), port, read, hooks, !paced, &sent);
-    });
+    const int storedLast = tracker.Link().LastAddress();
+    const int code = Exchange(
+        port, "Verifying",
+        [&](const TSessionHooks& hooks) {
+            return ReadTrackerConfirmed(tracker.Link(), port, read, hooks, !paced, &sent,
+                                        storedLast);
+        },
+        {}, "stored " + stored + "; the tracker did not answer the read-back");
     if (code != 0)
         return code;
     if (readBack)

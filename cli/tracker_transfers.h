@@ -48,9 +48,11 @@ int KeepDump(const std::string& path, const TConfigImage& image, std::uint8_t la
 // Reads the range back, confirmed, into `read`, and compares it with `sent`. When they differ,
 // lists on standard error each setting that differs ("CallSign: stored N0CALL-5, tracker holds
 // N0CALL") and each address ("address A: sent 0xSS, read 0xRR"), then `again`, the command that
-// stores it again, and returns 1. Returns 0 when all agree, NoTrackerExit when the tracker no
-// longer answers, 1 on a link error.
+// stores it again, and returns 1. Returns 0 when all agree, 1 on a link error, on a tracker that
+// reports another range than the one just stored, and when the tracker no longer answers the
+// hello ("stored `stored`; the tracker did not answer the read-back").
 int VerifyImage(TTrackerConnection& tracker, const std::string& port, const TConfigImage& sent,
-                bool paced, const std::string& again, TConfigImage* read = nullptr);
+                bool paced, const std::string& again, const std::string& stored,
+                TConfigImage* read = nullptr);
 
 } // namespace vormel::cli

@@ -21,6 +21,7 @@
 #include "config/member_edit.h"
 #include "config/request_refused.h"
 #include "config/text_codec.h"
+#include "link/tracker_session.h"
 #include "store/dump_file.h"
 #include "store/interrupted_write.h"
 
@@ -112,7 +113,10 @@ int RunSet(const TVerbArgs& args) {
     for (const TAssignment& assignment : assignments)
         again += " " + ShellWord(assignment.Text());
     TConfigImage held;
-    if (const int code = VerifyImage(tracker, port, after, paced, again, &held); code != 0)
+    const std::vector<std::size_t> stored(changed.begin(), changed.end());
+    if (const int code =
+            VerifyImage(tracker, port, after, paced, again, AddressList(stored), &held);
+        code != 0)
         return code;
     const std::vector<TMemberChange> changes = DiffImages(before, held).Members;
     if (changes.empty())

@@ -49,8 +49,8 @@ int RunWrite(const TVerbArgs& args) {
     std::string again = "vormelctl write ";
     if (paced)
         again += "--paced ";
-    return VerifyImage(tracker, port, image, paced,
-                       again + ShellWord(port) + " " + ShellWord(path));
+    return VerifyImage(tracker, port, image, paced, again + ShellWord(port) + " " + ShellWord(path),
+                       "0 to " + std::to_string(tracker.Link().LastAddress()));
 }
 
 } // namespace vormel::cli

@@ -30,19 +30,87 @@ constexpr std::chrono::microseconds IdentityQuiet = 5ms;
 // from the last request.
 constexpr std::chrono::microseconds LeastEndQuiet = 5ms;
 
+// The quiet time before a hello: after an exchange of this link that ended with its end
+// byte, a few byte times; else (a new link, or one whose exchange broke off) long enough for
+// the late reply of an earlier command that gave up on it.
+constexpr std::chrono::microseconds QuietAfterEnd = 5ms;
+constexpr std::chrono::microseconds QuietOtherwise = 30ms;
+
 std::chrono::microseconds Since(const ILinkClock& clock, ILinkClock::TTimePoint start) {
     return std::chrono::duration_cast<std::chrono::microseconds>(clock.Now() - start);
 }
 
+std::string IdentityText(const TTrackerIdentity& identity) {
+    return std::to_string(identity.Bytes[0]) + " " + std::to_string(identity.Bytes[1]) + " " +
+           std::to_string(identity.Bytes[2]);
+}
+
 } // namespace
+
+EReadOrder PassOrder(int pass) {
+    return pass % 2 == 0 ? EReadOrder::Ascending : EReadOrder::Descending;
+}
 
 TTrackerLink::TTrackerLink(ISerialPort& port, ILinkClock& clock) : Port_(port), Clock_(clock) {}
 
 void TTrackerLink::Open(const std::string& portName) {
     Port_.Open(portName);
+    PortName_ = portName;
+}
+
+std::optional<std::string> TTrackerLink::CompleteCutOffRequest() {
+    if (Notes_ == nullptr)
+        return std::nullopt;
+    const std::optional<TCutOffWrite> cutOff = Notes_->Find(PortName_);
+    if (!cutOff)
+        return std::nullopt;
+    const std::vector<std::uint8_t> bytes = CompletionBytes(*cutOff);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        Port_.WriteByte(bytes[i]);
+        Clock_.Pause(i + 1 < bytes.size() ? StorePause : StoreValuePause);
+    }
+    Notes_->Clear(PortName_);
+    if (bytes.empty())
+        return std::nullopt;
+    // Its answer, and that of any hello among the bytes, is waited out before the hello.
+    AnswersDue_ += 1;
+    LastRequest_ = Clock_.Now();
+    EndedInStep_ = false;
+    std::string sent;
+    for (const std::uint8_t byte : bytes) {
+        static constexpr char Hex[] = "0123456789ABCDEF";
+        sent += std::string(sent.empty() ? "" : " ") + "0x" + Hex[byte >> 4] + Hex[byte & 0xF];
+    }
+    return "an earlier write left its store request for address " +
+           std::to_string(cutOff->Request.Address) + " cut off; completed it first (sent " + sent +
+           ")";
+}
+
+int TTrackerLink::AwaitQuietLine() {
+    const ILinkClock::TTimePoint start = Clock_.Now();
+    const auto left = [&] {
+        return std::max<std::chrono::microseconds>(QuietBound - Since(Clock_, start), 0ms);
+    };
+    int dropped = 0;
+    std::uint8_t byte = 0;
+    // Answers still due to this link's store requests come first, each within the longest
+    // wait for a reply after the last request.
+    while (AnswersDue_ > 0 && LastRequest_) {
+        const auto due = ReplyPause + ReplyWait - Since(Clock_, *LastRequest_);
+        if (due <= 0ms || !TakeByte(byte, std::min(due, left())))
+            break;
+        --AnswersDue_;
+        ++dropped;
+    }
+    AnswersDue_ = 0;
+    const std::chrono::microseconds quiet = EndedInStep_ ? QuietAfterEnd : QuietOtherwise;
+    while (left() > 0ms && TakeByte(byte, std::min(quiet, left())))
+        ++dropped;
+    return dropped;
 }
 
 bool TTrackerLink::SendHello(bool fast) {
+    EndedInStep_ = false;
     Port_.WriteByte(HelloByte);
     // A reply that is not complete after the pause counts as a wrong one.
     std::uint8_t first = 0;
@@ -67,18 +135,30 @@ void TTrackerLink::ReadIdentity(bool fast) {
         if (!TakeByte(byte, ReplyWait))
             throw EVaCommError(IncompleteIdentityMessage);
     ExpectQuiet(fast ? IdentityQuiet : 0ms, SurplusAfterIdentityMessage);
+    const TTrackerIdentity seen{{identity[0], identity[1], identity[2]}};
+    if (CommandIdentity_ && *CommandIdentity_ != seen)
+        throw EVaCommError(IdentityChangedMessage,
+                           "Its first hello was answered with the identity " +
+                               IdentityText(*CommandIdentity_) + ", this one with " +
+                               IdentityText(seen) +
+                               ": another tracker, or a line that garbles its answers. Nothing "
+                               "of this exchange was kept; check the cable and run the "
+                               "command again.");
+    CommandIdentity_ = seen;
     // The image holds addresses 0..127; a larger report is bound to its last address.
     LastAddress_ = std::min(identity[2], TConfigImage::LastAddress);
 }
 
-void TTrackerLink::ReadMemory(TConfigImage& image, const TProgress& progress, bool fast) {
+void TTrackerLink::ReadMemory(TConfigImage& image, const TProgress& progress, bool fast,
+                              EReadOrder order) {
     // Every byte the tracker sends answers one request; one beyond them may have been taken
     // for a reply and shifted the rest, so it ends the read. At the fixed pace such a byte is
     // in by the end of the pause and shows before the next request; reply-paced, the reply it
     // pushed back comes after the last one, within the quiet time at the end.
     std::chrono::microseconds slowestReply{0};
     ILinkClock::TTimePoint lastRequest{};
-    for (int address = 0; address <= LastAddress_; ++address) {
+    for (int request = 0; request <= LastAddress_; ++request) {
+        const int address = order == EReadOrder::Ascending ? request : LastAddress_ - request;
         StopIfAsked();
         ExpectQuiet(0ms, SurplusDuringReadMessage);
         Port_.WriteByte(ReadByteRequest);
@@ -89,10 +169,10 @@ void TTrackerLink::ReadMemory(TConfigImage& image, const TProgress& progress, bo
         if (fast) {
             arrived = TakeByte(reply, ReplyPause + ReplyWait);
             slowestReply = std::max(slowestReply, Since(Clock_, lastRequest));
-            Report(progress, address);
+            Report(progress, request);
         } else {
             Clock_.Pause(ReplyPause);
-            Report(progress, address);
+            Report(progress, request);
             arrived = TakeByte(reply, ReplyWait);
         }
         if (!arrived)
@@ -125,6 +205,8 @@ void TTrackerLink::WriteAddresses(const TConfigImage& image,
     if (!wholeRange)
         reach.Addresses = addresses;
     const int last = static_cast<int>(addresses.size()) - 1;
+    if (Notes_)
+        Notes_->Begin(PortName_, image, LastAddress_);
     try {
         for (int i = 0; i <= last; ++i) {
             StopIfAsked(&reach);
@@ -134,9 +216,14 @@ void TTrackerLink::WriteAddresses(const TConfigImage& image,
             if (progress)
                 progress(ProgressValue(i, last));
             // The tracker's answer to a store request is taken if it is there, never examined.
+            ++AnswersDue_;
+            LastRequest_ = Clock_.Now();
             std::uint8_t answer = 0;
-            Port_.ReadByte(answer);
+            if (Port_.ReadByte(answer))
+                --AnswersDue_;
         }
+        if (Notes_)
+            Notes_->Clear(PortName_);
     } catch (const ETransferStopped&) {
         throw;
     } catch (const EVaCommError& error) {
@@ -145,21 +232,32 @@ void TTrackerLink::WriteAddresses(const TConfigImage& image,
 }
 
 void TTrackerLink::StoreByte(std::uint8_t address, std::uint8_t value) {
+    NoteRequest(address, value, 0);
     Port_.WriteByte(StoreRequest);
     Clock_.Pause(StorePause);
+    NoteRequest(address, value, 1);
     Port_.WriteByte(address);
     Clock_.Pause(StorePause);
+    NoteRequest(address, value, 2);
     Port_.WriteByte(value);
+    NoteRequest(address, value, 3);
     Clock_.Pause(StoreValuePause);
+}
+
+void TTrackerLink::NoteRequest(std::uint8_t address, std::uint8_t value, int next) {
+    if (Notes_)
+        Notes_->Note(PortName_, {address, value, next});
 }
 
 void TTrackerLink::Finish() {
     Port_.WriteByte(EndByte);
     Port_.Close();
+    EndedInStep_ = true;
 }
 
 void TTrackerLink::Close() {
     Port_.Close();
+    EndedInStep_ = false;
 }
 
 bool TTrackerLink::IsOpen() const {
@@ -183,6 +281,9 @@ void TTrackerLink::ExpectQuiet(std::chrono::microseconds quiet, const char* mess
 void TTrackerLink::StopIfAsked(const TStoreReach* reach) {
     if (!Stop_ || !Stop_())
         return;
+    // Between two requests: none is under way.
+    if (reach && Notes_)
+        Notes_->Clear(PortName_);
     Finish();
     if (reach)
         throw ETransferStopped(*reach);

@@ -9,24 +9,37 @@ namespace vormel {
 
 namespace {
 
-// Runs `exchange` on the open port; any exception closes the port and is passed on.
-template <typename TExchange> ESessionResult OnOpenPort(TTrackerLink& link, TExchange exchange) {
-    try {
-        return exchange();
-    } catch (...) {
-        link.Close();
-        throw;
-    }
-}
-
-// The hello; on no answer the caller's hook runs while the port is open, then it is closed.
-bool Greeted(TTrackerLink& link, const TSessionHooks& hooks, bool fast = false) {
+// A request an earlier write cut off is completed first, then the line waited on until quiet,
+// then the hello; on no answer the caller's hook runs while the port is open, then it is closed.
+bool Greeted(TTrackerLink& link, const TSessionHooks& hooks, bool fast) {
+    if (const std::optional<std::string> said = link.CompleteCutOffRequest(); said && hooks.Said)
+        hooks.Said(*said);
+    link.AwaitQuietLine();
     if (link.SendHello(fast))
         return true;
     if (hooks.NoTracker)
         hooks.NoTracker();
     link.Close();
     return false;
+}
+
+// One exchange: open, hello, identity, then `transfer`, then the end byte. Any exception after
+// the open closes the port and is passed on.
+template <typename TTransfer>
+ESessionResult Exchange(TTrackerLink& link, const std::string& portName, const TSessionHooks& hooks,
+                        bool fast, TTransfer transfer) {
+    link.Open(portName);
+    try {
+        if (!Greeted(link, hooks, fast))
+            return ESessionResult::NoTracker;
+        link.ReadIdentity(fast);
+        transfer();
+        link.Finish();
+        return ESessionResult::Done;
+    } catch (...) {
+        link.Close();
+        throw;
+    }
 }
 
 std::vector<std::size_t> Disagreeing(const TConfigImage& a, const TConfigImage& b, int last) {
@@ -79,30 +92,29 @@ EUnconfirmedReadError::EUnconfirmedReadError(const std::vector<std::size_t>& add
 ESessionResult ReadTracker(TTrackerLink& link, const std::string& portName, TConfigImage& image,
                            const TSessionHooks& hooks, bool fast) {
     image.Reset();
-    link.Open(portName);
-    return OnOpenPort(link, [&] {
-        if (!Greeted(link, hooks, fast))
-            return ESessionResult::NoTracker;
-        link.ReadIdentity(fast);
-        link.ReadMemory(image, hooks.Progress, fast);
-        link.Finish();
-        return ESessionResult::Done;
-    });
+    return Exchange(link, portName, hooks, fast,
+                    [&] { link.ReadMemory(image, hooks.Progress, fast); });
 }
 
 ESessionResult ReadTrackerConfirmed(TTrackerLink& link, const std::string& portName,
                                     TConfigImage& image, const TSessionHooks& hooks, bool fast,
-                                    const TConfigImage* expected, bool firstPassPaced) {
+                                    const TConfigImage* expected, int storedLast,
+                                    bool firstPassPaced) {
     image.Reset();
-    link.Open(portName);
-    return OnOpenPort(link, [&] {
-        if (!Greeted(link, hooks, fast && !firstPassPaced))
-            return ESessionResult::NoTracker;
-        link.ReadIdentity(fast && !firstPassPaced);
+    return Exchange(link, portName, hooks, fast && !firstPassPaced, [&] {
         const int last = link.LastAddress();
+        if (storedLast >= 0 && last != storedLast)
+            throw EVaCommError("the tracker reports addresses 0 to " + std::to_string(last) +
+                                   " for the read-back, not 0 to " + std::to_string(storedLast) +
+                                   " as stored",
+                               "What was stored is not verified. Check that the same tracker "
+                               "is on the line, then write again.");
         TConfigImage previous;
         bool lostReply = false;
-        for (int pass = 0; pass < ConfirmedReadPasses; ++pass) {
+        // Each read goes round the other way from the read it is compared with, also after a
+        // read that lost a reply and was asked again.
+        int compared = 0;
+        for (int pass = 0;; ++pass) {
             TConfigImage read;
             const bool paced = !fast || (firstPassPaced && (pass == 0 || lostReply));
             if (pass > 0 && hooks.Confirming)
@@ -111,7 +123,7 @@ ESessionResult ReadTrackerConfirmed(TTrackerLink& link, const std::string& portN
                 link.ReadMemory(read,
                                 PassProgress(firstPassPaced && pass > 0 ? nullptr : hooks.Progress,
                                              pass, expected != nullptr || firstPassPaced),
-                                !paced);
+                                !paced, PassOrder(compared));
             } catch (const EStrayBytesError&) {
                 throw;
             } catch (const EVaCommError&) {
@@ -125,39 +137,28 @@ ESessionResult ReadTrackerConfirmed(TTrackerLink& link, const std::string& portN
                                    (pass > 0 && SameRange(read, previous, last));
             if (confirmed) {
                 image = read;
-                link.Finish();
-                return ESessionResult::Done;
+                return;
             }
             if (pass + 1 == ConfirmedReadPasses)
                 throw EUnconfirmedReadError(Disagreeing(read, previous, last));
             previous = read;
+            ++compared;
         }
-        return ESessionResult::Done; // not reached
     });
 }
 
 ESessionResult WriteTracker(TTrackerLink& link, const std::string& portName,
                             const TConfigImage& image, const TSessionHooks& hooks, bool fast) {
-    link.Open(portName);
-    return OnOpenPort(link, [&] {
-        if (!Greeted(link, hooks, fast))
-            return ESessionResult::NoTracker;
-        link.ReadIdentity(fast);
+    return Exchange(link, portName, hooks, fast, [&] {
         CheckBeforeStore(link, hooks);
         link.WriteMemory(image, hooks.Progress);
-        link.Finish();
-        return ESessionResult::Done;
     });
 }
 
 ESessionResult StoreTracker(TTrackerLink& link, const std::string& portName,
                             const TConfigImage& image, const std::vector<std::uint8_t>& addresses,
                             const TSessionHooks& hooks, bool fast) {
-    link.Open(portName);
-    return OnOpenPort(link, [&] {
-        if (!Greeted(link, hooks, fast))
-            return ESessionResult::NoTracker;
-        link.ReadIdentity(fast);
+    return Exchange(link, portName, hooks, fast, [&] {
         CheckBeforeStore(link, hooks, [&] {
             const std::uint8_t last = link.LastAddress();
             for (const std::uint8_t address : addresses)
@@ -167,8 +168,6 @@ ESessionResult StoreTracker(TTrackerLink& link, const std::string& portName,
                                           std::to_string(last) + "); nothing was stored");
         });
         link.WriteAddresses(image, addresses, hooks.Progress);
-        link.Finish();
-        return ESessionResult::Done;
     });
 }
 

@@ -34,6 +34,9 @@ struct TSessionHooks {
     std::function<void(std::uint8_t lastAddress)> BeforeStore;
     // Confirmed reads with a paced first pass: called before each confirming pass.
     std::function<void()> Confirming = {};
+    // Receives the one line that says a store request an earlier write cut off was completed
+    // before the hello (TTrackerLink::CompleteCutOffRequest).
+    std::function<void(const std::string&)> Said = {};
 };
 
 // Open, hello, identity, read of 0..LastAddress into a cleared `image`, end byte. With `fast`
@@ -59,15 +62,18 @@ class EUnconfirmedReadError : public EVaCommError {
 // other in the same exchange, until one agrees byte for byte with the read before it, or with
 // `expected` when that is given (what was just stored); then the end byte. `image` receives
 // that read. A surplus byte in any read ends it with EStrayBytesError as ReadMemory does; after
-// ConfirmedReadPasses reads without agreement EUnconfirmedReadError ends it. Progress runs
+// ConfirmedReadPasses reads without agreement EUnconfirmedReadError ends it. Every read goes
+// round the addresses the other way from the one it is compared with (PassOrder). Progress runs
 // from 0 to 100 over the first two reads (over the first alone when `expected` is given).
+// A read-back gives `storedLast`, the last address of the range stored: a tracker that reports
+// another range ends it with EVaCommError before any read request.
 // With `firstPassPaced` (the window's Read) the hello and the first read keep the fixed pauses
 // and alone move the progress; the confirming reads are reply-paced, or paced again once a
 // reply-paced one has lost a reply, and hooks.Confirming is called before each.
 ESessionResult ReadTrackerConfirmed(TTrackerLink& link, const std::string& portName,
                                     TConfigImage& image, const TSessionHooks& hooks,
                                     bool fast = true, const TConfigImage* expected = nullptr,
-                                    bool firstPassPaced = false);
+                                    int storedLast = -1, bool firstPassPaced = false);
 
 // Open, hello, identity, store of 0..LastAddress of `image`, end byte. With `fast` the hello
 // reply is taken as soon as it is in; the store requests keep their pauses.

@@ -1,6 +1,7 @@
 #include "backup_store.h"
 
 #include "file_error.h"
+#include "private_folder.h"
 #include "temp_file.h"
 
 #include <algorithm>
@@ -39,39 +40,10 @@ int LinkExclusively(const std::string& from, const std::string& to) {
 // one second of one call sign is taken for a fault.
 constexpr int MaxNumberedNames = 10000;
 
-// mkdir -p, each new folder private to the user.
-void MakeFolders(const std::string& folder) {
-    std::size_t pos = 0;
-    while (pos != std::string::npos) {
-        pos = folder.find('/', pos + 1);
-        const std::string prefix = folder.substr(0, pos);
-        if (prefix.empty())
-            continue;
-        if (::mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST)
-            Fail(errno);
-    }
-    struct stat info {};
-    if (::stat(folder.c_str(), &info) != 0)
-        Fail(errno);
-    if (!S_ISDIR(info.st_mode))
-        Fail(ENOTDIR);
-}
-
 } // namespace
 
 std::string BackupFolder() {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    std::string base;
-    if (dataHome != nullptr && dataHome[0] == '/') {
-        base = dataHome;
-    } else {
-        const char* home = std::getenv("HOME");
-        if (home == nullptr || home[0] != '/')
-            throw EFileError("No folder for backups: neither XDG_DATA_HOME nor HOME is set",
-                             ENOENT);
-        base = std::string(home) + "/.local/share";
-    }
-    return base + "/vormel-config/backups";
+    return ProgramFolder(EXdgBase::Data, "/backups", "backups");
 }
 
 std::string BackupFileName(std::chrono::system_clock::time_point when,
@@ -95,7 +67,7 @@ std::string BackupFileName(std::chrono::system_clock::time_point when,
 
 std::string KeepBackup(const std::string& folder, std::span<const std::uint8_t> dump,
                        const std::string& callSign, std::chrono::system_clock::time_point when) {
-    MakeFolders(folder);
+    MakePrivateFolder(folder);
     const std::string name = BackupFileName(when, callSign);
     const std::string stem = name.substr(0, name.size() - 4);
     TTempFile temp(folder, name);
@@ -111,7 +83,9 @@ std::string KeepBackup(const std::string& folder, std::span<const std::uint8_t> 
         if (code != EEXIST)
             Fail(code);
     }
-    Fail(EEXIST);
+    throw EFileError("every backup name of this second is taken: " + name + " and " +
+                         std::to_string(MaxNumberedNames - 1) + " numbered ones",
+                     EEXIST, "Wait a second and read again, or clear out " + folder + ".");
 }
 
 TBackupResult KeepReadBackup(std::span<const std::uint8_t> dump,
@@ -133,7 +107,8 @@ std::vector<TBackupEntry> ListBackups(const std::string& folder) {
     if (dir == nullptr) {
         if (errno == ENOENT)
             return entries;
-        Fail(errno);
+        const int code = errno;
+        throw EFileError(FileErrorMessage(code) + ": " + folder, code);
     }
     while (const dirent* entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
@@ -141,7 +116,8 @@ std::vector<TBackupEntry> ListBackups(const std::string& folder) {
             continue;
         const std::string path = folder + "/" + name;
         struct stat info {};
-        if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        // A link is no backup, wherever it points.
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
             continue;
         const auto modified =
             std::int64_t(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;

@@ -31,11 +31,12 @@ std::vector<std::string> BackupNames(const std::string& folder) {
     return names;
 }
 
-// The backup of that name; none when it is no regular file (any more).
+// The backup of that name; none when it is no regular file (any more). A link is none either:
+// it is not followed, as ListBackups does not follow it.
 std::optional<TBackupEntry> Entry(const std::string& folder, const std::string& name) {
     std::string path = folder + "/" + name;
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
         return std::nullopt;
     const auto modified = std::int64_t(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
     return TBackupEntry{std::move(path), name, static_cast<std::uint64_t>(info.st_size), modified};

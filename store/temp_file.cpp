@@ -14,7 +14,7 @@ TTempFile::TTempFile(const std::string& folder, const std::string& name) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         Path_ = folder + "/." + name + "." + std::to_string(::getpid()) + "." +
                 std::to_string(counter++) + ".tmp";
-        Fd_ = ::open(Path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        Fd_ = ::open(Path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (Fd_ >= 0 || errno != EEXIST)
             break;
     }

@@ -1,12 +1,14 @@
 #include "write_journal.h"
 
 #include "dump_file.h"
+#include "private_folder.h"
 
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <fcntl.h>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,22 +24,6 @@ constexpr const char* ImageKey = "image=";
 
 [[noreturn]] void Fail(int code) {
     throw EFileError(FileErrorMessage(code), code);
-}
-
-// mkdir -p; each folder made here is private to the user.
-void MakeFolders(const std::string& folder) {
-    for (std::size_t pos = folder.find('/', 1);; pos = folder.find('/', pos + 1)) {
-        const std::string prefix = folder.substr(0, pos);
-        if (::mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST)
-            Fail(errno);
-        if (pos == std::string::npos)
-            break;
-    }
-    struct stat info {};
-    if (::stat(folder.c_str(), &info) != 0)
-        Fail(errno);
-    if (!S_ISDIR(info.st_mode))
-        Fail(ENOTDIR);
 }
 
 std::string FileKey(const std::string& port) {
@@ -86,14 +72,11 @@ void Remove(const std::string& path) {
 } // namespace
 
 std::string WriteJournalFolder() {
-    const char* stateHome = std::getenv("XDG_STATE_HOME");
-    if (stateHome != nullptr && stateHome[0] == '/')
-        return std::string(stateHome) + "/vormel-config";
-    const char* home = std::getenv("HOME");
-    if (home == nullptr || home[0] != '/')
-        throw EFileError("No folder for the write record: neither XDG_STATE_HOME nor HOME is set",
-                         ENOENT);
-    return std::string(home) + "/.local/state/vormel-config";
+    return ProgramFolder(EXdgBase::State, "", "the write record");
+}
+
+std::string JournalFileKey(const std::string& port) {
+    return FileKey(port);
 }
 
 std::string TWriteJournal::RecordPath(const std::string& port) const {
@@ -106,23 +89,25 @@ std::string TWriteJournal::ImagePath(const std::string& port) const {
 
 TWriteRecord TWriteJournal::Begin(const std::string& port, std::span<const std::uint8_t> dump,
                                   std::chrono::system_clock::time_point when) const {
-    MakeFolders(Folder_);
+    MakePrivateFolder(Folder_);
     TWriteRecord record{port, UtcText(when), static_cast<int>(dump.size()) - 1, ImagePath(port)};
-    SaveDump(record.ImagePath, dump);
+    WritePrivateFile(Folder_, FileKey(port) + ".qcf",
+                     std::string(reinterpret_cast<const char*>(dump.data()), dump.size()));
     std::ostringstream text;
     text << PortKey << record.Port << '\n'
          << TimeKey << record.Time << '\n'
          << RangeKey << record.LastAddress << '\n'
          << ImageKey << record.ImagePath << '\n';
-    const std::string content = text.str();
-    SaveDump(RecordPath(port),
-             std::span(reinterpret_cast<const std::uint8_t*>(content.data()), content.size()));
+    WritePrivateFile(Folder_, FileKey(port) + ".record", text.str());
     return record;
 }
 
 std::optional<TWriteRecord> TWriteJournal::Find(const std::string& port) const {
     const std::string path = RecordPath(port);
-    std::FILE* file = std::fopen(path.c_str(), "re");
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    std::FILE* file = fd < 0 ? nullptr : ::fdopen(fd, "r");
+    if (fd >= 0 && file == nullptr)
+        ::close(fd);
     if (file == nullptr) {
         struct stat info {};
         if (::lstat(path.c_str(), &info) != 0)

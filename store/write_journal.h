@@ -21,6 +21,10 @@ namespace vormel {
 // the XDG rules say. Throws EFileError when neither it nor HOME names an absolute folder.
 std::string WriteJournalFolder();
 
+// The name a port's files in the folder begin with: the port with its characters other than
+// letters, digits, "." and "-" as %XX.
+std::string JournalFileKey(const std::string& port);
+
 struct TWriteRecord {
     std::string Port;      // the device, as the write opened it
     std::string Time;      // when the write began, UTC: "2026-12-22 10:53:07 UTC"
@@ -34,8 +38,8 @@ class TWriteJournal {
 
     // Records a write of `dump` (addresses 0..size-1) to `port`: the image first, then the
     // record, each written whole and synced, so that a record found always has its image.
-    // Creates the folder (mode 0700) when missing. Replaces an earlier record of the port.
-    // Throws EFileError.
+    // Creates the folder (mode 0700) when missing and refuses one that is not private
+    // (store/private_folder.h). Replaces an earlier record of the port. Throws EFileError.
     TWriteRecord
     Begin(const std::string& port, std::span<const std::uint8_t> dump,
           std::chrono::system_clock::time_point when = std::chrono::system_clock::now()) const;

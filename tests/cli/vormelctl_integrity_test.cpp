@@ -108,8 +108,9 @@ TEST_F(VormelctlTrackerTest, AWriteToATrackerThatFallsSilentAfterTheHelloIsNoSuc
         {"--no-pacing", "--last-address", "15", "--fault", "silent-after-hello"}, SampleImage());
     WriteFile(Work / "wanted.qcf", Prefix(OtherImage(), 16));
     const TCommandResult write = Run({"write", tracker.Device(), "wanted.qcf"});
-    EXPECT_NE(write.ExitCode, 0);
-    EXPECT_THAT(write.Err, HasSubstr("device not connected ?!?"));
+    // The stores went out; only the read-back's hello was not answered.
+    EXPECT_EQ(write.ExitCode, 1);
+    EXPECT_THAT(write.Err, HasSubstr("stored 0 to 15; the tracker did not answer the read-back"));
 }
 
 // The flag rules themselves are a table in the configuration tests; here one edit that keeps

@@ -217,12 +217,8 @@ TEST_F(VormelctlInterruptTest, KilledWriteLeavesARecordThatTheNextCommandReports
     const auto write = WriteUnderWay(tracker);
     write->Signal(SIGKILL);
     ASSERT_EQ(write->Wait(Patience), 128 + SIGKILL);
-    // A kill between the bytes of a store request leaves the tracker waiting for the rest; the
-    // test sends it as the killed tool would have, so that the next command starts in step.
-    const std::vector<TLogRecord> log = tracker.SettledLog();
-    const TBytes all = LoggedBytes(log);
-    CompleteCutOffStore(tracker.Device(), all, OtherImage());
-    std::this_thread::sleep_until(log.back().Time + LateAnswerSettle);
+    // The next command completes a store request the kill cut off (see the kill table below).
+    tracker.SettledLog();
 
     const TCommandResult read = Run({"read", "--fast", tracker.Device(), "-o", "after.qcf"});
     EXPECT_EQ(read.ExitCode, 0) << read.Err;
@@ -239,6 +235,67 @@ TEST_F(VormelctlInterruptTest, KilledWriteLeavesARecordThatTheNextCommandReports
     EXPECT_THAT(again.Err, Not(HasSubstr("did not end")));
     EXPECT_TRUE(std::filesystem::is_empty(Work / "data/state/vormel-config"));
 }
+
+// Where a kill cuts a write: after byte `Byte` (1 "W", 2 the address, 3 the value) of the store
+// of address `Address`.
+struct TKillPoint {
+    const char* Name;
+    std::size_t Address;
+    std::size_t Byte;
+};
+
+class KilledStoreTest : public VormelctlInterruptTest,
+                        public ::testing::WithParamInterface<TKillPoint> {};
+
+TEST_P(KilledStoreTest, TheNextCommandCompletesTheCutOffRequestBeforeItsHello) {
+    const TKillPoint point = GetParam();
+    // The bytes the tracker has from the write when the kill comes: the hello, then the stores.
+    const std::size_t cut = 1 + 3 * point.Address + point.Byte;
+    WriteFile(Work / "wanted.qcf", Prefix(OtherImage(), 128));
+    // The write is stopped (SIGSTOP) as soon as the emulator's log shows the byte, so that the
+    // log then tells exactly where it stands; a stop that came a byte late is tried again.
+    for (int attempt = 0;; ++attempt) {
+        ASSERT_LT(attempt, 10) << "the write was never stopped right after byte " << cut;
+        std::filesystem::remove_all(Work / "data/state");
+        TEmulatedTracker tracker({}, SampleImage());
+        auto write = std::make_unique<TBackgroundCommand>(
+            std::vector<std::string>{"write", tracker.Device(), "wanted.qcf"}, Work.Path());
+        ASSERT_GE(tracker.Log(cut, Patience).size(), cut) << write->Err();
+        write->Signal(SIGSTOP);
+        const std::size_t logged = tracker.SettledLog(cut).size();
+        write->Signal(SIGKILL);
+        ASSERT_EQ(write->Wait(Patience), 128 + SIGKILL);
+        if (logged != cut)
+            continue;
+
+        const TCommandResult read = Run({"read", "--fast", tracker.Device(), "-o", "after.qcf"});
+        ASSERT_EQ(read.ExitCode, 0) << read.Err;
+        if (point.Byte < 3) {
+            EXPECT_THAT(read.Err, HasSubstr("vormelctl: " + tracker.Device() +
+                                            ": an earlier write left its store request for "
+                                            "address " +
+                                            std::to_string(point.Address) + " cut off"));
+        }
+        // At every address the tracker's old byte or the image's, never a hello or end byte.
+        const TConfigImage memory = tracker.Memory();
+        for (std::size_t a = 0; a < TConfigImage::Size; ++a)
+            ASSERT_TRUE(memory.At(a) == SampleImage().At(a) || memory.At(a) == OtherImage().At(a))
+                << "address " << a << " holds " << int(memory.At(a));
+        for (std::size_t a = 0; a < point.Address; ++a)
+            ASSERT_EQ(memory.At(a), OtherImage().At(a)) << "address " << a;
+        EXPECT_EQ(FileBytes(Work / "after.qcf"), Prefix(memory, 128)) << read.Err;
+        // The record stays: the image is not stored whole.
+        EXPECT_THAT(read.Err, HasSubstr(NoticeFor(tracker.Device())));
+        return;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kills, KilledStoreTest,
+                         ::testing::Values(TKillPoint{"AfterTheStoreByte", 10, 1},
+                                           TKillPoint{"AfterTheAddress", 10, 2},
+                                           TKillPoint{"AfterTheValue", 10, 3},
+                                           TKillPoint{"AfterTheLastValue", 127, 3}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace vormel::test

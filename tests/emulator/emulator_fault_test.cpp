@@ -80,6 +80,25 @@ INSTANTIATE_TEST_SUITE_P(
                     {{'R', 5}, {P5}},
                     {{'W', 6, 0x22}, {0x22}},
                     {{'R', 6}, {P6}}}},
+        TFaultCase{"StoreDiffers",
+                   {"--fault", "store-differs=5"},
+                   {{{'W', 5, 0x10}, {0x11}},
+                    {{'R', 5}, {0x11}},
+                    {{'W', 6, 0x22}, {0x22}},
+                    {{'R', 6}, {0x22}}}},
+        TFaultCase{"LateStoreAnswersComeAllTheSame",
+                   {"--fault", "late-store=60"},
+                   {{{'W', 5, 0x11}, {0x11}}, {{'R', 5}, {0x11}}}},
+        TFaultCase{"IdentityChangesPerHello",
+                   {"--fault", "identity-changes"},
+                   {{{'!'}, {'A', 'T', 1, 2, 127}},
+                    {{'$', '!'}, {'A', 'T', 2, 2, 127}},
+                    {{'!'}, {'A', 'T', 3, 2, 127}}}},
+        TFaultCase{"LaterLastAddress",
+                   {"--fault", "later-last-address=40"},
+                   {{{'!'}, {'A', 'T', 1, 2, 127}},
+                    {{'$', '!'}, {'A', 'T', 1, 2, 40}},
+                    {{'!'}, {'A', 'T', 1, 2, 40}}}},
         TFaultCase{
             "SilentAfterTheHello",
             {"--fault", "silent-after-hello"},
@@ -157,6 +176,20 @@ TEST(EmulatorFaults, ALateReplyComesNoSoonerThanItsDelay) {
     const auto again = line.Send({'R', 5});
     EXPECT_EQ(line.Receive(1), TBytes{P5});
     EXPECT_GE(line.LastArrival() - again, 300ms);
+}
+
+TEST(EmulatorFaults, ALateStoreAnswerComesNoSoonerThanItsDelay) {
+    TPatternMemory memory;
+    TEmulatorProcess emulator(
+        {"--no-pacing", "--memory", memory.File.string(), "--fault", "late-store=300"});
+    TTrackerLine line(emulator.DevicePath());
+    for (const std::uint8_t address : {5, 9}) {
+        const auto sent = line.Send({'W', address, 0x33});
+        EXPECT_EQ(line.Receive(1), TBytes{0x33});
+        EXPECT_GE(line.LastArrival() - sent, 300ms) << "address " << int(address);
+    }
+    // Read requests are answered at once.
+    EXPECT_EQ(line.Exchange({'R', 6}, 1), TBytes{P6});
 }
 
 TEST(EmulatorFaults, ALateReplyKeepsItsPlaceInTheOrder) {

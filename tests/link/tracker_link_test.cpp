@@ -57,6 +57,7 @@ class TrackerLinkTest : public ::testing::Test {
         Link.ReadIdentity();
         Link.Close();
         ASSERT_EQ(Link.LastAddress(), lastAddress);
+        Link.BeginCommand(); // what follows is another command
         Baseline = Port.Written().size();
     }
     TBytes WrittenSinceBaseline() const {

@@ -4,6 +4,7 @@
 
 #include "config/config_image.h"
 #include "fake_serial_port.h"
+#include "link/tracker_link.h"
 #include "tests/support/pattern_byte.h"
 
 #include <chrono>
@@ -31,9 +32,19 @@ inline void ExpectHello(TFakeSerialPort& port, TBytes answer) {
     port.Expect(Bytes("!")).Answer(std::move(answer), TrackerDelay);
 }
 
-inline void ExpectReads(TFakeSerialPort& port, const TConfigImage& memory, int lastAddress) {
-    for (int a = 0; a <= lastAddress; ++a)
+// The read requests of 0..lastAddress in `order`, each answered from `memory`.
+inline void ExpectReads(TFakeSerialPort& port, const TConfigImage& memory, int lastAddress,
+                        EReadOrder order = EReadOrder::Ascending) {
+    for (int i = 0; i <= lastAddress; ++i) {
+        const int a = order == EReadOrder::Ascending ? i : lastAddress - i;
         port.Expect({'R', std::uint8_t(a)}).Answer({memory.At(std::size_t(a))}, TrackerDelay);
+    }
+}
+
+// Pass `pass` of a confirmed read.
+inline void ExpectPass(TFakeSerialPort& port, const TConfigImage& memory, int lastAddress,
+                       int pass) {
+    ExpectReads(port, memory, lastAddress, PassOrder(pass));
 }
 
 inline void ExpectStores(TFakeSerialPort& port, const TConfigImage& image, int lastAddress,

@@ -276,8 +276,8 @@ TEST_F(TrackerSessionTest, WriteAcceptedBeforeTheStoresGoesOn) {
 // A tracker whose reads give `passes` images in turn.
 void ExpectPasses(TFakeSerialPort& port, const std::vector<TConfigImage>& passes, int last) {
     ExpectHello(port, HelloAnswer(std::uint8_t(last)));
-    for (const TConfigImage& pass : passes)
-        ExpectReads(port, pass, last);
+    for (std::size_t pass = 0; pass < passes.size(); ++pass)
+        ExpectPass(port, passes[pass], last, int(pass));
     ExpectEnd(port);
 }
 
@@ -322,8 +322,8 @@ TEST_F(TrackerSessionTest, ReadsThatNeverAgreeFailNamingTheAddresses) {
     for (int pass = 0; pass < ConfirmedReadPasses; ++pass)
         passes.push_back(WithByte(WithByte(Memory, 3, std::uint8_t(pass)), 6, std::uint8_t(pass)));
     ExpectHello(Port, HelloAnswer(8));
-    for (const TConfigImage& pass : passes)
-        ExpectReads(Port, pass, 8);
+    for (std::size_t pass = 0; pass < passes.size(); ++pass)
+        ExpectPass(Port, passes[pass], 8, int(pass));
     TConfigImage image;
     try {
         ReadTrackerConfirmed(Link, "COM1", image, {});
@@ -372,13 +372,14 @@ TEST_F(TrackerSessionTest, AFirstPassPacedReadConfirmsAtTheReplyPace) {
         TTrackerLink link(port, clock);
         ExpectHello(port, HelloAnswer(8));
         ExpectReads(port, Memory, 8);
+        // The confirming read goes round the other way, also when it is asked again.
         if (c.LostAt >= 0) {
-            for (int a = 0; a < c.LostAt; ++a)
+            for (int a = 8; a > c.LostAt; --a)
                 port.Expect({'R', std::uint8_t(a)})
                     .Answer({Memory.At(std::size_t(a))}, TrackerDelay);
             port.Expect({'R', std::uint8_t(c.LostAt)});
         }
-        ExpectReads(port, Memory, 8);
+        ExpectReads(port, Memory, 8, EReadOrder::Descending);
         ExpectEnd(port);
         std::vector<int> progress;
         int confirmings = 0;
@@ -386,7 +387,7 @@ TEST_F(TrackerSessionTest, AFirstPassPacedReadConfirmsAtTheReplyPace) {
         hooks.Confirming = [&] { ++confirmings; };
         TConfigImage image;
 
-        ASSERT_EQ(ReadTrackerConfirmed(link, "COM1", image, hooks, true, nullptr, true),
+        ASSERT_EQ(ReadTrackerConfirmed(link, "COM1", image, hooks, true, nullptr, -1, true),
                   ESessionResult::Done);
 
         EXPECT_THAT(port.Problems(), IsEmpty());
@@ -414,6 +415,102 @@ TEST_F(TrackerSessionTest, StoresOfChosenAddressesBeyondTheRangeAreRefusedBefore
     }
     EXPECT_EQ(Port.WrittenBytes(), Bytes("!$"));
     EXPECT_THAT(Port.Problems(), IsEmpty());
+}
+
+// --- One tracker for one command ---------------------------------------------------------------
+
+TEST_F(TrackerSessionTest, EveryExchangeOfACommandMustShowTheFirstExchangesIdentity) {
+    const struct {
+        const char* Name;
+        TBytes Second; // the hello answer of the command's second exchange
+        bool Changed;
+    } cases[] = {
+        {"Same", HelloAnswer(8), false},
+        {"OtherRange", HelloAnswer(5), true},
+        {"OtherFirstByte", {'A', 'T', 7, 2, 8}, true},
+        {"OtherSecondByte", {'A', 'T', 1, 9, 8}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TVirtualClock clock;
+        TFakeSerialPort port(clock);
+        TTrackerLink link(port, clock);
+        ExpectHello(port, HelloAnswer(8));
+        ExpectReads(port, Memory, 8);
+        ExpectEnd(port);
+        ExpectHello(port, c.Second);
+        if (!c.Changed)
+            ExpectStores(port, Memory, 8);
+        TConfigImage image;
+        ASSERT_EQ(ReadTracker(link, "COM1", image, {}), ESessionResult::Done);
+        if (c.Changed) {
+            try {
+                WriteTracker(link, "COM1", Memory, {});
+                FAIL() << "a write went on to another tracker";
+            } catch (const EVaCommError& error) {
+                EXPECT_STREQ(error.what(), IdentityChangedMessage);
+                EXPECT_NE(error.Detail().find("1 2 8"), std::string::npos) << error.Detail();
+            }
+            EXPECT_EQ(link.LastAddress(), 8);
+            EXPECT_FALSE(link.IsOpen());
+            // Nothing but the hello went out: no store, no end byte.
+            EXPECT_EQ(port.WrittenBytes().back(), '!');
+        } else {
+            ExpectEnd(port);
+            EXPECT_EQ(WriteTracker(link, "COM1", Memory, {}), ESessionResult::Done);
+        }
+        EXPECT_THAT(port.Problems(), IsEmpty());
+
+        // A new command may meet another tracker.
+        link.BeginCommand();
+        ExpectHello(port, HelloAnswer(5));
+        ExpectReads(port, Memory, 5);
+        ExpectEnd(port);
+        EXPECT_EQ(ReadTracker(link, "COM1", image, {}), ESessionResult::Done);
+        EXPECT_THAT(port.Problems(), IsEmpty());
+    }
+}
+
+TEST_F(TrackerSessionTest, AReadBackOfAnotherRangeThanTheStoredOneFails) {
+    ExpectHello(Port, HelloAnswer(8));
+    ExpectStores(Port, Memory, 8);
+    ExpectEnd(Port);
+    ExpectHello(Port, HelloAnswer(8));
+    ExpectPass(Port, Memory, 8, 0);
+    ExpectEnd(Port);
+    ASSERT_EQ(WriteTracker(Link, "COM1", Memory, {}), ESessionResult::Done);
+    TConfigImage image;
+    // The same tracker, but the command stored 0 to 9 (as a caller that learnt it elsewhere).
+    try {
+        ReadTrackerConfirmed(Link, "COM1", image, {}, false, &Memory, 9);
+        FAIL() << "a read-back of 0 to 8 verified a store of 0 to 9";
+    } catch (const EVaCommError& error) {
+        EXPECT_STREQ(error.what(), "the tracker reports addresses 0 to 8 for the read-back, not "
+                                   "0 to 9 as stored");
+    }
+    EXPECT_FALSE(Link.IsOpen());
+}
+
+// --- Late answers before a hello ---------------------------------------------------------------
+
+TEST_F(TrackerSessionTest, BytesOnTheLineBeforeTheHelloAreDropped) {
+    for (const bool fast : {false, true}) {
+        SCOPED_TRACE(fast ? "reply-paced" : "paced");
+        TVirtualClock clock;
+        TFakeSerialPort port(clock);
+        TTrackerLink link(port, clock);
+        // The late reply of an earlier command, coming in just after the open.
+        port.Inject(0x5A, 1ms);
+        port.Inject(0x5B, 15ms);
+        ExpectHello(port, HelloAnswer(8));
+        ExpectReads(port, Memory, 8);
+        ExpectEnd(port);
+        TConfigImage image;
+        ASSERT_EQ(ReadTracker(link, "COM1", image, {}, fast), ESessionResult::Done);
+        for (std::size_t a = 0; a <= 8; ++a)
+            ASSERT_EQ(image.At(a), Memory.At(a)) << "address " << a;
+        EXPECT_THAT(port.Problems(), IsEmpty());
+    }
 }
 
 TEST(AddressListTest, JoinsRunsOfAddresses) {

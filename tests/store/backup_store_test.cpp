@@ -64,6 +64,23 @@ TEST(KeepBackup, WritesEachReadAsItsOwnFileAndListsThemNewestFirst) {
     EXPECT_EQ(list[1].Size, 32u);
 }
 
+TEST(KeepBackup, AFullSetOfNamesForOneSecondSaysSo) {
+    TTempDir home;
+    const std::string folder = home / "share/vormel-config/backups";
+    const std::string first = KeepBackup(folder, std::vector<std::uint8_t>(8, 1), "N0CALL", Noon);
+    const std::string stem = first.substr(0, first.size() - 4);
+    for (int n = 2; n <= 10000; ++n)
+        test::WriteFile(stem + "-" + std::to_string(n) + ".qcf", "x");
+    try {
+        KeepBackup(folder, std::vector<std::uint8_t>(8, 2), "N0CALL", Noon);
+        FAIL() << "a backup was kept under a taken name";
+    } catch (const EFileError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "every backup name of this second is taken: 20261222T105307Z-N0CALL.qcf and "
+                  "9999 numbered ones");
+    }
+}
+
 TEST(KeepBackup, ReadsFinishingAtTheSameMomentKeepABackupEach) {
     TTempDir home;
     const std::string folder = home / "backups";

@@ -49,7 +49,8 @@ TEST_F(TNewestBackupsTest, AreTheHeadOfTheWholeListCutAnywhere) {
 
     const std::string folder = Dir.Path().string();
     const std::vector<TBackupEntry> all = ListBackups(folder);
-    ASSERT_EQ(all.size(), 9u);
+    // The link is passed over too: backups are regular files, and no link is followed.
+    ASSERT_EQ(all.size(), 8u);
     for (std::size_t count = 0; count <= all.size() + 2; ++count) {
         const std::vector<TBackupEntry> newest = ListNewestBackups(folder, count);
         ASSERT_EQ(newest.size(), std::min(count, all.size())) << count;

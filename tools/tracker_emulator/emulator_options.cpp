@@ -60,6 +60,15 @@ void ParseFault(const std::string& faultText, TTrackerFaults& faults) {
             throw EUsageError("lose-line-after is given twice");
         faults.LoseLineAfter = ParseNumber(value, 0, std::numeric_limits<std::uint32_t>::max(),
                                            "the request count of lose-line-after");
+    } else if (!hasValue && name == "identity-changes") {
+        faults.IdentityChanges = true;
+    } else if (hasValue && name == "later-last-address") {
+        faults.LaterLastAddress = ParseAddress(value, name);
+    } else if (hasValue && name == "store-differs") {
+        faults.StoreDiffers.insert(ParseAddress(value, name));
+    } else if (hasValue && name == "late-store") {
+        faults.LateStore =
+            std::chrono::milliseconds(ParseNumber(value, 0, 600'000, "the delay of " + name));
     } else if (hasValue && name == "ignore-store") {
         if (value == "all")
             faults.IgnoreEveryStore = true;
@@ -166,6 +175,11 @@ whenever they come, are its address and value.
       lose-line-after=N   serve N requests ("!", "R", "W", "$"), then close the line and
                           exit 0
       ignore-store=N|all  answer "W" for address N (or any) but do not store it
+      store-differs=N     "W" for address N stores the value with its lowest bit flipped
+                          (and answers what it stored)
+      late-store=MS       every answer to "W" comes MS ms late
+      identity-changes    the first identity byte counts the hellos: 1, 2, 3, ...
+      later-last-address=N  from the second hello on, report N as the last address
   --help              show this text
   --version           show the version
 

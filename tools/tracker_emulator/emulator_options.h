@@ -34,6 +34,10 @@ struct TTrackerFaults {
     bool SilentAfterHello = false;      // answers the hello, then nothing more
     // Seeds the surplus bytes: about one answer in eight gets one more, random, byte.
     std::optional<std::uint32_t> SurplusSeed;
+    bool IdentityChanges = false;                 // the first identity byte counts the hellos
+    std::optional<std::uint8_t> LaterLastAddress; // reported from the second hello on
+    std::set<std::uint8_t> StoreDiffers;    // "W" stores the value with its lowest bit flipped
+    std::chrono::milliseconds LateStore{0}; // every answer to "W" comes this late
 };
 
 // How the emulated tracker answers.

@@ -68,15 +68,19 @@ TTrackerAnswer TTrackerMachine::TakeRequestByte(std::uint8_t byte) {
     }
 }
 
-TTrackerAnswer TTrackerMachine::Hello() const {
+TTrackerAnswer TTrackerMachine::Hello() {
+    const TTrackerFaults& faults = Profile_.Faults;
+    ++Hellos_;
     TTrackerAnswer answer;
     // An empty hello text stands for a tracker that says nothing at all.
     if (Profile_.Hello.empty())
         return answer;
     answer.Bytes.assign(Profile_.Hello.begin(), Profile_.Hello.end());
-    if (!Profile_.Faults.NoIdentity)
-        answer.Bytes.insert(answer.Bytes.end(),
-                            {IdentityFirst, IdentitySecond, Profile_.LastAddress});
+    const auto first = faults.IdentityChanges ? static_cast<std::uint8_t>(Hellos_) : IdentityFirst;
+    const std::uint8_t last =
+        Hellos_ > 1 && faults.LaterLastAddress ? *faults.LaterLastAddress : Profile_.LastAddress;
+    if (!faults.NoIdentity)
+        answer.Bytes.insert(answer.Bytes.end(), {first, IdentitySecond, last});
     answer.Bytes.insert(answer.Bytes.end(), std::size_t(Profile_.Faults.ExtraAfterIdentity),
                         StrayByte);
     return answer;
@@ -104,9 +108,11 @@ TTrackerAnswer TTrackerMachine::StoreReply(std::uint8_t address, std::uint8_t va
     if (faults.IgnoreEveryStore || faults.IgnoreStore.contains(address)) {
         answer.Bytes.push_back(value); // claims to have stored it
     } else {
-        Memory_.Store(address, value);
+        const bool differs = faults.StoreDiffers.contains(address);
+        Memory_.Store(address, differs ? static_cast<std::uint8_t>(value ^ 0x01) : value);
         answer.Bytes.push_back(Memory_.Read(address));
     }
+    answer.Delay = faults.LateStore;
     if (faults.StrayByte.contains(address))
         answer.Bytes.push_back(StrayByte);
     return answer;

@@ -39,7 +39,7 @@ class TTrackerMachine {
   private:
     enum class TState { Request, ReadAddress, StoreAddress, StoreValue, LineGone };
 
-    TTrackerAnswer Hello() const;
+    TTrackerAnswer Hello();
     TTrackerAnswer ReadReply(std::uint8_t address);
     TTrackerAnswer StoreReply(std::uint8_t address, std::uint8_t value);
     TTrackerAnswer TakeRequestByte(std::uint8_t byte);
@@ -52,6 +52,7 @@ class TTrackerMachine {
     std::uint8_t Address_ = 0;
     std::uint64_t Requests_ = 0;
     bool Greeted_ = false;
+    std::uint64_t Hellos_ = 0;
     std::map<std::uint8_t, std::uint64_t> UnsteadyReads_; // reads of each unsteady address
     std::mt19937 Surplus_;
 };

@@ -1,0 +1,139 @@
+// Faults of the line and the tracker in pairs, against the emulator at its real pace: the
+// verbs end in a clear error, with nothing kept or stored on the strength of a wrong read, or
+// they succeed with the tracker's true memory.
+
+#include "vormelctl_fixture.h"
+
+#include "tests/support/command_runner.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+
+namespace vormel::test {
+namespace {
+
+// What the tracker's memory holds once the verb has ended.
+enum class EMemoryAfter { AsBefore, Wanted };
+
+struct TFaultRun {
+    const char* Name;
+    std::vector<std::string> Faults; // emulator options beside --last-address 31
+    std::vector<std::string> Verb;   // PORT stands for the device
+    int ExitCode;
+    const char* Error; // a pattern of standard error; none: nothing on it
+    EMemoryAfter Memory;
+};
+
+std::ostream& operator<<(std::ostream& out, const TFaultRun& run) {
+    return out << run.Name;
+}
+
+constexpr const char* Shifted =
+    "(vormelctl: /dev/.+: (No reply from the tracker at address [0-9]+|reads of the tracker do "
+    "not agree at .*|unexpected bytes from the tracker during the read)\n(vormelctl: .*\n)*)";
+
+const TFaultRun Runs[] = {
+    {"SurplusAndMissingReplyCancelOutReplyPaced",
+     {"--fault", "stray-byte=0", "--fault", "no-reply=31"},
+     {"read", "PORT"},
+     1,
+     Shifted,
+     EMemoryAfter::AsBefore},
+    {"LateSurplusAndMissingReplyPaced",
+     {"--fault", "late-reply=10:60", "--fault", "stray-byte=10", "--fault", "no-reply=11"},
+     {"read", "--paced", "PORT"},
+     1,
+     Shifted,
+     EMemoryAfter::AsBefore},
+    {"LateSurplusAndMissingReplyReplyPaced",
+     {"--fault", "late-reply=10:60", "--fault", "stray-byte=10", "--fault", "no-reply=11"},
+     {"read", "PORT"},
+     1,
+     Shifted,
+     EMemoryAfter::AsBefore},
+    {"SetOnALineThatShiftsStoresNothing",
+     {"--fault", "stray-byte=0", "--fault", "no-reply=31"},
+     {"set", "PORT", "CallSign=DL1ABC-7"},
+     1,
+     Shifted,
+     EMemoryAfter::AsBefore},
+    {"ReadBackOfAnotherRange",
+     {"--fault", "later-last-address=20", "--fault", "store-differs=25"},
+     {"write", "PORT", "wanted.qcf"},
+     1,
+     "vormelctl: /dev/.+: the tracker's identity changed during the command\n(vormelctl: .*\n)*",
+     EMemoryAfter::Wanted},
+    {"IdentityChangesBetweenReadAndStore",
+     {"--fault", "identity-changes"},
+     {"set", "PORT", "CallSign=DL1ABC-7"},
+     1,
+     "vormelctl: /dev/.+: the tracker's identity changed during the command\n(vormelctl: .*\n)*",
+     EMemoryAfter::AsBefore},
+    {"AStoreThatStoresAnotherValue",
+     {"--fault", "store-differs=25"},
+     {"write", "PORT", "wanted.qcf"},
+     1,
+     "vormelctl: /dev/.+: the tracker does not hold what was stored: 1 address differ\n"
+     "(vormelctl: .*\n)*vormelctl: address 25: sent 0x[0-9A-F]{2}, read 0x[0-9A-F]{2}\n"
+     "(vormelctl: .*\n)*",
+     EMemoryAfter::Wanted},
+    {"LateStoreAnswersAreWaitedOut",
+     {"--fault", "late-store=150"},
+     {"write", "PORT", "wanted.qcf"},
+     0,
+     nullptr,
+     EMemoryAfter::Wanted},
+    {"LateStoreAnswersAndALateReply",
+     {"--fault", "late-store=100", "--fault", "late-reply=5:200"},
+     {"write", "PORT", "wanted.qcf"},
+     0,
+     nullptr,
+     EMemoryAfter::Wanted},
+};
+
+class FaultPairTest : public VormelctlTrackerTest,
+                      public ::testing::WithParamInterface<TFaultRun> {};
+
+TEST_P(FaultPairTest, EndsInAClearErrorOrWithTheTrackersTrueMemory) {
+    const TFaultRun& run = GetParam();
+    std::vector<std::string> options{"--last-address", "31"};
+    options.insert(options.end(), run.Faults.begin(), run.Faults.end());
+    TEmulatedTracker tracker(options, SampleImage());
+    const TBytes earlier = Prefix(OtherImage(), 32);
+    WriteFile(Work / "config.qcf", earlier);
+    WriteFile(Work / "wanted.qcf", Prefix(OtherImage(), 32));
+
+    std::vector<std::string> args = run.Verb;
+    for (std::string& arg : args)
+        if (arg == "PORT")
+            arg = tracker.Device();
+    const TCommandResult result = Run(args);
+
+    EXPECT_EQ(result.ExitCode, run.ExitCode) << result.Err;
+    if (run.Error)
+        EXPECT_TRUE(std::regex_match(result.Err, std::regex(run.Error))) << result.Err;
+    else
+        EXPECT_EQ(result.Err, "");
+    if (run.ExitCode != 0 && run.Verb.front() == "read")
+        EXPECT_EQ(FileBytes(Work / "config.qcf"), earlier) << "a failed read replaced the dump";
+    const bool wanted = run.Memory == EMemoryAfter::Wanted;
+    if (!wanted)
+        tracker.SettledLog(); // a store sent in error has reached the memory by now
+    const TConfigImage memory = wanted ? tracker.MemoryOnceItHolds(OtherImage()) : tracker.Memory();
+    // A store that stores another value leaves that one address wrong.
+    const bool differs =
+        std::find(run.Faults.begin(), run.Faults.end(), "store-differs=25") != run.Faults.end();
+    for (std::size_t a = 0; a <= 31; ++a)
+        if (!(differs && a == 25))
+            EXPECT_EQ(memory.At(a), (wanted ? OtherImage() : SampleImage()).At(a))
+                << "address " << a;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, FaultPairTest, ::testing::ValuesIn(Runs),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+} // namespace
+} // namespace vormel::test
