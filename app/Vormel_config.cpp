@@ -199,8 +199,10 @@ std::optional<TConfigImage> TForm1::EncodeFieldsOrShowError(ECommandKind kind) {
     const TConfigFields fields = GatherFields();
     try {
         return EncodeImage(fields);
-    } catch (const EConvertError& error) {
-        const TFieldBox* field = FindBox(FieldBoxes_, error.Setting());
+    } catch (const std::exception& error) {
+        // A conversion error names the setting whose text failed.
+        const auto* convert = dynamic_cast<const EConvertError*>(&error);
+        const TFieldBox* field = convert ? FindBox(FieldBoxes_, convert->Setting()) : nullptr;
         const QString again =
             kind == ECommandKind::Write ? QStringLiteral("Write") : QStringLiteral("Save");
         const QString detail =
