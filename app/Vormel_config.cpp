@@ -331,8 +331,10 @@ std::optional<TConfigImage> TForm1::EncodeFieldsOrShowError(const QString& verb)
     const TConfigFields fields = GatherFields();
     try {
         return EncodeImage(fields);
-    } catch (const EConvertError& error) {
-        const TFieldBox* field = FindBox(FieldBoxes_, error.Setting());
+    } catch (const std::exception& error) {
+        // A conversion error names the setting whose text failed.
+        const auto* convert = dynamic_cast<const EConvertError*>(&error);
+        const TFieldBox* field = convert ? FindBox(FieldBoxes_, convert->Setting()) : nullptr;
         const QString& again = verb;
         const QString detail =
             field ? QStringLiteral("The value in “%1” is not a whole number. Correct it and "

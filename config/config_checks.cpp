@@ -152,9 +152,15 @@ class TChecker {
 
     void CheckFlags() {
         const std::uint8_t flags = Image_.At(layout::Flags);
-        if (!IsEncodableFlags(flags))
-            Warn("Flags", ToDecimal(flags),
-                 "the report options byte is 0, 1, 4 or 5; the tracker may read other bits");
+        if (IsEncodableFlags(flags))
+            return;
+        // "0, 1, 4 or 5"
+        const std::vector<std::uint8_t> values = EncodableFlags();
+        std::string list;
+        for (std::size_t i = 0; i < values.size(); ++i)
+            list += (i == 0 ? "" : i + 1 == values.size() ? " or " : ", ") + ToDecimal(values[i]);
+        Warn("Flags", ToDecimal(flags),
+             "the report options byte is " + list + "; the tracker may read other bits");
     }
 
     bool Warned(std::string_view member) const {

@@ -7,16 +7,11 @@
 namespace vormel {
 
 namespace {
-using namespace setting;
-const std::array<TFieldInfo, 16> Table = {
-    CallSign,           Path,           SymbolTable, SymbolCode,
-    BeaconText,         BeaconInterval, TxDelay,     PathingRate,
-    BeaconTextInterval, LowSpeed,       HighSpeed,   SlowBeaconRate,
-    FastBeaconRate,     GpsConfig,      CseSpd,      Altitude,
-};
+using setting::Table;
+using TOrder = std::array<const TFieldInfo*, std::tuple_size_v<TFieldTable>>;
 
-std::array<const TFieldInfo*, 16> SortedBySteps() {
-    std::array<const TFieldInfo*, 16> order{};
+TOrder SortedBySteps() {
+    TOrder order{};
     for (std::size_t i = 0; i < Table.size(); ++i)
         order[i] = &Table[i];
     std::stable_sort(order.begin(), order.end(),
@@ -108,12 +103,12 @@ std::string StorageText(const TFieldInfo& field) {
 
 } // namespace
 
-const std::array<TFieldInfo, 16>& FieldTable() {
+const TFieldTable& FieldTable() {
     return Table;
 }
 
-const std::array<const TFieldInfo*, 16>& EncodingOrder() {
-    static const std::array<const TFieldInfo*, 16> order = SortedBySteps();
+const TOrder& EncodingOrder() {
+    static const TOrder order = SortedBySteps();
     return order;
 }
 

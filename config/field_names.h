@@ -218,12 +218,22 @@ inline constexpr TFieldInfo Altitude =
     Flag({"Altitude", "altitude", 14, "Adds the altitude (/A=aaaaaa) to every position frame."},
          &F::Altitude, static_cast<std::uint8_t>(~(layout::FlagAltitude - 1)));
 
+// Every setting, in the order the command-line tool and the help list them.
+inline constexpr std::array Table = {
+    CallSign,           Path,           SymbolTable, SymbolCode,
+    BeaconText,         BeaconInterval, TxDelay,     PathingRate,
+    BeaconTextInterval, LowSpeed,       HighSpeed,   SlowBeaconRate,
+    FastBeaconRate,     GpsConfig,      CseSpd,      Altitude,
+};
+
 } // namespace setting
 
+using TFieldTable = decltype(setting::Table);
+
 // Every setting, in the order the command-line tool lists them.
-const std::array<TFieldInfo, 16>& FieldTable();
+const TFieldTable& FieldTable();
 // Every setting in the encoder's order, ascending Step.
-const std::array<const TFieldInfo*, 16>& EncodingOrder();
+const std::array<const TFieldInfo*, std::tuple_size_v<TFieldTable>>& EncodingOrder();
 // The setting of that name, or nullptr.
 const TFieldInfo* FindField(std::string_view name);
 

@@ -34,4 +34,12 @@ bool IsEncodableFlags(std::uint8_t flags) {
     return (flags & ~stored) == 0;
 }
 
+std::vector<std::uint8_t> EncodableFlags() {
+    std::vector<std::uint8_t> values;
+    for (int flags = 0; flags < 256; ++flags)
+        if (IsEncodableFlags(std::uint8_t(flags)))
+            values.push_back(std::uint8_t(flags));
+    return values;
+}
+
 } // namespace vormel

@@ -30,4 +30,7 @@ std::uint8_t EditedFlags(std::uint8_t flags, const TConfigFields& fields,
 // Whether the encoder could have written `flags`: only bits that a yes stores are set.
 bool IsEncodableFlags(std::uint8_t flags);
 
+// The flags bytes the encoder writes, ascending: 0, 1, 4 and 5.
+std::vector<std::uint8_t> EncodableFlags();
+
 } // namespace vormel

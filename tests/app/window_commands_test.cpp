@@ -10,6 +10,7 @@
 #include "link/vacomm.h"
 #include "link/vacomm_error.h"
 #include "tests/app/recording_boxes.h"
+#include "tests/app/refusing_port.h"
 #include "tests/app/status_text.h"
 #include "tests/support/emulator_log.h"
 #include "tests/support/emulator_process.h"
@@ -73,22 +74,6 @@ TConfigFields WindowFields() {
     fields.Altitude = true;
     return fields;
 }
-
-// A port that cannot be opened, for the reason its error gives.
-class TRefusingPort final : public ISerialPort {
-  public:
-    TRefusingPort(std::string message, std::string detail)
-        : Message_(std::move(message)), Detail_(std::move(detail)) {}
-    void Open(const std::string&) override { throw EVaCommError(Message_, Detail_); }
-    bool WriteByte(std::uint8_t) override { return false; }
-    bool ReadByte(std::uint8_t&) override { return false; }
-    bool ReadByteWithin(std::uint8_t&, std::chrono::microseconds) override { return false; }
-    void Close() override {}
-    bool IsOpen() const override { return false; }
-
-  private:
-    std::string Message_, Detail_;
-};
 
 } // namespace
 

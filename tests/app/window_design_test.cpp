@@ -7,6 +7,7 @@
 #include "config/config_fields.h"
 #include "link/port_discovery.h"
 #include "tests/app/recording_boxes.h"
+#include "tests/app/window_control.h"
 #include "tests/support/sample_settings.h"
 
 #include <QCheckBox>
@@ -84,10 +85,7 @@ class TWindowDesignTest : public QObject {
     std::unique_ptr<TForm1> Form;
 
     template <class T> T* Control(const QString& name) {
-        T* control = Form->findChild<T*>(name);
-        if (!control)
-            qFatal("no control %s", qPrintable(name));
-        return control;
+        return vormel::test::WindowControl<T>(*Form, name);
     }
 
     // The designed control that has the focus (a drop-down list's edit part counts as the

@@ -4,9 +4,9 @@
 
 #include "app/Vormel_config.h"
 #include "config/field_names.h"
-#include "link/serial_port.h"
-#include "link/vacomm_error.h"
 #include "tests/app/recording_boxes.h"
+#include "tests/app/refusing_port.h"
+#include "tests/app/window_control.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -54,24 +54,6 @@ const TBoxName BoxNames[] = {
     {"Altitude", "CheckBox2", "altitude"},
 };
 
-// A port that refuses to open and counts the attempts: a command that starts opens it.
-class TCountingPort final : public ISerialPort {
-  public:
-    explicit TCountingPort(std::atomic<int>& opens) : Opens_(opens) {}
-    void Open(const std::string&) override {
-        ++Opens_;
-        throw EVaCommError("the port is not there", "");
-    }
-    bool WriteByte(std::uint8_t) override { return false; }
-    bool ReadByte(std::uint8_t&) override { return false; }
-    bool ReadByteWithin(std::uint8_t&, std::chrono::microseconds) override { return false; }
-    void Close() override {}
-    bool IsOpen() const override { return false; }
-
-  private:
-    std::atomic<int>& Opens_;
-};
-
 } // namespace
 
 class TWindowHelpTest : public QObject {
@@ -83,10 +65,7 @@ class TWindowHelpTest : public QObject {
     std::unique_ptr<TForm1> Form;
 
     template <class T> T* Control(const QString& name) {
-        T* control = Form->findChild<T*>(name);
-        if (!control)
-            qFatal("no control %s", qPrintable(name));
-        return control;
+        return vormel::test::WindowControl<T>(*Form, name);
     }
 
     // What a screen reader hears of a box: for an editable list, of its text part, which takes
@@ -112,7 +91,10 @@ class TWindowHelpTest : public QObject {
         Boxes.Shown.clear();
         Opens = 0;
         TWindowServices services;
-        services.MakePort = [this] { return std::make_unique<TCountingPort>(Opens); };
+        services.MakePort = [this] {
+            return std::make_unique<vormel::test::TRefusingPort>("the port is not there", "",
+                                                                 &Opens);
+        };
         Form = std::make_unique<TForm1>(Boxes, nullptr, std::move(services));
         Form->show();
         QVERIFY(QTest::qWaitForWindowActive(Form.get()));

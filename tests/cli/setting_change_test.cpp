@@ -48,7 +48,7 @@ TEST(SettingsHelp, WrapsEveryLineWithinSeventyNineColumns) {
         for (char c : line)
             characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
         EXPECT_LE(characters, 79u) << line;
-        EXPECT_NE(line.back(), ' ') << line;
+        EXPECT_TRUE(line.empty() || line.back() != ' ') << line;
         indented += line.rfind("    ", 0) == 0;
     }
     EXPECT_GT(indented, 3 * 16);

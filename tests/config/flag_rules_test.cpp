@@ -1,13 +1,16 @@
 // The flags byte: how each flag reads it, what the encoder writes, and what an edit of one flag
 // keeps of the bits the tracker holds.
 
+#include "config/config_checks.h"
 #include "config/decode_image.h"
 #include "config/encode_image.h"
 #include "config/flag_rules.h"
 #include "config/image_layout.h"
+#include "tests/support/sample_settings.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -26,6 +29,24 @@ TEST(FlagRules, EveryByteReadsAsBitZeroAndFourOrMore) {
                   byte == 0 || byte == 1 || byte == 4 || byte == 5)
             << byte;
     }
+}
+
+TEST(FlagRules, ACheckWarnsOfAByteTheEncoderDoesNotWrite) {
+    EXPECT_EQ(EncodableFlags(), (std::vector<std::uint8_t>{0, 1, 4, 5}));
+    for (const std::uint8_t flags : {std::uint8_t(2), std::uint8_t(6), std::uint8_t(0x80)}) {
+        TConfigImage image = EncodeImage(test::SampleSettings());
+        image.Set(layout::Flags, flags);
+        const std::vector<TCheckWarning> warnings = CheckImage(image);
+        const TCheckWarning expected{"Flags", std::to_string(flags),
+                                     "the report options byte is 0, 1, 4 or 5; the tracker may "
+                                     "read other bits"};
+        EXPECT_NE(std::find(warnings.begin(), warnings.end(), expected), warnings.end())
+            << int(flags);
+    }
+    TConfigImage plain = EncodeImage(test::SampleSettings());
+    plain.Set(layout::Flags, 5);
+    for (const TCheckWarning& warning : CheckImage(plain))
+        EXPECT_NE(warning.Member, "Flags");
 }
 
 TEST(FlagRules, TheEncoderWritesTheSumOfOneAndFour) {
