@@ -1,9 +1,10 @@
-// vormelctl ports [--probe] [DEVICE ...]: the serial ports the system has (or the devices
+// vormelctl ports [--probe] [--json] [DEVICE ...]: the serial ports the system has (or the devices
 // named), with their stable name, description, USB ids and the programs holding them. With
 // --probe, each port nobody holds gets the hello, one at a time; a tracker that answers is
 // shown with its identity bytes and last address and is sent the end byte. Without --probe
 // nothing is sent to any port.
 
+#include "ports_json.h"
 #include "verbs.h"
 
 #include "link/link_clock.h"
@@ -101,6 +102,11 @@ int RunPorts(const TVerbArgs& args) {
         for (const std::string& device : devices)
             entries.push_back(DescribePort(ResolvePortName(device).DevicePath));
     }
+    const bool json = args.Flag("json");
+    if (entries.empty() && json) {
+        std::fputs(PortsJson({}).c_str(), stdout);
+        return probe ? NoTrackerExit : 0;
+    }
     if (entries.empty()) {
         std::fprintf(stderr, "vormelctl: the system reports no serial ports\n");
         return probe ? NoTrackerExit : 0;
@@ -113,23 +119,30 @@ int RunPorts(const TVerbArgs& args) {
     TVaComm port;
     TSystemClock clock;
     bool trackerFound = false;
+    std::vector<TPortReport> reports;
     for (const TPortEntry& entry : entries) {
         // Looked up before anything is opened, so that the probe itself is never seen.
         const std::vector<TPortHolder> holders = PortHolders(entry.Device);
         std::vector<std::string> row = {entry.Device, entry.StableName, entry.Description,
                                         UsbIds(entry), HoldersText(holders)};
+        reports.push_back({entry, holders, std::nullopt, false});
         if (probe) {
             if (!holders.empty()) {
                 row.push_back("not probed: in use");
+                reports.back().NotProbed = true;
             } else {
                 const TProbeResult result = ProbePort(port, clock, entry.Device);
                 trackerFound = trackerFound || result.Outcome == TProbeResult::EOutcome::Tracker;
                 row.push_back(ProbeText(result));
+                reports.back().Probe = result;
             }
         }
         rows.push_back(std::move(row));
     }
-    PrintTable(rows);
+    if (json)
+        std::fputs(PortsJson(reports).c_str(), stdout);
+    else
+        PrintTable(rows);
     return probe && !trackerFound ? NoTrackerExit : 0;
 }
 

@@ -1,7 +1,8 @@
-// vormelctl show [--json] FILE: the settings held in a dump file.
+// vormelctl show [--json] FILE...: the settings held in dump files.
 
 #include "cli_output.h"
 #include "dump_image.h"
+#include "several_files.h"
 #include "verbs.h"
 
 #include "config/decode_image.h"
@@ -11,18 +12,20 @@
 namespace vormel::cli {
 
 int RunShow(const TVerbArgs& args) {
-    const std::string& path = args.Operands().front();
-    TConfigImage image;
-    std::size_t size = 0;
-    if (!LoadDumpImage(path, image, size))
-        return 1;
-    NoteShortDump(path, size);
-    const TConfigFields fields = DecodeImage(image);
-    if (args.Flag("json"))
-        PrintFieldsJson(stdout, fields);
-    else
-        PrintFields(stdout, fields);
-    return 0;
+    const bool json = args.Flag("json");
+    return ForEachFile(args.Operands(), json, [&](const std::string& path, std::FILE* out) {
+        TConfigImage image;
+        std::size_t size = 0;
+        if (!LoadDumpImage(path, image, size))
+            return 1;
+        NoteShortDump(path, size);
+        const TConfigFields fields = DecodeImage(image);
+        if (json)
+            PrintFieldsJson(out, fields);
+        else
+            PrintFields(out, fields);
+        return 0;
+    });
 }
 
 } // namespace vormel::cli

@@ -132,7 +132,8 @@ TEST_F(VormelctlTrackerTest, WriteVerifiesAndCatchesATrackerThatIgnoresStores) {
     TEmulatedTracker faithful({"--no-pacing", "--last-address", "47"}, SampleImage());
     const TCommandResult good = Run({"write", faithful.Device(), "wanted.qcf"});
     EXPECT_EQ(good.ExitCode, 0) << good.Err;
-    EXPECT_THAT(good.Err, IsEmpty());
+    EXPECT_THAT(good.Err, HasSubstr("vormelctl: wanted.qcf is stored in " + faithful.Device() +
+                                    " and read back alike; its backup is "));
     EXPECT_EQ(Prefix(faithful.Memory(), 48), Prefix(OtherImage(), 48));
 }
 
