@@ -71,6 +71,23 @@ TEST_F(VormelctlTrackerTest, SetFromASettingsTextStoresOnlyWhatDiffers) {
         wanted.FastBeaconRate = "90";
         EXPECT_EQ(tracker.Memory(), EncodeImage(wanted));
     }
+    // A tracker of 48 addresses shows the settings above them as empty or 0 (the beacon text
+    // cut at address 47); a text of its settings with one change stores that change alone, and
+    // a byte the encoder would never write (bit 0 of a call-sign character) stays.
+    TConfigImage odd = before;
+    odd.Set(8, odd.At(8) | 1);
+    TEmulatedTracker small({"--no-pacing", "--last-address", "47"}, odd);
+    ASSERT_EQ(Run({"read", small.Device(), "-o", "small.qcf"}).ExitCode, 0);
+    std::string smallText = Run({"show", "small.qcf"}).Out;
+    smallText.replace(smallText.find("BeaconInterval=10"), 17, "BeaconInterval=15");
+    WriteFile(Work / "small.txt", smallText);
+    const TCommandResult changed = Run({"set", small.Device(), "--from", "small.txt"});
+    ASSERT_EQ(changed.ExitCode, 0) << changed.Err;
+    EXPECT_EQ(changed.Out, "BeaconInterval: 10 -> 15\n");
+    TConfigImage expected = odd;
+    expected.Set(28, 15);
+    EXPECT_EQ(Prefix(small.Memory(), 48), Prefix(expected, 48));
+
     // A text that holds nothing to set stores nothing.
     TEmulatedTracker tracker({"--no-pacing"}, before);
     WriteFile(Work / "empty.txt", "# nothing\n");
