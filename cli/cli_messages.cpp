@@ -69,6 +69,13 @@ void PrintPortError(std::string_view port, const EVaCommError& error) {
     }
 }
 
+void SayWhereKept(std::string_view what, std::string_view backupPath) {
+    if (backupPath.empty())
+        PrintMessage(std::string(what) + "; no backup kept");
+    else
+        PrintMessage(std::string(what) + "; its backup is " + std::string(backupPath));
+}
+
 void PrintNoTracker(std::string_view port) {
     const std::string shown = ShownPort(port);
     PrintMessage(shown + ": " + NoTrackerMessage);

@@ -34,6 +34,10 @@ void PrintFileError(std::string_view path, const std::exception& error);
 // then the detail, why and what to do, on a line of its own.
 void PrintPortError(std::string_view port, const EVaCommError& error);
 
+// The line that ends a read or write: `what` ("the dump is in config.qcf"), then the backup
+// kept ("; its backup is /home/…/backups/….qcf"), or that none was kept.
+void SayWhereKept(std::string_view what, std::string_view backupPath);
+
 // "device not connected ?!?" for the port, and what to look at.
 void PrintNoTracker(std::string_view port);
 

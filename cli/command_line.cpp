@@ -135,7 +135,9 @@ std::string ProgramHelp(std::span<const TVerbInfo> verbs) {
             "settings'\nabout each setting.\n\n"
             "PORT is a serial device: /dev/ttyUSB0, or ttyUSB0 for the device of that name in "
             "/dev,\nor COM1 to COM9 for /dev/ttyS0 to /dev/ttyS8.\n\n" +
-            SettingNames("Settings (Name=value):") + "Texts are UTF-8; flags take yes or no.\n\n" +
+            SettingNames("Settings (Name=value):") +
+            "Texts are UTF-8; names may be in any case;\nflags take yes or no (or true/false, "
+            "on/off, 1/0).\n\n" +
             OptionsHelp({HelpOption, VersionOption}) +
             "\nExit status: 0 success, 1 failure, 2 usage error, 3 no tracker answered; diff and "
             "check:\n0 nothing found, 1 differences or warnings found, 2 trouble.\n";

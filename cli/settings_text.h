@@ -1,7 +1,8 @@
 #pragma once
 // Settings as text, as `vormelctl show` prints them: one Name=value line each, the value
 // verbatim after the first "=" (blanks, "=" and "#" included); blank lines and lines that
-// begin with "#" are skipped, as are blanks before a name. A line may end in CR LF.
+// begin with "#" are skipped, as are blanks before a name and between it and its "=". A line
+// may end in CR LF.
 
 #include "field_assignments.h"
 

@@ -99,7 +99,9 @@ int StoreImage(TTrackerConnection& tracker, const std::string& port, const TConf
 
 namespace {
 // Prints what could not be kept; returns 1 when the dump could not be written.
-int Report(const TKeptRead& kept) {
+int Report(const TKeptRead& kept, std::string* backupPath) {
+    if (backupPath != nullptr)
+        *backupPath = kept.Backup.Kept ? kept.Backup.Path : std::string();
     if (kept.DumpError) {
         PrintFileError(*kept.DumpPath, *kept.DumpError);
         if (kept.Backup.Kept)
@@ -111,12 +113,13 @@ int Report(const TKeptRead& kept) {
 }
 } // namespace
 
-void KeepBackupOf(const TConfigImage& image, std::uint8_t lastAddress) {
-    Report(KeepRead(image, lastAddress, std::nullopt));
+void KeepBackupOf(const TConfigImage& image, std::uint8_t lastAddress, std::string* backupPath) {
+    Report(KeepRead(image, lastAddress, std::nullopt), backupPath);
 }
 
-int KeepDump(const std::string& path, const TConfigImage& image, std::uint8_t lastAddress) {
-    return Report(KeepRead(image, lastAddress, path));
+int KeepDump(const std::string& path, const TConfigImage& image, std::uint8_t lastAddress,
+             std::string* backupPath) {
+    return Report(KeepRead(image, lastAddress, path), backupPath);
 }
 
 int VerifyImage(TTrackerConnection& tracker, const std::string& port, const TConfigImage& sent,

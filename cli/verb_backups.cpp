@@ -1,17 +1,48 @@
-// vormelctl backups: the dumps kept from earlier Reads, newest first.
+// vormelctl backups [--json]: the dumps kept from earlier Reads, newest first. With none, says
+// so on standard error and succeeds; standard output stays one path a line.
 
-#include "config/text_codec.h"
+#include "cli_messages.h"
+#include "json_text.h"
 #include "verbs.h"
 
+#include "config/text_codec.h"
 #include "store/backup_store.h"
 
 #include <cstdio>
+#include <ctime>
 
 namespace vormel::cli {
 
-int RunBackups(const TVerbArgs&) {
+namespace {
+
+// "2026-12-24T05:00:00Z".
+std::string UtcTime(std::int64_t ns) {
+    const std::time_t seconds = std::time_t(ns / 1'000'000'000);
+    std::tm utc{};
+    char text[32] = "";
+    if (::gmtime_r(&seconds, &utc) != nullptr)
+        std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return text;
+}
+
+} // namespace
+
+int RunBackups(const TVerbArgs& args) {
     const std::string folder = BackupFolder();
-    for (const TBackupEntry& entry : ListBackups(folder))
+    const std::vector<TBackupEntry> backups = ListBackups(folder);
+    if (args.Flag("json")) {
+        std::vector<std::string> items;
+        for (const TBackupEntry& entry : backups)
+            items.push_back(JsonObject({{"path", JsonString(entry.Path)},
+                                        {"size", std::to_string(entry.Size)},
+                                        {"modified", JsonString(UtcTime(entry.ModifiedNs))}}));
+        std::printf("{\n  \"folder\": %s,\n  \"backups\": %s\n}\n", JsonString(folder).c_str(),
+                    JsonArray(items).c_str());
+        return 0;
+    }
+    if (backups.empty())
+        PrintMessage("no backups kept yet in " + folder);
+    for (const TBackupEntry& entry : backups)
         std::printf("%s\n", TerminalSafe(entry.Path).c_str());
     return 0;
 }

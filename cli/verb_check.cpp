@@ -1,9 +1,10 @@
-// vormelctl check FILE | --port PORT [--paced]: warnings about settings that would put a bad
+// vormelctl check FILE... | --port PORT [--paced]: warnings about settings that would put a bad
 // frame on the air. With --port the tracker is read first, confirmed (its dump is not written;
 // a backup is kept).
 
 #include "check_report.h"
 #include "dump_image.h"
+#include "several_files.h"
 #include "tracker_transfers.h"
 #include "verbs.h"
 
@@ -27,13 +28,15 @@ int RunCheck(const TVerbArgs& args) {
             return code == 1 ? args.Verb().TroubleExit : code;
         KeepBackupOf(image, tracker.Link().LastAddress());
         addresses = std::size_t(tracker.Link().LastAddress()) + 1;
-    } else {
-        const std::string& path = args.Operands().front();
+        return ReportChecks(stdout, CheckImage(image), args.Flag("json"), addresses);
+    }
+    const bool json = args.Flag("json");
+    return ForEachFile(args.Operands(), json, [&](const std::string& path, std::FILE* out) {
         if (!LoadDumpImage(path, image, addresses))
             return args.Verb().TroubleExit;
         NoteShortDump(path, addresses);
-    }
-    return ReportChecks(stdout, CheckImage(image), args.Flag("json"), addresses);
+        return ReportChecks(out, CheckImage(image), json, addresses);
+    });
 }
 
 } // namespace vormel::cli

@@ -1,10 +1,11 @@
-// vormelctl ports [--probe] [DEVICE ...]: the serial ports the system has (or the devices
+// vormelctl ports [--probe] [--json] [DEVICE ...]: the serial ports the system has (or the devices
 // named), with their stable name, description, USB ids and the programs holding them. With
 // --probe, each port nobody holds gets the hello, one at a time; a tracker that answers is
 // shown with its identity bytes and last address and is sent the end byte. Without --probe
 // nothing is sent to any port.
 
 #include "cli_messages.h"
+#include "ports_json.h"
 #include "verbs.h"
 
 #include "link/link_clock.h"
@@ -105,6 +106,11 @@ int RunPorts(const TVerbArgs& args) {
             paths.push_back(ResolvePortName(device).DevicePath);
         entries = DescribePorts(paths);
     }
+    const bool json = args.Flag("json");
+    if (entries.empty() && json) {
+        std::fputs(PortsJson({}).c_str(), stdout);
+        return probe ? NoTrackerExit : 0;
+    }
     if (entries.empty()) {
         PrintMessage("the system reports no serial ports");
         return probe ? NoTrackerExit : 0;
@@ -121,24 +127,31 @@ int RunPorts(const TVerbArgs& args) {
     std::vector<std::string> paths;
     for (const TPortEntry& entry : entries)
         paths.push_back(entry.Device);
+    std::vector<TPortReport> reports;
     const std::vector<std::vector<TPortHolder>> holdersOfEach = PortHoldersOfEach(paths);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const TPortEntry& entry = entries[i];
         const std::vector<TPortHolder>& holders = holdersOfEach[i];
         std::vector<std::string> row = {entry.Device, entry.StableName, entry.Description,
                                         UsbIds(entry), HoldersText(holders)};
+        reports.push_back({entry, holders, std::nullopt, false});
         if (probe) {
             if (!holders.empty()) {
                 row.push_back("not probed: in use");
+                reports.back().NotProbed = true;
             } else {
                 const TProbeResult result = ProbePort(port, clock, entry.Device);
                 trackerFound = trackerFound || result.Outcome == TProbeResult::EOutcome::Tracker;
                 row.push_back(ProbeText(result));
+                reports.back().Probe = result;
             }
         }
         rows.push_back(std::move(row));
     }
-    PrintTable(rows);
+    if (json)
+        std::fputs(PortsJson(reports).c_str(), stdout);
+    else
+        PrintTable(rows);
     return probe && !trackerFound ? NoTrackerExit : 0;
 }
 

@@ -4,6 +4,7 @@
 // printed as `vormelctl show` prints them. A read that is not confirmed leaves FILE as it was.
 // The dump's place is checked before the port is opened.
 
+#include "cli_messages.h"
 #include "cli_output.h"
 #include "dump_image.h"
 #include "tracker_transfers.h"
@@ -27,9 +28,12 @@ int RunRead(const TVerbArgs& args) {
     TConfigImage image;
     if (const int code = ReadImage(tracker, port, image, paced); code != 0)
         return code;
-    if (const int code = KeepDump(output, image, tracker.Link().LastAddress()); code != 0)
+    std::string backup;
+    if (const int code = KeepDump(output, image, tracker.Link().LastAddress(), &backup); code != 0)
         return code;
     PrintFields(stdout, DecodeImage(image));
+    std::fflush(stdout);
+    SayWhereKept("the dump is in " + output, backup);
     return 0;
 }
 

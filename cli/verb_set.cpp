@@ -25,6 +25,7 @@
 #include "store/dump_file.h"
 #include "store/interrupted_write.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
@@ -38,6 +39,24 @@ std::vector<std::string> MemberNames(const std::vector<TAssignment>& assignments
         names.emplace_back(assignment.Field->Name);
     return names;
 }
+// The assignments of `text` that are not overridden by `given` and differ from what
+// `fields` hold.
+std::vector<TAssignment> WhereDiffering(const std::vector<TAssignment>& text,
+                                        const TConfigFields& fields,
+                                        const std::vector<TAssignment>& given) {
+    std::vector<TAssignment> differing;
+    for (const TAssignment& assignment : text) {
+        TConfigFields changed = fields;
+        ApplyAssignments({assignment}, changed);
+        const bool overridden =
+            std::any_of(given.begin(), given.end(),
+                        [&](const TAssignment& later) { return later.Field == assignment.Field; });
+        if (!overridden && !(changed == fields))
+            differing.push_back(assignment);
+    }
+    return differing;
+}
+
 } // namespace
 
 int RunSet(const TVerbArgs& args) {
@@ -74,14 +93,18 @@ int RunSet(const TVerbArgs& args) {
     const std::uint8_t lastAddress = tracker.Link().LastAddress();
     if (const int code = KeepDump(output, before, lastAddress); code != 0)
         return code;
-    const std::vector<std::string> members = MemberNames(assignments);
+    // A setting of the text that reads as the tracker holds it is left alone, as if it were
+    // not named: its bytes stay as they are, and one beyond the tracker's range (shown as
+    // empty or 0) does not refuse the command.
+    TConfigFields fields = DecodeImage(before);
+    const std::vector<TAssignment> named =
+        WithOverrides(WhereDiffering(fromText, fields, given), given);
+    const std::vector<std::string> members = MemberNames(named);
     if (const std::string beyond = MemberBeyondRange(members, lastAddress); !beyond.empty()) {
         PrintMessage(beyond);
         return 1;
     }
-
-    TConfigFields fields = DecodeImage(before);
-    ApplyAssignments(assignments, fields);
+    ApplyAssignments(named, fields);
     TConfigImage after;
     try {
         after = ChangedImage(before, fields, members);
@@ -110,7 +133,7 @@ int RunSet(const TVerbArgs& args) {
     if (paced)
         again += "--paced ";
     again += ShellWord(port);
-    for (const TAssignment& assignment : assignments)
+    for (const TAssignment& assignment : named)
         again += " " + ShellWord(assignment.Text());
     TConfigImage held;
     const std::vector<std::size_t> stored(changed.begin(), changed.end());

@@ -77,6 +77,10 @@ constexpr TOptionInfo SetOptions[] = {
 constexpr TOptionInfo PortsOptions[] = {
     {.Names = "probe",
      .Help = "send the hello to each port nobody holds and mark where a tracker answers"},
+    {.Names = "json", .Help = "the ports as one JSON object"},
+};
+constexpr TOptionInfo BackupsOptions[] = {
+    {.Names = "json", .Help = "the backups as one JSON object: path, size, time (UTC)"},
 };
 
 constexpr TOptionInfo PreviewOptions[] = {
@@ -113,15 +117,17 @@ constexpr TOptionInfo SymbolsOptions[] = {
 constexpr TVerbInfo Verbs[] = {
     {
         .Name = "show",
-        .Operands = "FILE",
+        .Operands = "FILE...",
         .Summary = "print the settings held in a dump file",
         .Description =
             "Prints the settings held in the dump FILE, one "
             "Name=value line each. A dump shorter than\n"
-            "128 bytes is noted on standard error; the addresses it does not hold read as 0.",
+            "128 bytes is noted on standard error; the addresses it does not hold read as 0. With\n"
+            "several files, each file's settings follow a line '# FILE'; --json gives one object\n"
+            "with a member for each file. The exit status is the worst of the files'.",
         .Options = ShowOptions,
         .MinOperands = 1,
-        .MaxOperands = 1,
+        .MaxOperands = Any,
         .Required = {"FILE", ""},
         .ExitStatus = "Exit status: 0 success, 1 failure, 2 usage error.",
         .Run = RunShow,
@@ -145,15 +151,18 @@ constexpr TVerbInfo Verbs[] = {
     },
     {
         .Name = "check",
-        .Operands = "FILE | --port PORT",
+        .Operands = "FILE... | --port PORT",
         .Summary = "warn about settings unfit for the air",
-        .Description = "Warns about settings in the dump FILE, or in "
-                       "the tracker on PORT, that would put a bad\n"
-                       "frame on the air: one line a warning. With "
-                       "--port the tracker's dump is not written; a\n"
-                       "backup of the Read is kept.",
+        .Description =
+            "Warns about settings in the dump FILE, or in "
+            "the tracker on PORT, that would put a bad\n"
+            "frame on the air: one line a warning. With "
+            "--port the tracker's dump is not written; a\n"
+            "backup of the Read is kept. Several files are checked as show shows them: each under\n"
+            "a line '# FILE', or one JSON object with a member for each; the exit status\n"
+            "is the worst of the files'.",
         .Options = CheckOptions,
-        .MaxOperands = 1,
+        .MaxOperands = Any,
         .Port = EPortArgument::PortOption,
         .TroubleExit = 2,
         .ExitStatus =
@@ -181,7 +190,10 @@ constexpr TVerbInfo Verbs[] = {
         .Name = "backups",
         .Operands = "",
         .Summary = "list the kept backups, newest first",
-        .Description = "Lists the backups kept from earlier Reads, newest first, one path a line.",
+        .Description =
+            "Lists the backups kept from earlier Reads, newest first, one path a line; with none,\n"
+            "says so on standard error.",
+        .Options = BackupsOptions,
         .MaxOperands = 0,
         .ExitStatus = "Exit status: 0 success, 1 failure, 2 usage error.",
         .Run = RunBackups,

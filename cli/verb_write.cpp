@@ -5,12 +5,13 @@
 // not the tracker's range, shorter or longer, is refused after the hello, so that the tracker
 // receives nothing but the hello and the end byte. --paced reads back at the window's pauses.
 
+#include "cli_messages.h"
 #include "dump_image.h"
 #include "tracker_transfers.h"
 #include "verbs.h"
 
 #include "config/request_refused.h"
-
+#include "link/port_name.h"
 #include "store/interrupted_write.h"
 
 #include <cstdio>
@@ -44,13 +45,24 @@ int RunWrite(const TVerbArgs& args) {
     };
     if (const int code = WriteImage(tracker, port, image, paced, refuseOtherLength); code != 0)
         return code;
-    if (!verify)
+    const std::string stored = path + " is stored in " + ResolvePortName(port).Shown;
+    if (!verify) {
+        PrintMessage(stored + ", not read back; no backup kept");
         return 0;
+    }
     std::string again = "vormelctl write ";
     if (paced)
         again += "--paced ";
-    return VerifyImage(tracker, port, image, paced, again + ShellWord(port) + " " + ShellWord(path),
-                       "0 to " + std::to_string(tracker.Link().LastAddress()));
+    if (const int code = VerifyImage(tracker, port, image, paced,
+                                     again + ShellWord(port) + " " + ShellWord(path),
+                                     "0 to " + std::to_string(tracker.Link().LastAddress()));
+        code != 0)
+        return code;
+    // The read-back agrees with the dump: it is kept as every Read is.
+    std::string backup;
+    KeepBackupOf(image, tracker.Link().LastAddress(), &backup);
+    SayWhereKept(stored + " and read back alike", backup);
+    return 0;
 }
 
 } // namespace vormel::cli

@@ -39,6 +39,65 @@ TConfigImage FieldMemory() {
     return image;
 }
 
+// A settings text as show prints it, read back by set --from: only what differs is stored,
+// the arguments come after the text, and an emptied value shows as "".
+TEST_F(VormelctlTrackerTest, SetFromASettingsTextStoresOnlyWhatDiffers) {
+    const TConfigImage before = EncodeImage(SampleSettings());
+    WriteFile(Work / "tracker.qcf", Prefix(before, 128));
+    std::string text = Run({"show", "tracker.qcf"}).Out;
+    ASSERT_THAT(text, HasSubstr("CallSign=DL1ABC-9\n"));
+    ASSERT_THAT(text, HasSubstr("BeaconText=Vormel on the road\n"));
+    text.replace(text.find("CallSign=DL1ABC-9"), 17, "callsign=dl1abc-7");
+    text.replace(text.find("BeaconText=Vormel on the road"), 29, "BeaconText=");
+    WriteFile(Work / "club.txt", "# the club's settings\n\n" + text);
+
+    for (const bool viaInput : {false, true}) {
+        SCOPED_TRACE(viaInput ? "standard input" : "file");
+        TEmulatedTracker tracker({"--no-pacing"}, before);
+        TRunOptions options;
+        options.WorkingDirectory = Work.Path().string();
+        if (viaInput)
+            options.InputFile = (Work / "club.txt").string();
+        const TCommandResult set = RunCommandWith(
+            VORMELCTL_PATH,
+            {"set", tracker.Device(), "--from", viaInput ? "-" : "club.txt", "FastBeaconRate=90"},
+            options);
+        ASSERT_EQ(set.ExitCode, 0) << set.Err;
+        EXPECT_EQ(set.Out, "CallSign: DL1ABC-9 -> DL1ABC-7\nBeaconText: Vormel on the road -> "
+                           "\"\"\nFastBeaconRate: 60 -> 90\n");
+        TConfigFields wanted = SampleSettings();
+        wanted.CallSign = "DL1ABC-7";
+        wanted.BeaconText = "";
+        wanted.FastBeaconRate = "90";
+        EXPECT_EQ(tracker.Memory(), EncodeImage(wanted));
+    }
+    // A tracker of 48 addresses shows the settings above them as empty or 0 (the beacon text
+    // cut at address 47); a text of its settings with one change stores that change alone, and
+    // a byte the encoder would never write (bit 0 of a call-sign character) stays.
+    TConfigImage odd = before;
+    odd.Set(8, odd.At(8) | 1);
+    TEmulatedTracker small({"--no-pacing", "--last-address", "47"}, odd);
+    ASSERT_EQ(Run({"read", small.Device(), "-o", "small.qcf"}).ExitCode, 0);
+    std::string smallText = Run({"show", "small.qcf"}).Out;
+    smallText.replace(smallText.find("BeaconInterval=10"), 17, "BeaconInterval=15");
+    WriteFile(Work / "small.txt", smallText);
+    const TCommandResult changed = Run({"set", small.Device(), "--from", "small.txt"});
+    ASSERT_EQ(changed.ExitCode, 0) << changed.Err;
+    EXPECT_EQ(changed.Out, "BeaconInterval: 10 -> 15\n");
+    TConfigImage expected = odd;
+    expected.Set(28, 15);
+    EXPECT_EQ(Prefix(small.Memory(), 48), Prefix(expected, 48));
+
+    // A text that holds nothing to set stores nothing.
+    TEmulatedTracker tracker({"--no-pacing"}, before);
+    WriteFile(Work / "empty.txt", "# nothing\n");
+    const TCommandResult empty = Run({"set", tracker.Device(), "--from", "empty.txt"});
+    EXPECT_EQ(empty.ExitCode, 1);
+    EXPECT_THAT(empty.Err, HasSubstr("empty.txt: holds no settings; nothing to set"));
+    EXPECT_EQ(Run({"set", tracker.Device()}).ExitCode, 2) << "nothing to set";
+    EXPECT_EQ(tracker.Memory(), before);
+}
+
 TEST_F(VormelctlTrackerTest, SetChangesExactlyTheNamedMembersAndVerifies) {
     const TConfigImage before = FieldMemory();
     TEmulatedTracker tracker({"--no-pacing"}, before);
@@ -132,7 +191,8 @@ TEST_F(VormelctlTrackerTest, WriteVerifiesAndCatchesATrackerThatIgnoresStores) {
     TEmulatedTracker faithful({"--no-pacing", "--last-address", "47"}, SampleImage());
     const TCommandResult good = Run({"write", faithful.Device(), "wanted.qcf"});
     EXPECT_EQ(good.ExitCode, 0) << good.Err;
-    EXPECT_THAT(good.Err, IsEmpty());
+    EXPECT_THAT(good.Err, HasSubstr("vormelctl: wanted.qcf is stored in " + faithful.Device() +
+                                    " and read back alike; its backup is "));
     EXPECT_EQ(Prefix(faithful.Memory(), 48), Prefix(OtherImage(), 48));
 }
 

@@ -115,8 +115,10 @@ TEST_P(FaultPairTest, EndsInAClearErrorOrWithTheTrackersTrueMemory) {
     EXPECT_EQ(result.ExitCode, run.ExitCode) << result.Err;
     if (run.Error)
         EXPECT_TRUE(std::regex_match(result.Err, std::regex(run.Error))) << result.Err;
-    else
-        EXPECT_EQ(result.Err, "");
+    else // a success says only where the dump and its backup went
+        EXPECT_TRUE(
+            std::regex_match(result.Err, std::regex("vormelctl: [^\n]*; its backup is [^\n]*\n")))
+            << result.Err;
     if (run.ExitCode != 0 && run.Verb.front() == "read")
         EXPECT_EQ(FileBytes(Work / "config.qcf"), earlier) << "a failed read replaced the dump";
     const bool wanted = run.Memory == EMemoryAfter::Wanted;

@@ -58,6 +58,14 @@ class VormelctlTrackerTest : public ::testing::Test {
 
     TTempDir Work; // the user's working folder
     std::filesystem::path Backups() const { return Work / "data/vormel-config/backups"; }
+    // The files in the backup folder, in no particular order.
+    std::vector<std::filesystem::path> KeptBackups() const {
+        std::vector<std::filesystem::path> files;
+        if (std::filesystem::exists(Backups()))
+            for (const auto& entry : std::filesystem::directory_iterator(Backups()))
+                files.push_back(entry.path());
+        return files;
+    }
     TCommandResult Run(const std::vector<std::string>& args) {
         return RunCommand(VORMELCTL_PATH, args, Work.Path().string());
     }

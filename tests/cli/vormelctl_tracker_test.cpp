@@ -24,7 +24,12 @@ TEST_F(VormelctlTrackerTest, ReadDumpsTheTrackersMemoryAndPrintsItAsShowDoes) {
     const TCommandResult read = Run({"read", tracker.Device()});
     ASSERT_EQ(read.ExitCode, 0) << read.Err;
     EXPECT_EQ(FileBytes(Work / "config.qcf"), Prefix(SampleImage(), 128));
-    EXPECT_THAT(read.Err, IsEmpty()) << "no progress when standard error is no terminal";
+    // No progress when standard error is no terminal: one line naming the dump and its backup.
+    const std::vector<std::filesystem::path> backups = KeptBackups();
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(read.Err, "vormelctl: the dump is in config.qcf; its backup is " +
+                            backups.front().string() + "\n");
+    EXPECT_EQ(FileBytes(backups.front()), Prefix(SampleImage(), 128));
 
     const TCommandResult show = Run({"show", "config.qcf"});
     ASSERT_EQ(show.ExitCode, 0) << show.Err;
@@ -51,8 +56,19 @@ TEST_F(VormelctlTrackerTest, WriteThenReadRoundTripsTheMemoryByteForByte) {
 
     const TCommandResult write = Run({"write", tracker.Device(), "wanted.qcf"});
     ASSERT_EQ(write.ExitCode, 0) << write.Err;
-    EXPECT_THAT(write.Err, IsEmpty());
+    // The read-back agreed with the dump and is kept as a Read is.
+    const std::vector<std::filesystem::path> backups = KeptBackups();
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(write.Err, "vormelctl: wanted.qcf is stored in " + tracker.Device() +
+                             " and read back alike; its backup is " + backups.front().string() +
+                             "\n");
+    EXPECT_EQ(FileBytes(backups.front()), wanted);
     EXPECT_EQ(Prefix(tracker.MemoryOnceItHolds(OtherImage()), 128), wanted);
+    const TCommandResult unverified = Run({"write", "--no-verify", tracker.Device(), "wanted.qcf"});
+    ASSERT_EQ(unverified.ExitCode, 0) << unverified.Err;
+    EXPECT_EQ(unverified.Err, "vormelctl: wanted.qcf is stored in " + tracker.Device() +
+                                  ", not read back; no backup kept\n");
+    EXPECT_EQ(KeptBackups().size(), 1u);
 
     const TCommandResult read = Run({"read", tracker.Device(), "-o", "back.qcf"});
     ASSERT_EQ(read.ExitCode, 0) << read.Err;

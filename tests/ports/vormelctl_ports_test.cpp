@@ -10,6 +10,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include <sstream>
 #include <string>
 #include <vector>
@@ -68,6 +72,47 @@ TEST(VormelctlPortsTest, ProbeFindsTheTrackersAndSendsTheHelloOnlyWhereNobodyHol
     EXPECT_THAT(silent.Received(), ElementsAre('!'));
     EXPECT_THAT(Bytes(first.SettledLog()), ElementsAre('!', '$'));
     EXPECT_THAT(held.Received(std::chrono::milliseconds(300)), IsEmpty());
+}
+
+TEST(VormelctlPortsTest, JsonTellsWhatTheTableShows) {
+    TEmulatedTracker tracker({"--last-address", "63"}, TConfigImage{});
+    TRawPty silent;
+    TRawPty held;
+    TPortHolderProcess holder(held.DevicePath());
+
+    for (const bool probe : {false, true}) {
+        SCOPED_TRACE(probe ? "--probe" : "no probe");
+        std::vector<std::string> args{"--json", tracker.Device(), silent.DevicePath(),
+                                      held.DevicePath()};
+        if (probe)
+            args.insert(args.begin(), "--probe");
+        const TCommandResult result = Ports(args);
+        ASSERT_EQ(result.ExitCode, 0) << result.Err;
+        QJsonParseError error;
+        const QJsonDocument document =
+            QJsonDocument::fromJson(QByteArray::fromStdString(result.Out), &error);
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << result.Out;
+        const QJsonArray ports = document.object()["ports"].toArray();
+        ASSERT_EQ(ports.size(), 3) << result.Out;
+        const QJsonObject found = ports[0].toObject(), quiet = ports[1].toObject(),
+                          busy = ports[2].toObject();
+        EXPECT_EQ(found["device"].toString().toStdString(), tracker.Device());
+        EXPECT_TRUE(found["usb"].isNull());
+        EXPECT_TRUE(found["held_by"].toArray().isEmpty());
+        const QJsonArray holders = busy["held_by"].toArray();
+        ASSERT_EQ(holders.size(), 1) << result.Out;
+        EXPECT_GT(holders[0].toObject()["pid"].toInt(), 0);
+        EXPECT_EQ(holders[0].toObject()["command"].toString(), "vormel-port-hol");
+        EXPECT_EQ(found.contains("probe"), probe);
+        if (probe) {
+            const QJsonObject answer = found["probe"].toObject();
+            EXPECT_EQ(answer["outcome"].toString(), "tracker");
+            EXPECT_EQ(answer["identity"].toString(), "01 02 3f");
+            EXPECT_EQ(answer["last_address"].toInt(), 63);
+            EXPECT_EQ(quiet["probe"].toObject()["outcome"].toString(), "no tracker");
+            EXPECT_EQ(busy["probe"].toObject()["outcome"].toString(), "in use");
+        }
+    }
 }
 
 TEST(VormelctlPortsTest, WithoutProbeNothingIsSent) {

@@ -1,0 +1,136 @@
+// Verbs over several files at once, and the lists that say when they are empty.
+
+#include "tests/support/command_runner.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace vormel {
+namespace {
+
+namespace fs = std::filesystem;
+
+class VormelctlManyFiles : public testing::Test {
+  protected:
+    VormelctlManyFiles() {
+        // A dump without warnings, one with a warning (pathing rate 9), and one that is no dump.
+        Encode("good.qcf", "PathingRate=2");
+        Encode("warned.qcf", "PathingRate=2");
+        std::string warned = test::ReadFile(Dir_ / "warned.qcf");
+        warned[21] = 9; // the pathing rate's address
+        test::WriteFile(Dir_ / "warned.qcf", warned);
+        test::WriteFile(Dir_ / "empty.qcf", "");
+    }
+    test::TCommandResult Run(const std::vector<std::string>& args) {
+        return test::RunCommand(VORMELCTL_PATH, args, Dir_.string());
+    }
+    void Encode(const std::string& name, const std::string& setting) {
+        const auto result =
+            Run({"encode", "CallSign=N0CALL-7", "BeaconInterval=10", "BeaconTextInterval=5",
+                 "LowSpeed=9", "HighSpeed=93", "SlowBeaconRate=30", "FastBeaconRate=60",
+                 "SymbolTable=/", "SymbolCode=>", setting, "-o", name});
+        ASSERT_EQ(result.ExitCode, 0) << result.Err;
+    }
+    test::TTempDir Folder_;
+    const fs::path& Dir_ = Folder_.Path();
+};
+
+QJsonObject Parsed(const std::string& json) {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(json), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << json;
+    return document.object();
+}
+
+TEST_F(VormelctlManyFiles, EachFileIsHeadedByItsNameAndTheExitStatusIsTheWorst) {
+    const std::string good = Run({"show", "good.qcf"}).Out;
+    const std::string goodChecked = Run({"check", "good.qcf"}).Out;
+    const std::string warnedChecked = Run({"check", "warned.qcf"}).Out;
+    ASSERT_NE(warnedChecked, "");
+    const struct {
+        std::vector<std::string> Args;
+        int Exit;
+        std::string Out;
+    } cases[] = {
+        {{"show", "good.qcf"}, 0, good},
+        {{"show", "good.qcf", "good.qcf"}, 0, "# good.qcf\n" + good + "\n# good.qcf\n" + good},
+        {{"show", "good.qcf", "missing.qcf", "good.qcf"},
+         1,
+         "# good.qcf\n" + good + "\n# missing.qcf\n\n# good.qcf\n" + good},
+        {{"check", "good.qcf", "good.qcf"}, 0, "# good.qcf\n\n# good.qcf\n"},
+        {{"check", "good.qcf", "warned.qcf"}, 1, "# good.qcf\n\n# warned.qcf\n" + warnedChecked},
+        {{"check", "warned.qcf", "empty.qcf", "good.qcf"},
+         2,
+         "# warned.qcf\n" + warnedChecked + "\n# empty.qcf\n\n# good.qcf\n" + goodChecked},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.Args));
+        const auto result = Run(c.Args);
+        EXPECT_EQ(result.ExitCode, c.Exit) << result.Err;
+        EXPECT_EQ(result.Out, c.Out);
+    }
+    // What is wrong with a file is said on standard error, named.
+    const auto failed = Run({"show", "good.qcf", "missing.qcf"});
+    EXPECT_EQ(failed.Err, "vormelctl: missing.qcf: File not found\n");
+    EXPECT_EQ(Run({"check", "--port", "COM1", "good.qcf"}).ExitCode, 2);
+}
+
+TEST_F(VormelctlManyFiles, JsonOfSeveralFilesIsOneObjectWithAMemberForEach) {
+    const auto shown = Run({"show", "--json", "good.qcf", "missing.qcf", "warned.qcf"});
+    EXPECT_EQ(shown.ExitCode, 1);
+    const QJsonObject settings = Parsed(shown.Out);
+    EXPECT_EQ(settings.keys(), QStringList({"good.qcf", "warned.qcf"}));
+    EXPECT_EQ(settings["good.qcf"].toObject()["PathingRate"].toInt(), 2);
+    EXPECT_EQ(settings["warned.qcf"].toObject()["PathingRate"].toInt(), 9);
+
+    const auto checked = Run({"check", "--json", "good.qcf", "warned.qcf"});
+    EXPECT_EQ(checked.ExitCode, 1);
+    const QJsonObject warnings = Parsed(checked.Out);
+    EXPECT_TRUE(warnings["good.qcf"].toObject()["warnings"].toArray().isEmpty());
+    const QJsonArray warned = warnings["warned.qcf"].toObject()["warnings"].toArray();
+    ASSERT_FALSE(warned.isEmpty());
+    EXPECT_EQ(warned[0].toObject()["member"].toString(), "PathingRate");
+}
+
+TEST_F(VormelctlManyFiles, BackupsSaysWhenThereAreNoneAndListsThemAsJson) {
+    const fs::path folder = Dir_ / "data/vormel-config/backups";
+    ::setenv("XDG_DATA_HOME", (Dir_ / "data").c_str(), 1);
+    const auto none = Run({"backups"});
+    const auto noneJson = Run({"backups", "--json"});
+    fs::create_directories(folder);
+    test::WriteFile(folder / "20261222T105307Z-N0CALL-7.qcf", "a");
+    test::WriteFile(folder / "20261223T080000Z-N0CALL-7.qcf", "bb");
+    fs::last_write_time(folder / "20261223T080000Z-N0CALL-7.qcf", fs::file_time_type::clock::now());
+    const auto listed = Run({"backups", "--json"});
+    ::unsetenv("XDG_DATA_HOME");
+
+    EXPECT_EQ(none.ExitCode, 0);
+    EXPECT_EQ(none.Out, "");
+    EXPECT_EQ(none.Err, "vormelctl: no backups kept yet in " + folder.string() + "\n");
+    EXPECT_EQ(noneJson.ExitCode, 0);
+    EXPECT_EQ(noneJson.Err, "");
+    EXPECT_EQ(Parsed(noneJson.Out)["folder"].toString().toStdString(), folder.string());
+    EXPECT_TRUE(Parsed(noneJson.Out)["backups"].toArray().isEmpty());
+
+    ASSERT_EQ(listed.ExitCode, 0) << listed.Err;
+    const QJsonArray backups = Parsed(listed.Out)["backups"].toArray();
+    ASSERT_EQ(backups.size(), 2);
+    const QJsonObject newest = backups[0].toObject();
+    EXPECT_EQ(newest["path"].toString().toStdString(),
+              (folder / "20261223T080000Z-N0CALL-7.qcf").string());
+    EXPECT_EQ(newest["size"].toInt(), 2);
+    EXPECT_TRUE(QDateTime::fromString(newest["modified"].toString(), Qt::ISODate).isValid())
+        << newest["modified"].toString().toStdString();
+}
+
+} // namespace
+} // namespace vormel
