@@ -315,7 +315,8 @@ void TForm1::Button1Click() {
         return;
     }
     if (!OfferRecordedWrite()) {
-        emit CommandEnded();
+        if (!Busy_) // the recorded image may be on its way instead
+            emit CommandEnded();
         return;
     }
     StartExchange(ECommandKind::Write,

@@ -3,6 +3,7 @@
 // desktop session ends the program.
 
 #include "app/Vormel_config.h"
+#include "app/qt_message_boxes.h"
 #include "config/encode_image.h"
 #include "link/stop_request.h"
 #include "tests/app/recording_boxes.h"
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <chrono>
 #include <csignal>
@@ -140,6 +142,31 @@ class TWindowInterruptTest : public QObject {
         QCOMPARE(Boxes.Asked[0].Escape, 2);
         QCOMPARE(Boxes.Shown, QList<TBoxRequest>{});
         QCOMPARE(ReadEmulatorLog(log).size() > beforeRead, true);
+    }
+
+    // Once a stop was asked for, no box opens: a message returns at once and a question takes
+    // its Escape button, so that nothing holds the window up on its way out.
+    void NoBoxOpensOnceAStopWasAskedFor() {
+        RequestStop(SIGTERM);
+        TQtMessageBoxes boxes;
+        int opened = 0;
+        const auto closeAnyBox = [&] {
+            QTimer::singleShot(0, this, [&] {
+                if (QWidget* box = QApplication::activeModalWidget()) {
+                    ++opened;
+                    box->close();
+                }
+            });
+        };
+        closeAnyBox();
+        boxes.Show(ErrorBoxRequest("Trackcfg", "Write interrupted"));
+        TQuestionRequest question;
+        question.Buttons = {"Write anyway", "Cancel"};
+        question.Escape = 1;
+        closeAnyBox();
+        QCOMPARE(boxes.Ask(question), 1);
+        QTest::qWait(50);
+        QCOMPARE(opened, 0);
     }
 
     // The program as the desktop session ends it: a stop signal ends the window, with the exit

@@ -386,6 +386,26 @@ class TWindowTrustTest : public QObject {
         QCOMPARE(Boxes.Shown, QList<TBoxRequest>{});
     }
 
+    // The recorded image is written only to a tracker of its range.
+    void RecordedImageOfAnotherRangeIsNotWritten() {
+        const TConfigImage memory = EncodeImage(SampleSettings());
+        auto emulator = StartEmulator(memory, {"--no-pacing", "--last-address", "31"});
+        TWriteJournal(WriteJournalFolder())
+            .Begin(JournalPort(emulator->DevicePath()), EncodeImage(TypedFields()).Bytes());
+        Form->ShowFields(TypedFields());
+        Boxes.Answer = "Write the recorded image now";
+
+        QVERIFY(Click("Button1"));
+
+        QCOMPARE(Boxes.Asked.size(), 1);
+        QCOMPARE(Boxes.Shown.size(), 1);
+        QCOMPARE(Boxes.Shown[0].Text,
+                 "the recorded image holds addresses 0 to 127, but the tracker's memory has "
+                 "addresses 0 to 31; nothing was stored.");
+        QCOMPARE(ReadBytes(Memory()), ImageBytes(memory));
+        QVERIFY(RecordOf(*emulator).has_value());
+    }
+
     // An empty port box is said as such, before anything else.
     void EmptyPortBoxIsAClearBox_data() {
         QTest::addColumn<QString>("button");
