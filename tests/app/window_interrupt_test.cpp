@@ -3,7 +3,7 @@
 // desktop session ends the program.
 
 #include "app/Vormel_config.h"
-#include "app/qt_message_boxes.h"
+#include "app/message_boxes.h"
 #include "config/encode_image.h"
 #include "link/stop_request.h"
 #include "tests/app/recording_boxes.h"
