@@ -560,6 +560,21 @@ class TWindowFilesTest : public QObject {
         QVERIFY(Boxes.Shown.isEmpty());
     }
 
+    void BackupMenuSaysWhyItCannotListTheBackups() {
+        // A file where the backup folder would be: its one entry gives the reason.
+        std::filesystem::create_directories(*Dir / "data/vormel-config");
+        WriteFile(*Dir / "data/vormel-config/backups", "not a folder");
+        QMenu* menu = OpenBackgroundMenu();
+        QVERIFY(menu);
+        QMenu* backups = OpenBackupMenu(menu);
+        QVERIFY(backups);
+        QCOMPARE(backups->actions().size(), 1);
+        const QAction* entry = backups->actions()[0];
+        QVERIFY(!entry->isEnabled());
+        QVERIFY2(!entry->text().isEmpty() && entry->text() != "No backups yet",
+                 qPrintable(entry->text()));
+    }
+
     // The submenu lists the newest 30, and "More…" when there are more.
     void BackupMenuListsTheNewest_data() {
         QTest::addColumn<int>("kept");
