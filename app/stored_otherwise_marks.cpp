@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QStyle>
 
@@ -22,19 +23,21 @@ QString StoredForm(const TStoredOtherwise& stored) {
     const QString given = Utf8(stored.Given);
     const QString kept = Utf8(stored.Stored);
     if (!kept.isEmpty() && given.startsWith(kept))
-        return QStringLiteral("the first %1 characters").arg(kept.size());
+        return QCoreApplication::translate("StoredOtherwise", "the first %1 characters")
+            .arg(kept.size());
     return u'\u201c' + kept + u'\u201d';
 }
 
 } // namespace
 
 QString StoredOtherwiseTip(const TStoredOtherwise& stored) {
-    return QStringLiteral("stored as ") + StoredForm(stored) + QStringLiteral(": ") +
-           Utf8(stored.Holds);
+    return QCoreApplication::translate("StoredOtherwise", "stored as %1: %2")
+        .arg(StoredForm(stored), QCoreApplication::translate("Settings", stored.Holds.c_str()));
 }
 
 QString StoredOtherwiseNote(const QString& label, const TStoredOtherwise& stored) {
-    return label + QStringLiteral(" stored as ") + StoredForm(stored);
+    return QCoreApplication::translate("StoredOtherwise", "%1 stored as %2")
+        .arg(label, StoredForm(stored));
 }
 
 std::optional<TStoredOtherwise> StoredOtherwise(const TFieldInfo& field, const QString& text) {
