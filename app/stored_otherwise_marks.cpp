@@ -53,8 +53,10 @@ TStoredOtherwiseMarks::TStoredOtherwiseMarks(QObject* parent, std::vector<TBox> 
     const QIcon warning = QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
     for (const TBox& box : boxes) {
         auto* action = new QAction(warning, {}, box.Edit);
-        action->setVisible(false);
         box.Edit->addAction(action, QLineEdit::TrailingPosition);
+        // Hidden once in the box: the box hides an action's button only when the action
+        // changes, so an action hidden before it is added would show its mark all along.
+        action->setVisible(false);
         Marks_.push_back({box, action});
     }
     for (std::size_t i = 0; i < Marks_.size(); ++i) {

@@ -27,6 +27,7 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
+#include <QToolButton>
 
 #include <memory>
 
@@ -91,6 +92,16 @@ class TWindowLanguageTest : public QObject {
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(edit, Qt::Key_Delete);
         QTest::keyClicks(edit, text);
+    }
+
+    // The marks on screen, as "box: tooltip", in the order of the boxes.
+    QStringList ShownMarks() {
+        QStringList marks;
+        for (QLineEdit* edit : Form->findChildren<QLineEdit*>())
+            for (QToolButton* mark : edit->findChildren<QToolButton*>())
+                if (mark->isVisible())
+                    marks.append(edit->objectName() + ": " + mark->toolTip());
+        return marks;
     }
 
     static void AddLanguages() { QTest::addColumn<QLocale>("language"); }
@@ -299,13 +310,11 @@ class TWindowLanguageTest : public QObject {
         QCOMPARE(face->text(QAccessible::Name), name);
         QCOMPARE(face->text(QAccessible::Description), box->whatsThis());
 
-        // A value the tracker cannot hold: the mark in the box says what it would hold.
+        // No box shows a mark while the tracker would hold every value as shown; a value it
+        // cannot hold: the mark in that box alone says what it would hold.
+        QCOMPARE(ShownMarks(), QStringList());
         TypeInto(box, "1000");
-        QStringList tips;
-        for (QAction* action : box->actions())
-            if (action->isVisible())
-                tips.append(action->toolTip());
-        QCOMPARE(tips, QStringList{mark});
+        QCOMPARE(ShownMarks(), QStringList{"Edit6: " + mark});
     }
 };
 
