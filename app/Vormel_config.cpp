@@ -75,9 +75,9 @@ QString DroppedDump(const QMimeData* data) {
 
 // Said below "device not connected ?!?": what to look at, and how to find the tracker.
 QString NoTrackerAdvice(const QString& port) {
-    return QStringLiteral("No tracker answered the hello on %1: is it switched on, and is its "
-                          "cable in this port? “vormelctl ports --probe” lists the ports "
-                          "on which a tracker answers.")
+    return TForm1::tr("No tracker answered the hello on %1: is it switched on, and is its "
+                      "cable in this port? “vormelctl ports --probe” lists the ports on which "
+                      "a tracker answers.")
         .arg(port);
 }
 
@@ -122,10 +122,10 @@ TForm1::TForm1(IMessageBoxes& boxes, QWidget* parent, TWindowServices services)
     Ui_->Button1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_W));
 
     // Offline editing: window-wide shortcuts, also offered by the background's menu.
-    OpenAction_ = new QAction(QStringLiteral("&Open dump…"), this);
+    OpenAction_ = new QAction(tr("&Open dump…"), this);
     OpenAction_->setShortcut(QKeySequence::Open);
     connect(OpenAction_, &QAction::triggered, this, &TForm1::OpenClick);
-    SaveAction_ = new QAction(QStringLiteral("&Save fields as dump…"), this);
+    SaveAction_ = new QAction(tr("&Save fields as dump…"), this);
     SaveAction_->setShortcut(QKeySequence::Save);
     connect(SaveAction_, &QAction::triggered, this, &TForm1::SaveClick);
     addActions({OpenAction_, SaveAction_});
@@ -135,16 +135,16 @@ TForm1::TForm1(IMessageBoxes& boxes, QWidget* parent, TWindowServices services)
     focusedHelp->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1));
     connect(focusedHelp, &QAction::triggered, this, &TForm1::ShowFocusedHelp);
     addAction(focusedHelp);
-    WhatsThisAction_ = new QAction(QStringLiteral("What's &this?"), this);
+    WhatsThisAction_ = new QAction(tr("What's &this?"), this);
     connect(WhatsThisAction_, &QAction::triggered, this, [] { QWhatsThis::enterWhatsThisMode(); });
     PreviewActions_ =
         new TPreviewActions(this, Ui_->Edit3, Ui_->Edit4, [this] { return GatherFields(); });
-    FastAction_ = new QAction(QStringLiteral("&Fast transfers"), this);
+    FastAction_ = new QAction(tr("&Fast transfers"), this);
     FastAction_->setCheckable(true);
     FastAction_->setChecked(FastTransfers());
-    FastAction_->setToolTip(QStringLiteral(
-        "Reads and the hello of a Write go on as soon as the tracker has answered, instead of "
-        "after the fixed pauses"));
+    FastAction_->setToolTip(
+        tr("Reads and the hello of a Write go on as soon as the tracker has answered, instead of "
+           "after the fixed pauses"));
     connect(FastAction_, &QAction::toggled, this, [](bool fast) { SetFastTransfers(fast); });
     setAcceptDrops(true);
 
@@ -214,14 +214,10 @@ std::string TForm1::PortName() const {
 bool TForm1::PortNameGiven(ECommandKind kind) {
     if (!PortName().empty())
         return true;
-    const QString message = QStringLiteral("No port given");
-    const QString detail = QStringLiteral(
-        "Type the tracker's port into the port box (for example /dev/ttyUSB0) or choose one "
-        "from its list.");
-    ShowStatus({(kind == ECommandKind::Read ? QStringLiteral("Read failed: ")
-                                            : QStringLiteral("Write failed: ")) +
-                    message,
-                detail});
+    const QString message = tr("No port given");
+    const QString detail = tr("Type the tracker's port into the port box (for example "
+                              "/dev/ttyUSB0) or choose one from its list.");
+    ShowStatus({FailedText(kind, message), detail});
     ShowError(message, detail);
     return false;
 }
@@ -249,10 +245,10 @@ bool TForm1::OfferRecordedWrite() {
         try {
             DiscardRecordOf(*record);
         } catch (const std::exception& error) {
-            ShowError(ErrorText(error), QStringLiteral("The record was not discarded."));
+            ShowError(ErrorText(error), tr("The record was not discarded."));
             return false;
         }
-        ShowStatus({QStringLiteral("Record of the earlier write to %1 discarded")
+        ShowStatus({tr("Record of the earlier write to %1 discarded")
                         .arg(QString::fromStdString(record->Port)),
                     {}});
         return true;
@@ -261,7 +257,7 @@ bool TForm1::OfferRecordedWrite() {
         try {
             image = RecordedImage(*record);
         } catch (const std::exception& error) {
-            ShowStatus({QStringLiteral("Write failed: ") + ErrorText(error), {}});
+            ShowStatus({FailedText(ECommandKind::Write, ErrorText(error)), {}});
             ShowError(ErrorText(error), QString::fromStdString(record->ImagePath));
             return false;
         }
@@ -302,7 +298,7 @@ void TForm1::Button1Click() {
     Ui_->Edit1->setText(
         QString::fromStdString(UpperCaseCallSign(Ui_->Edit1->text().toStdString())));
     Ui_->ProgressBar1->setValue(0);
-    const std::optional<TConfigImage> image = EncodeFieldsOrShowError(QStringLiteral("Write"));
+    const std::optional<TConfigImage> image = EncodeFieldsOrShowError(EEncodeFor::Write);
     if (!image || !PortNameGiven(ECommandKind::Write)) {
         emit CommandEnded();
         return;
@@ -310,7 +306,7 @@ void TForm1::Button1Click() {
     // A frame the tracker would send badly is asked about before anything goes on the line.
     if (const auto question = WriteQuestion(ApplicationTitleText(), CheckImage(*image));
         question && Boxes_.Ask(*question) != WriteAnyway) {
-        ShowStatus({QStringLiteral("Write cancelled; nothing was sent"), {}});
+        ShowStatus({tr("Write cancelled; nothing was sent"), {}});
         emit CommandEnded();
         return;
     }
@@ -328,7 +324,7 @@ void TForm1::Button1Click() {
                   });
 }
 
-std::optional<TConfigImage> TForm1::EncodeFieldsOrShowError(const QString& verb) {
+std::optional<TConfigImage> TForm1::EncodeFieldsOrShowError(EEncodeFor use) {
     const TConfigFields fields = GatherFields();
     try {
         return EncodeImage(fields);
@@ -336,14 +332,18 @@ std::optional<TConfigImage> TForm1::EncodeFieldsOrShowError(const QString& verb)
         // A conversion error names the setting whose text failed.
         const auto* convert = dynamic_cast<const EConvertError*>(&error);
         const TFieldBox* field = convert ? FindBox(FieldBoxes_, convert->Setting()) : nullptr;
-        const QString& again = verb;
         const QString detail =
-            field ? QStringLiteral("The value in “%1” is not a whole number. Correct it and "
-                                   "try %2 again.")
-                        .arg(BoxName(*field), again)
-                  : QString();
+            !field ? QString()
+            : use == EEncodeFor::Write
+                ? tr("The value in “%1” is not a whole number. Correct it and try Write again.")
+                      .arg(BoxName(*field))
+                : tr("The value in “%1” is not a whole number. Correct it and try Save again.")
+                      .arg(BoxName(*field));
         const QString message = ErrorText(error);
-        ShowStatus({verb + QStringLiteral(" failed: ") + message, detail});
+        ShowStatus({use == EEncodeFor::Write
+                        ? FailedText(ECommandKind::Write, message)
+                        : FileFailedStatusLine(EFileAction::Save, message).Text,
+                    detail});
         ShowError(message, detail);
         if (field)
             FocusAndSelect(*field);
@@ -356,11 +356,11 @@ bool TForm1::MayReplaceEditedFields(const QString& path) {
         return true;
     TQuestionRequest question;
     question.Title = ApplicationTitleText();
-    question.Text = QStringLiteral("Replace the edited fields?");
-    question.Detail = QStringLiteral("The fields hold changes that were neither written to the "
-                                     "tracker nor saved. Opening %1 replaces them.")
+    question.Text = tr("Replace the edited fields?");
+    question.Detail = tr("The fields hold changes that were neither written to the tracker nor "
+                         "saved. Opening %1 replaces them.")
                           .arg(QFileInfo(path).fileName());
-    question.Buttons = {QStringLiteral("Replace"), QStringLiteral("Cancel")};
+    question.Buttons = {tr("Replace"), tr("Cancel")};
     question.Default = 1;
     question.Escape = 1;
     return Boxes_.Ask(question) == 0;
@@ -379,9 +379,9 @@ bool TForm1::OpenDump(const QString& path) {
         if (!message.isEmpty() && message.front().isLower())
             message = QFileInfo(path).fileName() + u' ' + message;
         const QString why = ErrorDetail(error);
-        ShowStatus(FileFailedStatusLine(QStringLiteral("Open"), message));
+        ShowStatus(FileFailedStatusLine(EFileAction::Open, message));
         ShowError(message, (why.isEmpty() ? QString() : why + u'\n') +
-                               QStringLiteral("Not opened: ") + QFileInfo(path).absoluteFilePath());
+                               tr("Not opened: %1").arg(QFileInfo(path).absoluteFilePath()));
         return false;
     }
     Edited_->Clear();
@@ -392,15 +392,15 @@ bool TForm1::OpenDump(const QString& path) {
 bool TForm1::SaveDump(const QString& path) {
     if (Busy_)
         return false;
-    const std::optional<TConfigImage> image = EncodeFieldsOrShowError(QStringLiteral("Save"));
+    const std::optional<TConfigImage> image = EncodeFieldsOrShowError(EEncodeFor::Save);
     if (!image)
         return false;
     try {
         vormel::SaveDump(path.toStdString(), image->Bytes());
     } catch (const std::exception& error) {
         const QString message = ErrorText(error);
-        ShowStatus(FileFailedStatusLine(QStringLiteral("Save"), message));
-        ShowError(message, QStringLiteral("Not saved: ") + QFileInfo(path).absoluteFilePath());
+        ShowStatus(FileFailedStatusLine(EFileAction::Save, message));
+        ShowError(message, tr("Not saved: %1").arg(QFileInfo(path).absoluteFilePath()));
         return false;
     }
     Edited_->Clear();
@@ -418,7 +418,7 @@ void TForm1::OpenClick() {
 
 void TForm1::SaveClick() {
     // A number that does not convert is said before the file dialog opens.
-    if (Busy_ || !EncodeFieldsOrShowError(QStringLiteral("Save")))
+    if (Busy_ || !EncodeFieldsOrShowError(EEncodeFor::Save))
         return;
     QString name = Ui_->Edit1->text().trimmed().toUpper();
     name.replace(QRegularExpression(QStringLiteral("[^A-Z0-9-]")), QStringLiteral("_"));

@@ -114,8 +114,9 @@ class TForm1 : public QWidget {
     void ShowStatus(const TStatusLine& line);
     // The fields as a fresh image, or an error box naming the field that does not convert,
     // with that field focused and its text selected.
-    // `verb` ("Write", "Save") names the action in the status line and the box.
-    std::optional<TConfigImage> EncodeFieldsOrShowError(const QString& verb);
+    // `use` names the action (Write or Save) in the status line and the box.
+    enum class EEncodeFor { Write, Save };
+    std::optional<TConfigImage> EncodeFieldsOrShowError(EEncodeFor use);
     void PlaceOnItsScreen();
     std::string PortName() const;
     // The help of the box that has the focus, where the user asked for it with Shift+F1.

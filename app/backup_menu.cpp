@@ -13,8 +13,7 @@
 namespace vormel {
 
 TBackupMenu::TBackupMenu(TOpen open, TBrowse browse, QWidget* parent)
-    : QMenu(QStringLiteral("Open &backup"), parent), Open_(std::move(open)),
-      Browse_(std::move(browse)) {
+    : QMenu(tr("Open &backup"), parent), Open_(std::move(open)), Browse_(std::move(browse)) {
     setObjectName(QStringLiteral("BackupMenu"));
     connect(this, &QMenu::aboutToShow, this, &TBackupMenu::Fill);
 }
@@ -33,7 +32,7 @@ void TBackupMenu::Fill() {
         return;
     }
     if (backups.empty()) {
-        addAction(QStringLiteral("No backups yet"))->setEnabled(false);
+        addAction(tr("No backups yet"))->setEnabled(false);
         return;
     }
     const QTimeZone zone = QTimeZone::systemTimeZone();
@@ -46,7 +45,7 @@ void TBackupMenu::Fill() {
     }
     if (backups.size() > listed) {
         addSeparator();
-        QAction* more = addAction(QStringLiteral("&More…"));
+        QAction* more = addAction(tr("&More…"));
         more->setToolTip(QString::fromStdString(folder));
         connect(more, &QAction::triggered, this,
                 [this, folder = QString::fromStdString(folder)] { Browse_(folder); });

@@ -6,6 +6,7 @@
 #include "link/vacomm.h"
 #include "store/request_notes_file.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 
 #include <exception>
@@ -73,7 +74,8 @@ void TCommandThread::run() {
             outcome = FailedOutcome(ErrorText(error), ErrorDetail(error));
         } catch (...) {
             ReleasePort(link);
-            outcome = FailedOutcome(QStringLiteral("Unexpected error"));
+            outcome =
+                FailedOutcome(QCoreApplication::translate("TrackerCommands", "Unexpected error"));
         }
         QMetaObject::invokeMethod(
             Window_, [done = std::move(job.Done), outcome] { done(outcome); },

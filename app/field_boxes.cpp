@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -93,15 +94,22 @@ void FocusAndSelect(const TFieldBox& field) {
         box->lineEdit()->selectAll();
 }
 
+QString SettingHelp(const TFieldInfo& field) {
+    // The settings table is the source: each help text is one message of the "Settings"
+    // context, its English text the key (scripts/update-translations gathers them).
+    return QCoreApplication::translate("Settings", HelpText(field).c_str());
+}
+
 void DescribeBoxes(const std::vector<TFieldBox>& fields, QWidget* portBox) {
     for (const TFieldBox& field : fields) {
-        const QString help = QString::fromStdString(HelpText(*field.Setting));
+        const QString help = SettingHelp(*field.Setting);
         field.Box->setWhatsThis(help);
         Name(field.Box, BoxName(field), help);
     }
-    Name(portBox, QStringLiteral("Port"), {});
-    portBox->setWhatsThis(QStringLiteral("The serial port the tracker is attached to: Read and "
-                                         "Write open it. Any name can be typed."));
+    Name(portBox, QCoreApplication::translate("FieldBoxes", "Port"), {});
+    portBox->setWhatsThis(QCoreApplication::translate(
+        "FieldBoxes", "The serial port the tracker is attached to: Read and Write open it. Any "
+                      "name can be typed."));
 }
 
 const TFieldBox* FindBox(const std::vector<TFieldBox>& fields, const std::string& name) {

@@ -38,6 +38,9 @@ void GatherFromBox(const TFieldBox& field, TConfigFields& fields);
 // Focuses the box and selects its whole text, so that the user can type the value again.
 void FocusAndSelect(const TFieldBox& field);
 
+// The help of a setting (HelpText) in the user's language.
+QString SettingHelp(const TFieldInfo& field);
+
 // Each box's "What's This?" text and accessible description from the table's help, its
 // accessible name from its label; the port box is named "Port". No box gets a hover hint.
 void DescribeBoxes(const std::vector<TFieldBox>& fields, QWidget* portBox);

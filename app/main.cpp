@@ -21,6 +21,7 @@ void AnswerHelpOrVersion(int argc, char* argv[]) {
     if (!vormel::AsksForHelpOrVersion(argc, argv))
         return;
     QCoreApplication information(argc, argv);
+    vormel::InstallTranslations();
     QCoreApplication::setApplicationVersion(QStringLiteral(VORMEL_VERSION));
     vormel::ParseProgramOptions(QCoreApplication::arguments());
 }

@@ -11,9 +11,8 @@ namespace vormel {
 TPreviewActions::TPreviewActions(QWidget* form, QLineEdit* symbolTable, QLineEdit* symbolCode,
                                  TPreviewWindow::TGather gather)
     : QObject(form), Form_(form), SymbolTable_(symbolTable), SymbolCode_(symbolCode),
-      Gather_(std::move(gather)),
-      Preview_(new QAction(QStringLiteral("&What the tracker sends…"), form)),
-      ChooseSymbol_(new QAction(QStringLiteral("Choose s&ymbol…"), form)) {
+      Gather_(std::move(gather)), Preview_(new QAction(tr("&What the tracker sends…"), form)),
+      ChooseSymbol_(new QAction(tr("Choose s&ymbol…"), form)) {
     Preview_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     Preview_->setShortcutContext(Qt::WindowShortcut);
     connect(Preview_, &QAction::triggered, this, &TPreviewActions::OpenPreview);

@@ -27,8 +27,8 @@ QString FromLines(const std::vector<std::string>& lines) {
 }
 
 QString SamplesText(const TFrameSamples& samples) {
-    return QStringLiteral("Position %1,%2, course %3, speed %4 km/h and altitude %5 m are "
-                          "samples; the tracker sends what its GPS gives.")
+    return TPreviewWindow::tr("Position %1,%2, course %3, speed %4 km/h and altitude %5 m are "
+                              "samples; the tracker sends what its GPS gives.")
         .arg(samples.Latitude)
         .arg(samples.Longitude)
         .arg(samples.Course)
@@ -42,14 +42,14 @@ TPreviewWindow::TPreviewWindow(QWidget* form, TGather gather)
     : QWidget(form, Qt::Window), Gather_(std::move(gather)), Symbol_(new QLabel(this)),
       Frames_(new QPlainTextEdit(this)), Chart_(new TSmartBeaconingChart(this)) {
     setObjectName(QStringLiteral("PreviewWindow"));
-    setWindowTitle(QStringLiteral("What the tracker sends"));
+    setWindowTitle(tr("What the tracker sends"));
     Symbol_->setObjectName(QStringLiteral("SymbolName"));
     Symbol_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Frames_->setObjectName(QStringLiteral("Frames"));
     Frames_->setReadOnly(true);
     Frames_->setLineWrapMode(QPlainTextEdit::NoWrap);
     Frames_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    Frames_->setAccessibleName(QStringLiteral("Frames, airtime and SmartBeaconing"));
+    Frames_->setAccessibleName(tr("Frames, airtime and SmartBeaconing"));
     auto* samples = new QLabel(SamplesText(TFrameSamples{}), this);
     samples->setWordWrap(true);
 
@@ -83,18 +83,17 @@ void TPreviewWindow::Refresh() {
                                  ? QString()
                                  : QString::fromStdString(error.Setting()) + QStringLiteral(": ")) +
                             QString::fromUtf8(error.what());
-        Symbol_->setText(QStringLiteral("Symbol: ") +
-                         QString::fromStdString(Latin8ToUtf8(
-                             SymbolDescription(fields.SymbolTable, fields.SymbolCode))));
-        Frames_->setPlainText(QStringLiteral("No frame: %1.\nThe fields give no image to send "
-                                             "until every number converts.")
-                                  .arg(why));
-        Chart_->ClearRule(QStringLiteral("No chart: %1.").arg(why));
+        Symbol_->setText(tr("Symbol: %1")
+                             .arg(QString::fromStdString(Latin8ToUtf8(
+                                 SymbolDescription(fields.SymbolTable, fields.SymbolCode)))));
+        Frames_->setPlainText(
+            tr("No frame: %1.\nThe fields give no image to send until every number converts.")
+                .arg(why));
+        Chart_->ClearRule(tr("No chart: %1.").arg(why));
         return;
     }
     const TTrackerPreview preview = PreviewImage(image, TFrameSamples{});
-    Symbol_->setText(QStringLiteral("Symbol: ") +
-                     QString::fromStdString(Latin8ToUtf8(preview.Symbol)));
+    Symbol_->setText(tr("Symbol: %1").arg(QString::fromStdString(Latin8ToUtf8(preview.Symbol))));
     std::vector<std::string> lines = FrameLines(preview);
     lines.pop_back(); // the symbol has its own line above
     lines.push_back("");

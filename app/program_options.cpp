@@ -1,6 +1,7 @@
 #include "app/program_options.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -28,17 +29,19 @@ bool AsksForHelpOrVersion(int argc, const char* const argv[]) {
 
 TProgramOptions ParseProgramOptions(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Reads and writes the configuration of an APRS position tracker over a "
-                       "serial line.\nRight-click the window's background to open a dump or a "
-                       "backup (Ctrl+O) or save the fields as a dump (Ctrl+S)."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "ProgramOptions",
+        "Reads and writes the configuration of an APRS position tracker over a serial line.\n"
+        "Right-click the window's background to open a dump or a backup (Ctrl+O) or save the "
+        "fields as a dump (Ctrl+S)."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(
         QStringLiteral("port-or-dump"),
-        QStringLiteral("A serial port for the port box (COM1, /dev/ttyUSB0), or a dump file "
-                       "(*.qcf) to open into the fields."),
-        QStringLiteral("[PORT | FILE.qcf]"));
+        QCoreApplication::translate("ProgramOptions",
+                                    "A serial port for the port box (COM1, /dev/ttyUSB0), or a "
+                                    "dump file (*.qcf) to open into the fields."),
+        QCoreApplication::translate("ProgramOptions", "[PORT | FILE.qcf]"));
     if (!parser.parse(arguments)) {
         std::fprintf(stderr, "%s\n\n%s", qPrintable(parser.errorText()),
                      qPrintable(parser.helpText()));
@@ -50,7 +53,9 @@ TProgramOptions ParseProgramOptions(const QStringList& arguments) {
         parser.showVersion();
     const QStringList positional = parser.positionalArguments();
     if (positional.size() > 1) {
-        std::fprintf(stderr, "Too many arguments: one port or one dump file.\n\n%s",
+        std::fprintf(stderr, "%s\n\n%s",
+                     qPrintable(QCoreApplication::translate(
+                         "ProgramOptions", "Too many arguments: one port or one dump file.")),
                      qPrintable(parser.helpText()));
         std::exit(2);
     }

@@ -5,6 +5,7 @@
 #include "store/file_error.h"
 #include "store/interrupted_write.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QTimeZone>
 
@@ -33,18 +34,24 @@ TQuestionRequest RecordOfferQuestion(const QString& title, const TWriteRecord& r
     TQuestionRequest question;
     question.Title = title;
     const QString port = QString::fromStdString(record.Port);
-    question.Text = record.Time.empty()
-                        ? QStringLiteral("An earlier write to %1 did not end.").arg(port)
-                        : QStringLiteral("An earlier write to %1, begun %2, did not end.")
-                              .arg(port, RecordLocalTime(record.Time));
+    question.Text =
+        record.Time.empty()
+            ? QCoreApplication::translate("RecordOffer", "An earlier write to %1 did not end.")
+                  .arg(port)
+            : QCoreApplication::translate("RecordOffer",
+                                          "An earlier write to %1, begun %2, did not end.")
+                  .arg(port, RecordLocalTime(record.Time));
     question.Detail =
-        QStringLiteral("The tracker may hold a mix of old and new settings. The image that "
-                       "write stored (addresses 0 to %1) is kept in %2; it can be written now, "
-                       "and is read back to check it. The fields of the window stay as they are.")
+        QCoreApplication::translate(
+            "RecordOffer",
+            "The tracker may hold a mix of old and new settings. The image that write stored "
+            "(addresses 0 to %1) is kept in %2; it can be written now, and is read back to "
+            "check it. The fields of the window stay as they are.")
             .arg(record.LastAddress)
             .arg(QString::fromStdString(record.ImagePath));
-    question.Buttons = {QStringLiteral("Write the recorded image now"), QStringLiteral("Discard"),
-                        QStringLiteral("Not now")};
+    question.Buttons = {QCoreApplication::translate("RecordOffer", "Write the recorded image now"),
+                        QCoreApplication::translate("RecordOffer", "Discard"),
+                        QCoreApplication::translate("RecordOffer", "Not now")};
     question.Default = NotNow;
     question.Escape = NotNow;
     return question;

@@ -28,9 +28,8 @@ QString Number(double value) {
 
 TSmartBeaconingChart::TSmartBeaconingChart(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("SmartBeaconingChart"));
-    setAccessibleName(QStringLiteral("SmartBeaconing chart"));
-    setAccessibleDescription(
-        QStringLiteral("The beacon interval in minutes over the speed in km/h"));
+    setAccessibleName(tr("SmartBeaconing chart"));
+    setAccessibleDescription(tr("The beacon interval in minutes over the speed in km/h"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
@@ -92,12 +91,12 @@ void TSmartBeaconingChart::paintEvent(QPaintEvent*) {
                          Qt::AlignRight | Qt::AlignVCenter, Number(minutes));
     }
     painter.drawText(QRect(plot.left(), rect().bottom() - line, plot.width(), line),
-                     Qt::AlignHCenter, QStringLiteral("speed (km/h)"));
+                     Qt::AlignHCenter, tr("speed (km/h)"));
     painter.save();
     painter.translate(line / 2.0 + 2, plot.center().y());
     painter.rotate(-90);
     painter.drawText(QRectF(-plot.height() / 2.0, -line / 2.0, plot.height(), line),
-                     Qt::AlignCenter, QStringLiteral("interval (min)"));
+                     Qt::AlignCenter, tr("interval (min)"));
     painter.restore();
 
     // The four values.
@@ -114,10 +113,10 @@ void TSmartBeaconingChart::paintEvent(QPaintEvent*) {
         painter.drawLine(bottom, QPointF(bottom.x(), plot.top()));
         painter.drawText(QPointF(bottom.x() + 3, plot.top() + line * row), label);
     };
-    level(rule.SlowRateMin, QStringLiteral("slow rate %1 min").arg(rule.SlowRateMin));
-    level(rule.FastRateS / 60.0, QStringLiteral("fast rate %1 s").arg(rule.FastRateS));
-    upright(lowKmh, QStringLiteral("low %1 km/h").arg(Number(std::round(lowKmh))), 2);
-    upright(highKmh, QStringLiteral("high %1 km/h").arg(Number(std::round(highKmh))), 3);
+    level(rule.SlowRateMin, tr("slow rate %1 min").arg(rule.SlowRateMin));
+    level(rule.FastRateS / 60.0, tr("fast rate %1 s").arg(rule.FastRateS));
+    upright(lowKmh, tr("low %1 km/h").arg(Number(std::round(lowKmh))), 2);
+    upright(highKmh, tr("high %1 km/h").arg(Number(std::round(highKmh))), 3);
 
     // The interval, one point a pixel column.
     QPainterPath curve;

@@ -10,6 +10,8 @@
 namespace vormel {
 
 enum class ECommandKind { Read, Write };
+// What the user did with the fields and a file.
+enum class EFileAction { Open, Save };
 
 struct TStatusLine {
     QString Text;
@@ -28,7 +30,9 @@ TStatusLine CommandStatusLine(ECommandKind kind, const QString& port,
 // holds the whole path.
 TStatusLine OpenedStatusLine(const QString& path, QTime at);
 TStatusLine SavedStatusLine(const QString& path, int bytes, QTime at);
+// "Read failed: <message>", "Write failed: <message>", in the user's language.
+QString FailedText(ECommandKind kind, const QString& message);
 // "Open failed: <message>", "Save failed: <message>".
-TStatusLine FileFailedStatusLine(const QString& verb, const QString& message);
+TStatusLine FileFailedStatusLine(EFileAction action, const QString& message);
 
 } // namespace vormel

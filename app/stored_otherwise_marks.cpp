@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QStyle>
 
@@ -22,19 +23,21 @@ QString StoredForm(const TStoredOtherwise& stored) {
     const QString given = Utf8(stored.Given);
     const QString kept = Utf8(stored.Stored);
     if (!kept.isEmpty() && given.startsWith(kept))
-        return QStringLiteral("the first %1 characters").arg(kept.size());
+        return QCoreApplication::translate("StoredOtherwise", "the first %1 characters")
+            .arg(kept.size());
     return u'\u201c' + kept + u'\u201d';
 }
 
 } // namespace
 
 QString StoredOtherwiseTip(const TStoredOtherwise& stored) {
-    return QStringLiteral("stored as ") + StoredForm(stored) + QStringLiteral(": ") +
-           Utf8(stored.Holds);
+    return QCoreApplication::translate("StoredOtherwise", "stored as %1: %2")
+        .arg(StoredForm(stored), QCoreApplication::translate("Settings", stored.Holds.c_str()));
 }
 
 QString StoredOtherwiseNote(const QString& label, const TStoredOtherwise& stored) {
-    return label + QStringLiteral(" stored as ") + StoredForm(stored);
+    return QCoreApplication::translate("StoredOtherwise", "%1 stored as %2")
+        .arg(label, StoredForm(stored));
 }
 
 std::optional<TStoredOtherwise> StoredOtherwise(const TFieldInfo& field, const QString& text) {
@@ -50,8 +53,10 @@ TStoredOtherwiseMarks::TStoredOtherwiseMarks(QObject* parent, std::vector<TBox> 
     const QIcon warning = QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
     for (const TBox& box : boxes) {
         auto* action = new QAction(warning, {}, box.Edit);
-        action->setVisible(false);
         box.Edit->addAction(action, QLineEdit::TrailingPosition);
+        // Hidden once in the box: the box hides an action's button only when the action
+        // changes, so an action hidden before it is added would show its mark all along.
+        action->setVisible(false);
         Marks_.push_back({box, action});
     }
     for (std::size_t i = 0; i < Marks_.size(); ++i) {

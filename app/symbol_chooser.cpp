@@ -30,20 +30,20 @@ TSymbolChooser::TSymbolChooser(QWidget* parent, QChar table, QChar code)
     : QDialog(parent), Search_(new QLineEdit(this)), List_(new QListWidget(this)),
       Overlay_(new QComboBox(this)) {
     setObjectName(QStringLiteral("SymbolChooser"));
-    setWindowTitle(QStringLiteral("Choose symbol"));
+    setWindowTitle(tr("Choose symbol"));
     setAttribute(Qt::WA_DeleteOnClose);
     Search_->setObjectName(QStringLiteral("SymbolSearch"));
-    Search_->setPlaceholderText(QStringLiteral("Words of the name, e.g. fire truck"));
+    Search_->setPlaceholderText(tr("Words of the name, e.g. fire truck"));
     Search_->setClearButtonEnabled(true);
     List_->setObjectName(QStringLiteral("SymbolList"));
     Overlay_->setObjectName(QStringLiteral("Overlay"));
-    Overlay_->addItem(QStringLiteral("none"));
+    Overlay_->addItem(tr("none"));
     for (char c = '0'; c <= '9'; ++c)
         Overlay_->addItem(QString(QChar(c)));
     for (char c = 'A'; c <= 'Z'; ++c)
         Overlay_->addItem(QString(QChar(c)));
-    Overlay_->setToolTip(QStringLiteral("A digit or letter drawn on a symbol of the alternate "
-                                        "table; it takes the place of \"\\\" in Symbol Table"));
+    Overlay_->setToolTip(tr("A digit or letter drawn on a symbol of the alternate table; it "
+                            "takes the place of \"\\\" in Symbol Table"));
 
     for (const TAprsSymbol& symbol : AprsSymbols()) {
         auto* item = new QListWidgetItem(ItemText(symbol), List_);
@@ -53,8 +53,8 @@ TSymbolChooser::TSymbolChooser(QWidget* parent, QChar table, QChar code)
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("&Search:"), Search_);
-    form->addRow(QStringLiteral("&Overlay:"), Overlay_);
+    form->addRow(tr("&Search:"), Search_);
+    form->addRow(tr("&Overlay:"), Overlay_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(List_);

@@ -12,6 +12,8 @@
 #include "store/output_place.h"
 #include "store/write_journal.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
@@ -47,7 +49,9 @@ TCommandOutcome ReadToDump(TTrackerLink& link, const std::string& portName,
     CheckOutputPlace(DumpFileName); // a dump that cannot be written fails before the port opens
     TConfigImage image;
     TSessionHooks confirming = hooks;
-    confirming.Confirming = [&pace] { Say(pace, QStringLiteral("Confirming…")); };
+    confirming.Confirming = [&pace] {
+        Say(pace, QCoreApplication::translate("TrackerCommands", "Confirming…"));
+    };
     if (ReadTrackerConfirmed(link, portName, image, confirming, true, nullptr, -1, !pace.Fast) ==
         ESessionResult::NoTracker)
         return EndedOutcome(ECommandEnd::NoTracker);
@@ -88,10 +92,11 @@ QString DifferenceList(const TConfigImage& sent, const TConfigImage& read, std::
     QStringList lines;
     for (const TMemberChange& change : DiffImages(RangeOf(sent, last), RangeOf(read, last)).Members)
         lines.append(
-            QStringLiteral("%1: stored \u201c%2\u201d, the tracker holds \u201c%3\u201d")
+            QCoreApplication::translate("TrackerCommands",
+                                        "%1: stored “%2”, the tracker holds “%3”")
                 .arg(QString::fromStdString(change.Member), Shown(change.Old), Shown(change.New)));
     for (const TByteChange& change : DifferingBytes(sent, read, last))
-        lines.append(QStringLiteral("address %1: sent %2, read %3")
+        lines.append(QCoreApplication::translate("TrackerCommands", "address %1: sent %2, read %3")
                          .arg(change.Address)
                          .arg(Hex(change.Old), Hex(change.New)));
     return lines.join(u'\n');
@@ -115,17 +120,21 @@ TCommandOutcome VerifiedWrite(TTrackerLink& link, const std::string& portName,
     if (requiredLastAddress)
         storing.BeforeStore = [required = *requiredLastAddress](std::uint8_t last) {
             if (last != required)
-                throw ERequestRefused("the recorded image holds addresses 0 to " +
-                                      std::to_string(required) +
-                                      ", but the tracker's memory has addresses 0 to " +
-                                      std::to_string(last) + "; nothing was stored");
+                throw ERequestRefused(
+                    QCoreApplication::translate("TrackerCommands",
+                                                "the recorded image holds addresses 0 to %1, but "
+                                                "the tracker's memory has addresses 0 to %2; "
+                                                "nothing was stored")
+                        .arg(int(required))
+                        .arg(int(last))
+                        .toStdString());
         };
     if (RecordedWriteTracker(link, portName, image, storing, Warn, nullptr, pace.Fast) ==
         ESessionResult::NoTracker)
         return EndedOutcome(ECommandEnd::NoTracker);
     const std::uint8_t last = link.LastAddress();
 
-    Say(pace, QStringLiteral("Verifying…"));
+    Say(pace, QCoreApplication::translate("TrackerCommands", "Verifying…"));
     TConfigImage read;
     TSessionHooks reading;
     ESessionResult readBack = ESessionResult::Done;
@@ -139,7 +148,8 @@ TCommandOutcome VerifiedWrite(TTrackerLink& link, const std::string& portName,
                                "or Write offers to write the image again.");
     } catch (const EVaCommError& error) {
         KeepRecord(portName, image, last);
-        throw EVaCommError(QStringLiteral("stored 0 to %1, but the read-back failed: %2")
+        throw EVaCommError(QCoreApplication::translate(
+                               "TrackerCommands", "stored 0 to %1, but the read-back failed: %2")
                                .arg(last)
                                .arg(QString::fromStdString(error.what()))
                                .toStdString(),
@@ -148,17 +158,25 @@ TCommandOutcome VerifiedWrite(TTrackerLink& link, const std::string& portName,
     if (readBack == ESessionResult::NoTracker || link.LastAddress() != last) {
         KeepRecord(portName, image, last);
         return FailedOutcome(
-            QStringLiteral("stored 0 to %1; the tracker did not answer the read-back").arg(last),
-            QStringLiteral("Whether the tracker holds what was stored is not known; the write is "
-                           "offered again at the next Read or Write."));
+            QCoreApplication::translate("TrackerCommands",
+                                        "stored 0 to %1; the tracker did not answer the read-back")
+                .arg(last),
+            QCoreApplication::translate("TrackerCommands",
+                                        "Whether the tracker holds what was stored is not known; "
+                                        "the write is offered again at the next Read or Write."));
     }
     const std::vector<TByteChange> differences = DifferingBytes(image, read, last);
     if (!differences.empty()) {
         KeepRecord(portName, image, last);
         TCommandOutcome failed = FailedOutcome(
-            QStringLiteral("the tracker does not hold what was stored: %1 address%2 differ")
-                .arg(differences.size())
-                .arg(differences.size() == 1 ? QString() : QStringLiteral("es")),
+            (differences.size() == 1
+                 ? QCoreApplication::translate("TrackerCommands",
+                                               "the tracker does not hold what was stored: %1 "
+                                               "address differ")
+                 : QCoreApplication::translate("TrackerCommands",
+                                               "the tracker does not hold what was stored: %1 "
+                                               "addresses differ"))
+                .arg(differences.size()),
             DifferenceList(image, read, last));
         return failed;
     }

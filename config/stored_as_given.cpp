@@ -76,9 +76,13 @@ std::optional<TStoredOtherwise> CheckStoredAsGiven(const TFieldInfo& field,
     if (ReadsBackAsGiven(field, given, given8, image, stored))
         return std::nullopt;
     const bool number = field.Storage == EStorage::Number;
-    return TStoredOtherwise{std::string(field.Name), given, stored, number,
-                            number ? "the tracker holds " + RangeText(field)
-                                   : std::string(field.Holds)};
+    return TStoredOtherwise{std::string(field.Name), given, stored, number, HoldsText(field)};
+}
+
+std::string HoldsText(const TFieldInfo& field) {
+    if (field.Storage == EStorage::Number)
+        return "the tracker holds " + RangeText(field);
+    return std::string(field.Holds);
 }
 
 std::string TStoredOtherwise::Refusal() const {

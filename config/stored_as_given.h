@@ -41,6 +41,10 @@ struct TStoredOtherwise {
 std::optional<TStoredOtherwise> CheckStoredAsGiven(const TFieldInfo& field,
                                                    std::string_view utf8Value);
 
+// What the tracker holds of `field`, as TStoredOtherwise::Holds says it: "the tracker holds 0
+// to 255 minutes" for a number, the table's Holds for a text; empty for a flag.
+std::string HoldsText(const TFieldInfo& field);
+
 // The image of `value8` (8-bit text) alone for a text setting, every other number 0. Throws
 // EConvertError as EncodeImage does.
 TConfigImage EncodeSettingAlone(const TFieldInfo& field, const std::string& value8);

@@ -2,6 +2,341 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>FieldBoxes</name>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>The serial port the tracker is attached to: Read and Write open it. Any name can be typed.</source>
+        <translation>Die serielle Schnittstelle, an der der Tracker hängt: Lesen und Schreiben öffnen sie. Jeder Name kann eingegeben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>FileChooser</name>
+    <message>
+        <source>Tracker dumps (*.qcf);;All files (*)</source>
+        <translation>Tracker-Dumps (*.qcf);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Open a dump</source>
+        <translation>Dump öffnen</translation>
+    </message>
+    <message>
+        <source>Save the fields as a dump</source>
+        <translation>Felder als Dump speichern</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramOptions</name>
+    <message>
+        <source>Reads and writes the configuration of an APRS position tracker over a serial line.
+Right-click the window&apos;s background to open a dump or a backup (Ctrl+O) or save the fields as a dump (Ctrl+S).</source>
+        <translation>Liest und schreibt die Konfiguration eines APRS-Positionstrackers über eine serielle Leitung.
+Ein Rechtsklick auf den Hintergrund des Fensters öffnet einen Dump oder eine Sicherung (Strg+O) oder speichert die Felder als Dump (Strg+S).</translation>
+    </message>
+    <message>
+        <source>A serial port for the port box (COM1, /dev/ttyUSB0), or a dump file (*.qcf) to open into the fields.</source>
+        <translation>Eine serielle Schnittstelle für das Portfeld (COM1, /dev/ttyUSB0) oder eine Dump-Datei (*.qcf), die in die Felder geladen wird.</translation>
+    </message>
+    <message>
+        <source>[PORT | FILE.qcf]</source>
+        <translation>[PORT | DATEI.qcf]</translation>
+    </message>
+    <message>
+        <source>Too many arguments: one port or one dump file.</source>
+        <translation>Zu viele Argumente: ein Port oder eine Dump-Datei.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordOffer</name>
+    <message>
+        <source>An earlier write to %1 did not end.</source>
+        <translation>Ein früheres Schreiben auf %1 wurde nicht beendet.</translation>
+    </message>
+    <message>
+        <source>An earlier write to %1, begun %2, did not end.</source>
+        <translation>Ein früheres Schreiben auf %1, begonnen %2, wurde nicht beendet.</translation>
+    </message>
+    <message>
+        <source>The tracker may hold a mix of old and new settings. The image that write stored (addresses 0 to %1) is kept in %2; it can be written now, and is read back to check it. The fields of the window stay as they are.</source>
+        <translation>Der Tracker kann eine Mischung aus alten und neuen Einstellungen enthalten. Das Abbild, das jenes Schreiben gespeichert hat (Adressen 0 bis %1), liegt in %2; es kann jetzt geschrieben werden und wird zur Prüfung zurückgelesen. Die Felder des Fensters bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>Write the recorded image now</source>
+        <translation>Aufgezeichnetes Abbild jetzt schreiben</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Nicht jetzt</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>The station&apos;s call sign and SSID, e.g. N0CALL-7: the source address of every frame the tracker sends.
+A call sign holds A–Z and 0–9, at most six, then &quot;-&quot; and an SSID of one or two digits.
+Stored at addresses 7 to 13: six characters, then the SSID byte; a lower-case letter is stored in upper case.</source>
+        <translation>Das Rufzeichen der Station mit SSID, z. B. N0CALL-7: die Absenderadresse jedes Rahmens, den der Tracker sendet.
+Ein Rufzeichen besteht aus A–Z und 0–9, höchstens sechs Zeichen, dann „-“ und einer SSID aus einer oder zwei Ziffern.
+Gespeichert an den Adressen 7 bis 13: sechs Zeichen, dann das SSID-Byte; ein Kleinbuchstabe wird als Großbuchstabe gespeichert.</translation>
+    </message>
+    <message>
+        <source>The digipeater path of every frame, e.g. WIDE1-1: the digipeaters asked to repeat it. Only the first digipeater is kept.
+The path holds one digipeater of up to seven characters A–Z, 0–9 and &quot;-&quot;, e.g. WIDE1-1.
+Stored at addresses 14 to 20 as seven characters; a &quot;-&quot; is stored as a blank, and a longer path is cut.</source>
+        <translation>Der Digipeater-Pfad jedes Rahmens, z. B. WIDE1-1: die Digipeater, die ihn wiederholen sollen. Nur der erste Digipeater wird behalten.
+Der Pfad besteht aus einem Digipeater mit bis zu sieben Zeichen A–Z, 0–9 und „-“, z. B. WIDE1-1.
+Gespeichert an den Adressen 14 bis 20 als sieben Zeichen; ein „-“ wird als Leerzeichen gespeichert, ein längerer Pfad wird abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>The APRS symbol table: &quot;/&quot; the primary, &quot;\&quot; the alternate, or an overlay character. With the symbol code it picks the icon maps show for the station.
+The symbol table is one character.
+Stored at address 30 as the code of the first character.</source>
+        <translation>Die APRS-Symboltabelle: „/“ die primäre, „\“ die alternative oder ein Overlay-Zeichen. Mit dem Symbolcode wählt sie das Symbol, das Karten für die Station zeigen.
+Die Symboltabelle ist ein Zeichen.
+Gespeichert an Adresse 30 als Code des ersten Zeichens.</translation>
+    </message>
+    <message>
+        <source>The APRS symbol code, e.g. &quot;&gt;&quot; for a car: with the symbol table it picks the icon maps show for the station.
+The symbol code is one character.
+Stored at address 31 as the code of the first character.</source>
+        <translation>Der APRS-Symbolcode, z. B. „&gt;“ für ein Auto: Mit der Symboltabelle wählt er das Symbol, das Karten für die Station zeigen.
+Der Symbolcode ist ein Zeichen.
+Gespeichert an Adresse 31 als Code des ersten Zeichens.</translation>
+    </message>
+    <message>
+        <source>The beacon text: the comment sent after the position in the frames that carry it (see Beacon text interval).
+The beacon text holds 40 characters of Windows-1252, no control characters.
+Stored at addresses 32 to 71; a longer text is cut.</source>
+        <translation>Der Bakentext: der Kommentar, der in den Rahmen, die ihn tragen, nach der Position gesendet wird (siehe Bakentextintervall).
+Der Bakentext fasst 40 Zeichen aus Windows-1252, keine Steuerzeichen.
+Gespeichert an den Adressen 32 bis 71; ein längerer Text wird abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>The time between two position frames while SmartBeaconing does not set the pace.
+0 to 255 minutes.
+Stored at address 28 as one byte; a larger value is stored as the largest.</source>
+        <translation>Die Zeit zwischen zwei Positionsrahmen, solange SmartBeaconing nicht den Takt vorgibt.
+0 bis 255 Minuten.
+Gespeichert an Adresse 28 als ein Byte; ein größerer Wert wird als der größte gespeichert.</translation>
+    </message>
+    <message>
+        <source>How long the transmitter is keyed before a frame&apos;s data begins, so that the radio is sending when the data starts.
+0 to 204 ms.
+Stored at address 29 in whole steps (0.8 ms each): 10 ms is stored as 12 steps and reads back as 10 ms.</source>
+        <translation>Sendeverzögerung (TX-Delay): wie lange der Sender getastet ist, bevor die Daten eines Rahmens beginnen, damit das Funkgerät sendet, wenn die Daten anfangen.
+0 bis 204 ms.
+Gespeichert an Adresse 29 in ganzen Schritten (je 0,8 ms): 10 ms werden als 12 Schritte gespeichert und als 10 ms zurückgelesen.</translation>
+    </message>
+    <message>
+        <source>Proportional pathing: how the position frames share out between the path and going direct, so that digipeaters repeat only some of them.
+0 to 5.
+Stored at address 21 as one byte; a larger value is stored as the largest.</source>
+        <translation>Proportional Pathing: wie sich die Positionsrahmen auf den Pfad und die direkte Aussendung verteilen, sodass Digipeater nur einen Teil davon wiederholen.
+0 bis 5.
+Gespeichert an Adresse 21 als ein Byte; ein größerer Wert wird als der größte gespeichert.</translation>
+    </message>
+    <message>
+        <source>How often the beacon text goes out, counted in frames: the position reports the tracker sends; 10 sends the text with every tenth of them.
+0 to 255 frames.
+Stored at address 22 as one byte; a larger value is stored as the largest.</source>
+        <translation>Wie oft der Bakentext ausgesendet wird, gezählt in Rahmen, den Positionsmeldungen des Trackers; 10 sendet den Text mit jeder zehnten davon.
+0 bis 255 Rahmen.
+Gespeichert an Adresse 22 als ein Byte; ein größerer Wert wird als der größte gespeichert.</translation>
+    </message>
+    <message>
+        <source>SmartBeaconing: below this speed the tracker sends at the slow beacon rate.
+0 to 472 km/h.
+Stored at address 25 in whole knots (1.852 km/h each): 10 km/h is stored as 5 knots and reads back as 9 km/h.</source>
+        <translation>SmartBeaconing: Unterhalb dieser Geschwindigkeit sendet der Tracker mit der langsamen Bakenrate.
+0 bis 472 km/h.
+Gespeichert an Adresse 25 in ganzen Knoten (je 1,852 km/h): 10 km/h werden als 5 Knoten gespeichert und als 9 km/h zurückgelesen.</translation>
+    </message>
+    <message>
+        <source>SmartBeaconing: above this speed the tracker sends at the fast beacon rate; between the two speeds the rate follows the speed.
+0 to 472 km/h.
+Stored at address 26 in whole knots (1.852 km/h each): 10 km/h is stored as 5 knots and reads back as 9 km/h.</source>
+        <translation>SmartBeaconing: Oberhalb dieser Geschwindigkeit sendet der Tracker mit der schnellen Bakenrate; zwischen den beiden Geschwindigkeiten folgt die Rate der Geschwindigkeit.
+0 bis 472 km/h.
+Gespeichert an Adresse 26 in ganzen Knoten (je 1,852 km/h): 10 km/h werden als 5 Knoten gespeichert und als 9 km/h zurückgelesen.</translation>
+    </message>
+    <message>
+        <source>SmartBeaconing: the time between position frames below the low speed.
+0 to 255 minutes.
+Stored at address 24 as one byte; a larger value is stored as the largest.</source>
+        <translation>SmartBeaconing: die Zeit zwischen Positionsrahmen unterhalb der unteren Geschwindigkeit.
+0 bis 255 Minuten.
+Gespeichert an Adresse 24 als ein Byte; ein größerer Wert wird als der größte gespeichert.</translation>
+    </message>
+    <message>
+        <source>SmartBeaconing: the time between position frames above the high speed.
+0 to 255 seconds.
+Stored at address 23 as one byte; a larger value is stored as the largest.</source>
+        <translation>SmartBeaconing: die Zeit zwischen Positionsrahmen oberhalb der oberen Geschwindigkeit.
+0 bis 255 Sekunden.
+Gespeichert an Adresse 23 als ein Byte; ein größerer Wert wird als der größte gespeichert.</translation>
+    </message>
+    <message>
+        <source>The string the tracker sends to its GPS receiver to set it up. A backslash and a letter, such as \r, are stored as those two characters.
+The GPS string holds 56 characters of Windows-1252, no control characters.
+Stored at addresses 72 to 127; a longer text is cut.</source>
+        <translation>Die Zeichenfolge, die der Tracker seinem GPS-Empfänger sendet, um ihn einzustellen. Ein Backslash und ein Buchstabe, etwa \r, werden als diese zwei Zeichen gespeichert.
+Die GPS-Zeichenfolge fasst 56 Zeichen aus Windows-1252, keine Steuerzeichen.
+Gespeichert an den Adressen 72 bis 127; ein längerer Text wird abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>Adds course and speed (ccc/sss) to every position frame.
+Yes or no.
+Stored at address 27, the report options byte, in bit 0; the other bits are kept.</source>
+        <translation>Fügt jedem Positionsrahmen Kurs und Geschwindigkeit (ccc/sss) hinzu.
+Ja oder nein.
+Gespeichert an Adresse 27, dem Byte der Meldungsoptionen, in Bit 0; die übrigen Bits bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>Adds the altitude (/A=aaaaaa) to every position frame.
+Yes or no.
+Stored at address 27, the report options byte, in bits 2 to 7; the other bits are kept.</source>
+        <translation>Fügt jedem Positionsrahmen die Höhe (/A=aaaaaa) hinzu.
+Ja oder nein.
+Gespeichert an Adresse 27, dem Byte der Meldungsoptionen, in den Bits 2 bis 7; die übrigen Bits bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>a call sign holds A–Z and 0–9, at most six, then &quot;-&quot; and an SSID of one or two digits</source>
+        <translation>ein Rufzeichen besteht aus A–Z und 0–9, höchstens sechs Zeichen, dann „-“ und einer SSID aus einer oder zwei Ziffern</translation>
+    </message>
+    <message>
+        <source>the path holds one digipeater of up to seven characters A–Z, 0–9 and &quot;-&quot;, e.g. WIDE1-1</source>
+        <translation>der Pfad besteht aus einem Digipeater mit bis zu sieben Zeichen A–Z, 0–9 und „-“, z. B. WIDE1-1</translation>
+    </message>
+    <message>
+        <source>the symbol table is one character</source>
+        <translation>die Symboltabelle ist ein Zeichen</translation>
+    </message>
+    <message>
+        <source>the symbol code is one character</source>
+        <translation>der Symbolcode ist ein Zeichen</translation>
+    </message>
+    <message>
+        <source>the beacon text holds 40 characters of Windows-1252, no control characters</source>
+        <translation>der Bakentext fasst 40 Zeichen aus Windows-1252, keine Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>the tracker holds 0 to 255 minutes</source>
+        <translation>der Tracker fasst 0 bis 255 Minuten</translation>
+    </message>
+    <message>
+        <source>the tracker holds 0 to 204 ms</source>
+        <translation>der Tracker fasst 0 bis 204 ms</translation>
+    </message>
+    <message>
+        <source>the tracker holds 0 to 5</source>
+        <translation>der Tracker fasst 0 bis 5</translation>
+    </message>
+    <message>
+        <source>the tracker holds 0 to 255 frames</source>
+        <translation>der Tracker fasst 0 bis 255 Rahmen</translation>
+    </message>
+    <message>
+        <source>the tracker holds 0 to 472 km/h</source>
+        <translation>der Tracker fasst 0 bis 472 km/h</translation>
+    </message>
+    <message>
+        <source>the tracker holds 0 to 255 seconds</source>
+        <translation>der Tracker fasst 0 bis 255 Sekunden</translation>
+    </message>
+    <message>
+        <source>the GPS string holds 56 characters of Windows-1252, no control characters</source>
+        <translation>die GPS-Zeichenfolge fasst 56 Zeichen aus Windows-1252, keine Steuerzeichen</translation>
+    </message>
+</context>
+<context>
+    <name>StatusLine</name>
+    <message>
+        <source>Read failed: %1</source>
+        <translation>Lesen fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Write failed: %1</source>
+        <translation>Schreiben fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>%1 (fast)</source>
+        <translation>%1 (schnell)</translation>
+    </message>
+    <message>
+        <source>Transfers: fast (reply-paced)</source>
+        <translation>Übertragungen: schnell (im Takt der Antworten)</translation>
+    </message>
+    <message>
+        <source>Transfers: paced by the fixed pauses</source>
+        <translation>Übertragungen: im Takt der festen Pausen</translation>
+    </message>
+    <message>
+        <source>Wrote %1 bytes to %2 at %3 — verified</source>
+        <translation>%1 Bytes um %3 auf %2 geschrieben — geprüft</translation>
+    </message>
+    <message>
+        <source>backup kept</source>
+        <translation>Sicherung angelegt</translation>
+    </message>
+    <message>
+        <source>no backup kept</source>
+        <translation>keine Sicherung angelegt</translation>
+    </message>
+    <message>
+        <source>Read %1 bytes from %2 at %3 — confirmed, %4</source>
+        <translation>%1 Bytes um %3 von %2 gelesen — bestätigt, %4</translation>
+    </message>
+    <message>
+        <source>Dump: %1</source>
+        <translation>Dump: %1</translation>
+    </message>
+    <message>
+        <source>Backup: %1</source>
+        <translation>Sicherung: %1</translation>
+    </message>
+    <message>
+        <source>No backup kept: %1</source>
+        <translation>Keine Sicherung angelegt: %1</translation>
+    </message>
+    <message>
+        <source>Opened %1 at %2</source>
+        <translation>%1 um %2 geöffnet</translation>
+    </message>
+    <message>
+        <source>Saved %1 bytes to %2 at %3</source>
+        <translation>%1 Bytes um %3 in %2 gespeichert</translation>
+    </message>
+    <message>
+        <source>Open failed: %1</source>
+        <translation>Öffnen fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Save failed: %1</source>
+        <translation>Speichern fehlgeschlagen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoredOtherwise</name>
+    <message>
+        <source>the first %1 characters</source>
+        <translation>die ersten %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>stored as %1: %2</source>
+        <translation>gespeichert als %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 stored as %2</source>
+        <translation>%1 gespeichert als %2</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Call Sign</source>
@@ -102,6 +437,272 @@
     <message>
         <source>Write</source>
         <translation>Schreiben</translation>
+    </message>
+</context>
+<context>
+    <name>TrackerCommands</name>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Unerwarteter Fehler</translation>
+    </message>
+    <message>
+        <source>Confirming…</source>
+        <translation>Wird bestätigt…</translation>
+    </message>
+    <message>
+        <source>%1: stored “%2”, the tracker holds “%3”</source>
+        <translation>%1: gespeichert „%2“, der Tracker enthält „%3“</translation>
+    </message>
+    <message>
+        <source>address %1: sent %2, read %3</source>
+        <translation>Adresse %1: gesendet %2, gelesen %3</translation>
+    </message>
+    <message>
+        <source>the recorded image holds addresses 0 to %1, but the tracker&apos;s memory has addresses 0 to %2; nothing was stored</source>
+        <translation>das aufgezeichnete Abbild umfasst die Adressen 0 bis %1, der Speicher des Trackers aber die Adressen 0 bis %2; nichts wurde gespeichert</translation>
+    </message>
+    <message>
+        <source>Verifying…</source>
+        <translation>Wird geprüft…</translation>
+    </message>
+    <message>
+        <source>stored 0 to %1, but the read-back failed: %2</source>
+        <translation>0 bis %1 gespeichert, aber das Zurücklesen schlug fehl: %2</translation>
+    </message>
+    <message>
+        <source>stored 0 to %1; the tracker did not answer the read-back</source>
+        <translation>0 bis %1 gespeichert; der Tracker hat beim Zurücklesen nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>Whether the tracker holds what was stored is not known; the write is offered again at the next Read or Write.</source>
+        <translation>Ob der Tracker enthält, was gespeichert wurde, ist nicht bekannt; das Schreiben wird beim nächsten Lesen oder Schreiben erneut angeboten.</translation>
+    </message>
+    <message>
+        <source>the tracker does not hold what was stored: %1 address differ</source>
+        <translation>der Tracker enthält nicht, was gespeichert wurde: %1 Adresse weicht ab</translation>
+    </message>
+    <message>
+        <source>the tracker does not hold what was stored: %1 addresses differ</source>
+        <translation>der Tracker enthält nicht, was gespeichert wurde: %1 Adressen weichen ab</translation>
+    </message>
+</context>
+<context>
+    <name>WriteQuestion</name>
+    <message>
+        <source>%1 “%2”: %3</source>
+        <translation>%1 „%2“: %3</translation>
+    </message>
+    <message>
+        <source>The settings to be written raise a warning. Write them to the tracker anyway?</source>
+        <translation>Die zu schreibenden Einstellungen lösen eine Warnung aus. Trotzdem in den Tracker schreiben?</translation>
+    </message>
+    <message>
+        <source>The settings to be written raise %1 warnings. Write them to the tracker anyway?</source>
+        <translation>Die zu schreibenden Einstellungen lösen %1 Warnungen aus. Trotzdem in den Tracker schreiben?</translation>
+    </message>
+    <message>
+        <source>Write anyway</source>
+        <translation>Trotzdem schreiben</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>vormel::TBackupMenu</name>
+    <message>
+        <source>Open &amp;backup</source>
+        <translation>&amp;Sicherung öffnen</translation>
+    </message>
+    <message>
+        <source>No backups yet</source>
+        <translation>Noch keine Sicherungen</translation>
+    </message>
+    <message>
+        <source>&amp;More…</source>
+        <translation>&amp;Weitere…</translation>
+    </message>
+</context>
+<context>
+    <name>vormel::TForm1</name>
+    <message>
+        <source>No tracker answered the hello on %1: is it switched on, and is its cable in this port? “vormelctl ports --probe” lists the ports on which a tracker answers.</source>
+        <translation>Auf %1 hat kein Tracker auf das Hallo geantwortet: Ist er eingeschaltet, und steckt sein Kabel in diesem Port? „vormelctl ports --probe“ listet die Ports, an denen ein Tracker antwortet.</translation>
+    </message>
+    <message>
+        <source>&amp;Open dump…</source>
+        <translation>Dump &amp;öffnen…</translation>
+    </message>
+    <message>
+        <source>&amp;Save fields as dump…</source>
+        <translation>Felder als Dump s&amp;peichern…</translation>
+    </message>
+    <message>
+        <source>What&apos;s &amp;this?</source>
+        <translation>Was ist &amp;das?</translation>
+    </message>
+    <message>
+        <source>&amp;Fast transfers</source>
+        <translation>Schnelle Ü&amp;bertragungen</translation>
+    </message>
+    <message>
+        <source>Reads and the hello of a Write go on as soon as the tracker has answered, instead of after the fixed pauses</source>
+        <translation>Das Lesen und das Hallo eines Schreibens gehen weiter, sobald der Tracker geantwortet hat, statt nach den festen Pausen</translation>
+    </message>
+    <message>
+        <source>No port given</source>
+        <translation>Kein Port angegeben</translation>
+    </message>
+    <message>
+        <source>Type the tracker&apos;s port into the port box (for example /dev/ttyUSB0) or choose one from its list.</source>
+        <translation>Tragen Sie den Port des Trackers in das Portfeld ein (zum Beispiel /dev/ttyUSB0) oder wählen Sie einen aus seiner Liste.</translation>
+    </message>
+    <message>
+        <source>The record was not discarded.</source>
+        <translation>Die Aufzeichnung wurde nicht verworfen.</translation>
+    </message>
+    <message>
+        <source>Record of the earlier write to %1 discarded</source>
+        <translation>Aufzeichnung des früheren Schreibens auf %1 verworfen</translation>
+    </message>
+    <message>
+        <source>Write cancelled; nothing was sent</source>
+        <translation>Schreiben abgebrochen; nichts wurde gesendet</translation>
+    </message>
+    <message>
+        <source>The value in “%1” is not a whole number. Correct it and try Write again.</source>
+        <translation>Der Wert in „%1“ ist keine ganze Zahl. Korrigieren Sie ihn und klicken Sie erneut auf „Schreiben“.</translation>
+    </message>
+    <message>
+        <source>The value in “%1” is not a whole number. Correct it and try Save again.</source>
+        <translation>Der Wert in „%1“ ist keine ganze Zahl. Korrigieren Sie ihn und speichern Sie erneut.</translation>
+    </message>
+    <message>
+        <source>Replace the edited fields?</source>
+        <translation>Die bearbeiteten Felder ersetzen?</translation>
+    </message>
+    <message>
+        <source>The fields hold changes that were neither written to the tracker nor saved. Opening %1 replaces them.</source>
+        <translation>Die Felder enthalten Änderungen, die weder in den Tracker geschrieben noch gespeichert wurden. Das Öffnen von %1 ersetzt sie.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Not opened: %1</source>
+        <translation>Nicht geöffnet: %1</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Nicht gespeichert: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vormel::TPreviewActions</name>
+    <message>
+        <source>&amp;What the tracker sends…</source>
+        <translation>&amp;Was der Tracker sendet…</translation>
+    </message>
+    <message>
+        <source>Choose s&amp;ymbol…</source>
+        <translation>S&amp;ymbol wählen…</translation>
+    </message>
+</context>
+<context>
+    <name>vormel::TPreviewWindow</name>
+    <message>
+        <source>Position %1,%2, course %3, speed %4 km/h and altitude %5 m are samples; the tracker sends what its GPS gives.</source>
+        <translation>Position %1,%2, Kurs %3, Geschwindigkeit %4 km/h und Höhe %5 m sind Beispielwerte; der Tracker sendet, was sein GPS liefert.</translation>
+    </message>
+    <message>
+        <source>What the tracker sends</source>
+        <translation>Was der Tracker sendet</translation>
+    </message>
+    <message>
+        <source>Frames, airtime and SmartBeaconing</source>
+        <translation>Rahmen, Sendezeit und SmartBeaconing</translation>
+    </message>
+    <message>
+        <source>Symbol: %1</source>
+        <translation>Symbol: %1</translation>
+    </message>
+    <message>
+        <source>No frame: %1.
+The fields give no image to send until every number converts.</source>
+        <translation>Kein Rahmen: %1.
+Die Felder ergeben kein Abbild zum Senden, solange nicht jede Zahl umgewandelt werden kann.</translation>
+    </message>
+    <message>
+        <source>No chart: %1.</source>
+        <translation>Kein Diagramm: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>vormel::TSmartBeaconingChart</name>
+    <message>
+        <source>SmartBeaconing chart</source>
+        <translation>SmartBeaconing-Diagramm</translation>
+    </message>
+    <message>
+        <source>The beacon interval in minutes over the speed in km/h</source>
+        <translation>Das Bakenintervall in Minuten über der Geschwindigkeit in km/h</translation>
+    </message>
+    <message>
+        <source>speed (km/h)</source>
+        <translation>Geschwindigkeit (km/h)</translation>
+    </message>
+    <message>
+        <source>interval (min)</source>
+        <translation>Intervall (min)</translation>
+    </message>
+    <message>
+        <source>slow rate %1 min</source>
+        <translation>langsame Rate %1 min</translation>
+    </message>
+    <message>
+        <source>fast rate %1 s</source>
+        <translation>schnelle Rate %1 s</translation>
+    </message>
+    <message>
+        <source>low %1 km/h</source>
+        <translation>untere %1 km/h</translation>
+    </message>
+    <message>
+        <source>high %1 km/h</source>
+        <translation>obere %1 km/h</translation>
+    </message>
+</context>
+<context>
+    <name>vormel::TSymbolChooser</name>
+    <message>
+        <source>Choose symbol</source>
+        <translation>Symbol wählen</translation>
+    </message>
+    <message>
+        <source>Words of the name, e.g. fire truck</source>
+        <translation>Wörter des (englischen) Namens, z. B. fire truck</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keines</translation>
+    </message>
+    <message>
+        <source>A digit or letter drawn on a symbol of the alternate table; it takes the place of &quot;\&quot; in Symbol Table</source>
+        <translation>Eine Ziffer oder ein Buchstabe, auf ein Symbol der alternativen Tabelle gezeichnet; sie steht an der Stelle von „\“ in der Symboltabelle</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>&amp;Overlay:</source>
+        <translation>&amp;Overlay:</translation>
     </message>
 </context>
 </TS>

@@ -19,10 +19,15 @@ struct TRun {
 };
 
 // Runs the program with no display at all (a window it tried to open would fail it), or on
-// the offscreen platform.
-TRun RunProgram(const QStringList& arguments, bool offscreen = false) {
+// the offscreen platform; in the language of `lang` (a LANG value) where one is given.
+TRun RunProgram(const QStringList& arguments, bool offscreen = false, const QString& lang = {}) {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!lang.isEmpty()) {
+        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+            environment.remove(name);
+        environment.insert("LANG", lang);
+    }
     environment.remove("DISPLAY");
     environment.remove("WAYLAND_DISPLAY");
     environment.insert("QT_QPA_PLATFORM", offscreen ? "offscreen" : "xcb");
@@ -62,6 +67,49 @@ class TProgramOptionsTest : public QObject {
                                         : QStringList{option});
         QCOMPARE(run.ExitCode, 0);
         QVERIFY2(run.Out.contains(printed), qPrintable(run.Out + run.Err));
+    }
+
+    void HelpSpeaksTheUsersLanguage_data() {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QStringList>("printed");
+        // The program's own lines and Qt's, in English as they are and in German.
+        QTest::newRow("C, --help")
+            << "C" << QStringList{"--help"} << 0
+            << QStringList{"Usage:",
+                           "Reads and writes the configuration of an APRS position "
+                           "tracker over a serial line.",
+                           "(Ctrl+O)",
+                           "Displays help on commandline options.",
+                           "(*.qcf) to open into the fields.",
+                           "[PORT | FILE.qcf]"};
+        QTest::newRow("German, --help")
+            << "de_DE.UTF-8" << QStringList{"--help"} << 0
+            << QStringList{"Aufruf:",
+                           "Liest und schreibt die Konfiguration eines "
+                           "APRS-Positionstrackers über eine serielle Leitung.",
+                           "(Strg+O)",
+                           "Zeigt Hilfe zu den Kommandozeilenoptionen an.",
+                           "Dump-Datei (*.qcf)",
+                           "[PORT | DATEI.qcf]"};
+        QTest::newRow("C, two arguments")
+            << "C" << QStringList{"COM1", "config.qcf"} << 2
+            << QStringList{"Too many arguments: one port or one dump file.", "Usage:"};
+        QTest::newRow("German, two arguments")
+            << "de_DE.UTF-8" << QStringList{"COM1", "config.qcf"} << 2
+            << QStringList{"Zu viele Argumente: ein Port oder eine Dump-Datei.", "Aufruf:"};
+    }
+    void HelpSpeaksTheUsersLanguage() {
+        QFETCH(QString, lang);
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QStringList, printed);
+        const TRun run = RunProgram(arguments, true, lang);
+        QCOMPARE(run.ExitCode, exitCode);
+        const QString output = run.Out + run.Err;
+        for (const QString& line : printed)
+            QVERIFY2(output.contains(line), qPrintable(line + " not in:\n" + output));
     }
 
     void WrongCommandLineIsRefused_data() {

@@ -3,10 +3,10 @@
 
 #include "app/Vormel_config.h"
 #include "app/message_boxes.h"
-#include "app/translations.h"
 #include "config/config_fields.h"
 #include "link/port_discovery.h"
 #include "tests/app/recording_boxes.h"
+#include "tests/app/spoken_language.h"
 #include "tests/app/window_control.h"
 #include "tests/support/sample_settings.h"
 
@@ -20,7 +20,6 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSerialPortInfo>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -28,7 +27,6 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
-#include <QTranslator>
 
 #include <memory>
 
@@ -36,6 +34,7 @@ Q_DECLARE_METATYPE(vormel::TConfigFields)
 Q_DECLARE_METATYPE(vormel::TBoxRequest)
 
 using namespace vormel;
+using vormel::test::SpeakLanguage;
 using vormel::test::TRecordingBoxes;
 
 namespace {
@@ -61,18 +60,6 @@ QString TextOf(QWidget* control) {
     if (auto* box = qobject_cast<QComboBox*>(control))
         return box->currentText();
     return {};
-}
-
-// Installs the translations for `language` as the program does at start; they are removed
-// when the returned guard goes.
-auto SpeakLanguage(const QLocale& language) {
-    InstallTranslations(language);
-    return qScopeGuard([] {
-        for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
-            QCoreApplication::removeTranslator(translator);
-            delete translator;
-        }
-    });
 }
 
 } // namespace

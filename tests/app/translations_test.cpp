@@ -1,0 +1,150 @@
+// The German translation is complete: every text of the window's code and design, and every
+// help text of the settings table, has a finished translation that keeps the placeholders and
+// the access key of its English text; and the translation built into the program holds them.
+// The texts are gathered afresh from the sources by lupdate, so that a text added to the code
+// or a help text changed in the table without a translation fails here.
+
+#include "app/translations.h"
+#include "config/field_names.h"
+#include "config/stored_as_given.h"
+#include "tests/support/temp_dir.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+using namespace vormel;
+
+namespace {
+
+struct TMessage {
+    QString Context, Source, Translation;
+    bool Finished = false;
+};
+
+// The messages of a .ts file.
+QList<TMessage> ReadMessages(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(path));
+    QList<TMessage> messages;
+    QXmlStreamReader xml(&file);
+    QString context;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"context") {
+            context.clear();
+        } else if (xml.name() == u"name") {
+            context = xml.readElementText();
+        } else if (xml.name() == u"message") {
+            messages.append({context, {}, {}, false});
+        } else if (xml.name() == u"source") {
+            messages.back().Source = xml.readElementText();
+        } else if (xml.name() == u"translation") {
+            const bool unfinished = !xml.attributes().value(QStringLiteral("type")).isEmpty();
+            messages.back().Translation = xml.readElementText();
+            messages.back().Finished = !unfinished && !messages.back().Translation.isEmpty();
+        }
+    }
+    if (xml.hasError())
+        qFatal("%s: %s", qPrintable(path), qPrintable(xml.errorString()));
+    return messages;
+}
+
+// The placeholders %1 to %99 a text holds, each once however often it occurs.
+QSet<QString> Placeholders(const QString& text) {
+    static const QRegularExpression placeholder(QStringLiteral("%[0-9]{1,2}"));
+    QSet<QString> found;
+    for (const auto& match : placeholder.globalMatch(text))
+        found.insert(match.captured());
+    return found;
+}
+
+// How many access keys ("&O", not "&&") a text marks.
+int AccessKeys(const QString& text) {
+    int keys = 0;
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != u'&')
+            continue;
+        if (text[i + 1] != u'&')
+            ++keys;
+        ++i;
+    }
+    return keys;
+}
+
+QString Run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        return program + " failed: " + QString::fromLocal8Bit(process.readAll()) +
+               process.errorString();
+    return {};
+}
+
+} // namespace
+
+class TTranslationsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void EveryTextHasAFinishedGermanTranslation() {
+        // The committed translation brought up to date in a copy, as update_translations does.
+        const vormel::test::TTempDir dir;
+        const QString settings = QString::fromStdString((dir / "settings_texts.cpp").string());
+        const QString ts = QString::fromStdString((dir / "vormel-config_de.ts").string());
+        QVERIFY(QFile::copy(VORMEL_SOURCE_DIR "/translations/vormel-config_de.ts", ts));
+        QFile::setPermissions(ts, QFile::ReadOwner | QFile::WriteOwner);
+        QCOMPARE(Run(VORMEL_SETTINGS_TEXTS, {settings}), QString());
+        QCOMPARE(
+            Run(VORMEL_LUPDATE, {"-silent", "-locations", "none", "-no-obsolete", "-I",
+                                 VORMEL_SOURCE_DIR, VORMEL_SOURCE_DIR "/app", settings, "-ts", ts}),
+            QString());
+
+        const QList<TMessage> messages = ReadMessages(ts);
+        QStringList faults;
+        QSet<QString> contexts;
+        for (const TMessage& message : messages) {
+            contexts.insert(message.Context);
+            const QString where = message.Context + ": \"" + message.Source + "\"";
+            if (!message.Finished)
+                faults.append(where + " has no finished translation");
+            else if (Placeholders(message.Translation) != Placeholders(message.Source))
+                faults.append(where + " and its translation hold other placeholders");
+            else if (AccessKeys(message.Translation) != AccessKeys(message.Source))
+                faults.append(where + " and its translation mark other access keys");
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        // The gathering saw the design, the window's code and the settings table.
+        for (const char* context : {"TForm1", "vormel::TForm1", "StatusLine", "Settings"})
+            QVERIFY2(contexts.contains(context), context);
+    }
+
+    void TheProgramsTranslationHoldsEverySettingsHelp() {
+        // What the program loads at start: the .qm built into it from the .ts.
+        QTranslator translator;
+        QVERIFY(translator.load(QLocale(QLocale::German, QLocale::Germany),
+                                QStringLiteral("vormel-config"), QStringLiteral("_"),
+                                QStringLiteral(":/i18n")));
+        for (const TFieldInfo& field : setting::Table) {
+            for (const std::string& text : {HelpText(field), HoldsText(field)}) {
+                if (text.empty())
+                    continue;
+                const QString german = translator.translate("Settings", text.c_str());
+                QVERIFY2(!german.isEmpty() && german != QString::fromStdString(text),
+                         qPrintable(QString::fromStdString(std::string(field.Name)) + ": " +
+                                    QString::fromStdString(text)));
+            }
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TTranslationsTest)
+#include "translations_test.moc"

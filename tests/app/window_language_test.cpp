@@ -1,0 +1,322 @@
+// The window in the user's language, used as the user uses it: the background's menu, the
+// question before edited fields are replaced, the status line and the box after a failed Read,
+// the help of a box and the mark of a value stored otherwise. Each case runs in C, where every
+// text is the program's English, and in German.
+
+#include "app/Vormel_config.h"
+#include "app/file_chooser.h"
+#include "config/encode_image.h"
+#include "tests/app/recording_boxes.h"
+#include "tests/app/refusing_port.h"
+#include "tests/app/spoken_language.h"
+#include "tests/app/status_text.h"
+#include "tests/app/window_control.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/sample_settings.h"
+#include "tests/support/temp_dir.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSet>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+using namespace vormel;
+using namespace vormel::test;
+
+namespace {
+
+const QLocale German(QLocale::German, QLocale::Germany);
+
+// Answers the open dialog with the path a test gives.
+class TScriptedChooser final : public IFileChooser {
+  public:
+    QString ChooseDumpToOpen(QWidget*, const QString&) override { return Answer; }
+    QString ChooseDumpToSave(QWidget*, const QString&) override { return Answer; }
+    QString Answer;
+};
+
+QString WithoutAccessKey(QString text) {
+    return text.remove(u'&');
+}
+
+} // namespace
+
+class TWindowLanguageTest : public QObject {
+    Q_OBJECT
+
+  private:
+    QString StartDir;
+    std::unique_ptr<TTempDir> Dir;
+    TRecordingBoxes Boxes;
+    TScriptedChooser Chooser;
+    std::unique_ptr<TForm1> Form;
+
+    template <class T> T* Control(const QString& name) { return WindowControl<T>(*Form, name); }
+
+    // The window as the program makes it, once the language's translations are installed.
+    void MakeWindow() {
+        TWindowServices services;
+        services.Files = &Chooser;
+        services.MakePort = [] {
+            return std::make_unique<TRefusingPort>("Can't open device /dev/ttyS7", "");
+        };
+        Form = std::make_unique<TForm1>(Boxes, nullptr, std::move(services));
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    }
+
+    // Right-clicks the window's background, where no control is, and returns the menu.
+    QMenu* OpenBackgroundMenu() {
+        const QPoint background(4, 4);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, background,
+                                Form->mapToGlobal(background));
+        QApplication::sendEvent(Form->childAt(background) ? Form->childAt(background) : Form.get(),
+                                &event);
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    }
+
+    // Types `text` into a box in place of what it holds, as the user does.
+    static void TypeInto(QLineEdit* edit, const QString& text) {
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    }
+
+    // The marks on screen, as "box: tooltip", in the order of the boxes.
+    QStringList ShownMarks() {
+        QStringList marks;
+        for (QLineEdit* edit : Form->findChildren<QLineEdit*>())
+            for (QToolButton* mark : edit->findChildren<QToolButton*>())
+                if (mark->isVisible())
+                    marks.append(edit->objectName() + ": " + mark->toolTip());
+        return marks;
+    }
+
+    static void AddLanguages() { QTest::addColumn<QLocale>("language"); }
+
+  private slots:
+    void initTestCase() {
+        StartDir = QDir::currentPath();
+        Dir = std::make_unique<TTempDir>();
+        QVERIFY(QDir::setCurrent(QString::fromStdString(Dir->Path().string())));
+        // Backups, write records and the "Fast transfers" setting of this test's own.
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString((*Dir / "data").string()));
+        qputenv("XDG_STATE_HOME", QByteArray::fromStdString((*Dir / "state").string()));
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((*Dir / "config").string()));
+        WriteFile(*Dir / "other.qcf", EncodeImage(SampleSettings()).Bytes());
+    }
+
+    void cleanupTestCase() { QDir::setCurrent(StartDir); }
+
+    void init() {
+        Boxes = {};
+        Chooser.Answer.clear();
+    }
+
+    void cleanup() { Form.reset(); }
+
+    void BackgroundMenuSpeaksTheLanguage_data() {
+        AddLanguages();
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("noBackups");
+        QTest::addColumn<QString>("previewTitle");
+        QTest::newRow("C") << QLocale::c()
+                           << QStringList{"Open dump…",           "Open backup",
+                                          "Save fields as dump…", "What the tracker sends…",
+                                          "Choose symbol…",       "Fast transfers",
+                                          "What's this?"}
+                           << "No backups yet"
+                           << "What the tracker sends";
+        QTest::newRow("German") << German
+                                << QStringList{"Dump öffnen…",
+                                               "Sicherung öffnen",
+                                               "Felder als Dump speichern…",
+                                               "Was der Tracker sendet…",
+                                               "Symbol wählen…",
+                                               "Schnelle Übertragungen",
+                                               "Was ist das?"}
+                                << "Noch keine Sicherungen"
+                                << "Was der Tracker sendet";
+    }
+    void BackgroundMenuSpeaksTheLanguage() {
+        QFETCH(QLocale, language);
+        QFETCH(QStringList, entries);
+        QFETCH(QString, noBackups);
+        QFETCH(QString, previewTitle);
+        const auto translations = SpeakLanguage(language);
+        MakeWindow();
+        QMenu* menu = OpenBackgroundMenu();
+        QVERIFY(menu);
+        QStringList shown;
+        QSet<QChar> keys;
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator())
+                continue;
+            shown.append(WithoutAccessKey(action->text()));
+            // Each entry has an access key of its own, so that a key reaches the one entry.
+            const qsizetype amp = action->text().indexOf(u'&');
+            QVERIFY2(amp >= 0 && amp + 1 < action->text().size(), qPrintable(action->text()));
+            const QChar key = action->text().at(amp + 1).toLower();
+            QVERIFY2(!keys.contains(key), qPrintable(action->text()));
+            keys.insert(key);
+        }
+        QCOMPARE(shown, entries);
+
+        // The backup submenu, filled as it opens: no backups in this test's folder.
+        auto* backups = menu->findChild<QMenu*>("BackupMenu");
+        QVERIFY(backups);
+        backups->popup(menu->mapToGlobal(menu->actionGeometry(backups->menuAction()).topRight()));
+        QTRY_VERIFY(backups->isVisible());
+        QCOMPARE(backups->actions().size(), 1);
+        QCOMPARE(backups->actions().front()->text(), noBackups);
+        backups->close();
+
+        // The preview window, opened from the menu.
+        QAction* preview = nullptr;
+        for (QAction* action : menu->actions())
+            if (WithoutAccessKey(action->text()) == entries[3])
+                preview = action;
+        QVERIFY(preview);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(preview).center());
+        QWidget* window = nullptr;
+        QTRY_VERIFY((window = Form->findChild<QWidget*>("PreviewWindow")) && window->isVisible());
+        QCOMPARE(window->windowTitle(), previewTitle);
+    }
+
+    void QuestionBeforeEditedFieldsAreReplaced_data() {
+        AddLanguages();
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("detail");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::newRow("C") << QLocale::c() << "Replace the edited fields?"
+                           << "The fields hold changes that were neither written to the tracker "
+                              "nor saved. Opening other.qcf replaces them."
+                           << QStringList{"Replace", "Cancel"};
+        QTest::newRow("German") << German << "Die bearbeiteten Felder ersetzen?"
+                                << "Die Felder enthalten Änderungen, die weder in den Tracker "
+                                   "geschrieben noch gespeichert wurden. Das Öffnen von other.qcf "
+                                   "ersetzt sie."
+                                << QStringList{"Ersetzen", "Abbrechen"};
+    }
+    void QuestionBeforeEditedFieldsAreReplaced() {
+        QFETCH(QLocale, language);
+        QFETCH(QString, question);
+        QFETCH(QString, detail);
+        QFETCH(QStringList, buttons);
+        const auto translations = SpeakLanguage(language);
+        MakeWindow();
+        auto* text = Control<QLineEdit>("Edit5");
+        TypeInto(text, "my own text");
+        // Ctrl+O, the file chosen, and the question answered with its second button.
+        Chooser.Answer = QString::fromStdString((*Dir / "other.qcf").string());
+        Boxes.Answer = buttons.value(1);
+        QTest::keyClick(text, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(Boxes.Asked.size(), 1);
+        QCOMPARE(Boxes.Asked[0].Text, question);
+        QCOMPARE(Boxes.Asked[0].Detail, detail);
+        QCOMPARE(Boxes.Asked[0].Buttons, buttons);
+        QCOMPARE(text->text(), QString("my own text"));
+        // Now the first button: the file's values replace the edit.
+        Boxes.Answer = buttons.value(0);
+        QTest::keyClick(text, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(Boxes.Asked.size(), 2);
+        QCOMPARE(text->text(), QString::fromStdString(SampleSettings().BeaconText));
+    }
+
+    void FailedReadSaysSoInTheLanguage_data() {
+        AddLanguages();
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("detail");
+        // The serial component's own message stays as it is in every language.
+        QTest::newRow("C, no port") << QLocale::c() << ""
+                                    << "Read failed: No port given"
+                                    << "No port given."
+                                    << "Type the tracker's port into the port box (for example "
+                                       "/dev/ttyUSB0) or choose one from its list.";
+        QTest::newRow("German, no port")
+            << German << ""
+            << "Lesen fehlgeschlagen: Kein Port angegeben"
+            << "Kein Port angegeben."
+            << "Tragen Sie den Port des Trackers in das Portfeld ein (zum Beispiel /dev/ttyUSB0) "
+               "oder wählen Sie einen aus seiner Liste.";
+        QTest::newRow("C, port refused") << QLocale::c() << "/dev/ttyS7"
+                                         << "Read failed: Can't open device /dev/ttyS7"
+                                         << "Can't open device /dev/ttyS7."
+                                         << "";
+        QTest::newRow("German, port refused")
+            << German << "/dev/ttyS7"
+            << "Lesen fehlgeschlagen: Can't open device /dev/ttyS7"
+            << "Can't open device /dev/ttyS7."
+            << "";
+    }
+    void FailedReadSaysSoInTheLanguage() {
+        QFETCH(QLocale, language);
+        QFETCH(QString, port);
+        QFETCH(QString, status);
+        QFETCH(QString, box);
+        QFETCH(QString, detail);
+        const auto translations = SpeakLanguage(language);
+        MakeWindow();
+        TypeInto(Control<QComboBox>("ComboBox1")->lineEdit(), port);
+        QSignalSpy ended(Form.get(), &TForm1::CommandEnded);
+        QTest::mouseClick(Control<QPushButton>("Button2"), Qt::LeftButton);
+        QVERIFY(ended.count() == 1 || ended.wait(60000));
+        QCOMPARE(StatusText(*Control<QStatusBar>("StatusBar1")), status);
+        QCOMPARE(Boxes.Shown.size(), 1);
+        QCOMPARE(Boxes.Shown[0].Text, box);
+        QCOMPARE(Boxes.Shown[0].Detail, detail);
+    }
+
+    void HelpAndMarksSpeakTheLanguage_data() {
+        AddLanguages();
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("helpBegins");
+        QTest::addColumn<QString>("mark");
+        QTest::newRow("C") << QLocale::c() << "Beacon interval"
+                           << "The time between two position frames while SmartBeaconing does "
+                              "not set the pace.\n0 to 255 minutes.\n"
+                           << "stored as 255: the tracker holds 0 to 255 minutes";
+        QTest::newRow("German") << German << "Bakenintervall"
+                                << "Die Zeit zwischen zwei Positionsrahmen, solange "
+                                   "SmartBeaconing nicht den Takt vorgibt.\n0 bis 255 Minuten.\n"
+                                << "gespeichert als 255: der Tracker fasst 0 bis 255 Minuten";
+    }
+    void HelpAndMarksSpeakTheLanguage() {
+        QFETCH(QLocale, language);
+        QFETCH(QString, name);
+        QFETCH(QString, helpBegins);
+        QFETCH(QString, mark);
+        const auto translations = SpeakLanguage(language);
+        MakeWindow();
+        auto* box = Control<QLineEdit>("Edit6");
+        QVERIFY2(box->whatsThis().startsWith(helpBegins), qPrintable(box->whatsThis()));
+        // What a screen reader says of the box: its label and its help.
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(face);
+        QCOMPARE(face->text(QAccessible::Name), name);
+        QCOMPARE(face->text(QAccessible::Description), box->whatsThis());
+
+        // No box shows a mark while the tracker would hold every value as shown; a value it
+        // cannot hold: the mark in that box alone says what it would hold.
+        QCOMPARE(ShownMarks(), QStringList());
+        TypeInto(box, "1000");
+        QCOMPARE(ShownMarks(), QStringList{"Edit6: " + mark});
+    }
+};
+
+QTEST_MAIN(TWindowLanguageTest)
+#include "window_language_test.moc"
