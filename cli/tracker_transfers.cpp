@@ -77,7 +77,7 @@ int WriteImage(TTrackerConnection& tracker, const std::string& port, const TConf
         port, "Writing",
         [&](const TSessionHooks& hooks) {
             return RecordedWriteTracker(tracker.Link(), port, image, hooks, SayJournalWarning,
-                                        nullptr, !paced);
+                                        nullptr, !paced, ERecordEnd::AfterVerify);
         },
         beforeStore);
 }
@@ -90,7 +90,7 @@ int StoreImage(TTrackerConnection& tracker, const std::string& port, const TConf
         port, "Writing",
         [&](const TSessionHooks& hooks) {
             return RecordedWriteTracker(tracker.Link(), port, image, hooks, SayJournalWarning,
-                                        &addresses, !paced);
+                                        &addresses, !paced, ERecordEnd::AfterVerify);
         },
         beforeStore);
 }

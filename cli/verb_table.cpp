@@ -38,6 +38,8 @@ constexpr TOptionSpec WriteOptions[] = {
     {"verify", "", "read the range back, confirmed, and list what differs (the default)"},
     {"no-verify", "", "do not read the range back"},
     {"paced", "", "read back at the window's fixed pace instead of the line's speed"},
+    {"discard-record", "",
+     "drop the record of an unfinished write to PORT instead of writing (no FILE)"},
 };
 constexpr TOptionSpec SetOptions[] = {
     {"o,output", "FILE", "write the dump of the Read before the change to FILE, not config.qcf"},
@@ -137,9 +139,11 @@ constexpr TVerbSpec Verbs[] = {
      "store a dump file into the tracker",
      "Stores the dump FILE into the tracker on PORT, over the range the tracker reports, then\n"
      "reads it back (confirmed) and lists every setting and address that differs. A dump whose\n"
-     "length is not that range is refused after the hello, before anything is stored.",
+     "length is not that range is refused after the hello, before anything is stored.\n"
+     "The record of an unfinished write to PORT lives until a verified write stores its image\n"
+     "whole; --discard-record drops it.",
      WriteOptions,
-     2,
+     1,
      2,
      {"PORT", "FILE"},
      EPortArgument::FirstOperand,

@@ -9,7 +9,12 @@
 #include "tracker_transfers.h"
 #include "verbs.h"
 
+#include "cli_messages.h"
+#include "interrupted_write_notice.h"
+
+#include "store/file_error.h"
 #include "store/interrupted_write.h"
+#include "store/write_journal.h"
 
 #include <cstdio>
 #include <stdexcept>
@@ -26,6 +31,24 @@ std::string DumpLengthMessage(const std::string& path, std::size_t size, int las
 
 int RunWrite(const TVerbArgs& args) {
     const std::string& port = args.Operands()[0];
+    if (args.Flag("discard-record")) {
+        if (args.Operands().size() > 1)
+            return args.UsageError("--discard-record takes no FILE");
+        try {
+            if (!DiscardRecord(port)) {
+                PrintAbout(port, "no record of an unfinished write is kept");
+                return 1;
+            }
+        } catch (const EFileError& error) {
+            PrintFileError(WriteJournalFolder(), error);
+            return 1;
+        }
+        std::printf("the record of the unfinished write to %s was dropped\n",
+                    JournalPort(port).c_str());
+        return 0;
+    }
+    if (args.Operands().size() < 2)
+        return args.UsageError("missing FILE");
     const std::string& path = args.Operands()[1];
     if (args.Flag("verify") && args.Flag("no-verify"))
         return args.UsageError("--verify or --no-verify, not both");
@@ -44,13 +67,23 @@ int RunWrite(const TVerbArgs& args) {
     };
     if (const int code = WriteImage(tracker, port, image, paced, refuseOtherLength); code != 0)
         return code;
-    if (!verify)
+    const std::uint8_t last = tracker.Link().LastAddress();
+    if (!verify) {
+        // Only a read-back shows the image stored.
+        if (InterruptedWriteNotice(port))
+            PrintAbout(port, "the record of the write is kept, as nothing was read back");
         return 0;
+    }
     std::string again = "vormelctl write ";
     if (paced)
         again += "--paced ";
-    return VerifyImage(tracker, port, image, paced, again + ShellWord(port) + " " + ShellWord(path),
-                       "0 to " + std::to_string(tracker.Link().LastAddress()));
+    if (const int code = VerifyImage(tracker, port, image, paced,
+                                     again + ShellWord(port) + " " + ShellWord(path),
+                                     "0 to " + std::to_string(last));
+        code != 0)
+        return code;
+    EndRecordOfStoredImage(port, image, last, SayJournalWarning);
+    return 0;
 }
 
 } // namespace vormel::cli

@@ -4,6 +4,7 @@
 #include "tracker_script.h"
 #include "vormelctl_fixture.h"
 
+#include "store/interrupted_write.h"
 #include "tests/support/write_aftermath.h"
 
 #include <gmock/gmock.h>
@@ -110,9 +111,10 @@ class VormelctlInterruptTest : public VormelctlTrackerTest {
     // reached the tracker.
     std::unique_ptr<TBackgroundCommand> WriteUnderWay(TEmulatedTracker& tracker) {
         WriteFile(Work / "wanted.qcf", Prefix(OtherImage(), 128));
+        const std::size_t earlier = tracker.SettledLog().size(); // of earlier commands
         auto write = std::make_unique<TBackgroundCommand>(
             std::vector<std::string>{"write", tracker.Device(), "wanted.qcf"}, Work.Path());
-        const std::size_t count = 1 + 3 * StoresBeforeSignal;
+        const std::size_t count = earlier + 1 + 3 * StoresBeforeSignal;
         const auto log = tracker.Log(count, Patience);
         EXPECT_GE(log.size(), count) << write->Err();
         return write;
@@ -226,7 +228,13 @@ TEST_F(VormelctlInterruptTest, KilledWriteLeavesARecordThatTheNextCommandReports
     EXPECT_THAT(read.Err, HasSubstr("the tracker may hold a mix of old and new settings"));
     EXPECT_THAT(read.Err, HasSubstr("To finish it: vormelctl write " + tracker.Device()));
 
-    // A successful write to the port clears it.
+    // A set stores only what it names: the record stays, and it says so.
+    const TCommandResult set = Run({"set", tracker.Device(), "BeaconText=kept"});
+    ASSERT_EQ(set.ExitCode, 0) << set.Err;
+    EXPECT_THAT(set.Err, HasSubstr("is kept: this command stores only the settings it names"));
+    EXPECT_TRUE(InterruptedWriteNotice(tracker.Device()));
+
+    // A verified write of the recorded image clears it.
     const TCommandResult rewrite = Run({"write", tracker.Device(), "wanted.qcf"});
     ASSERT_EQ(rewrite.ExitCode, 0) << rewrite.Err;
     EXPECT_THAT(rewrite.Err, HasSubstr(NoticeFor(tracker.Device())));
@@ -234,6 +242,20 @@ TEST_F(VormelctlInterruptTest, KilledWriteLeavesARecordThatTheNextCommandReports
     EXPECT_EQ(again.ExitCode, 0) << again.Err;
     EXPECT_THAT(again.Err, Not(HasSubstr("did not end")));
     EXPECT_TRUE(std::filesystem::is_empty(Work / "data/state/vormel-config"));
+
+    // Another killed write, whose record the user drops.
+    const auto killed = WriteUnderWay(tracker);
+    killed->Signal(SIGKILL);
+    ASSERT_EQ(killed->Wait(Patience), 128 + SIGKILL);
+    const TCommandResult discard = Run({"write", "--discard-record", tracker.Device()});
+    EXPECT_EQ(discard.ExitCode, 0) << discard.Err;
+    EXPECT_EQ(discard.Out,
+              "the record of the unfinished write to " + tracker.Device() + " was dropped\n");
+    EXPECT_FALSE(InterruptedWriteNotice(tracker.Device()));
+    const TCommandResult none = Run({"write", "--discard-record", tracker.Device()});
+    EXPECT_EQ(none.ExitCode, 1);
+    EXPECT_EQ(none.Err,
+              "vormelctl: " + tracker.Device() + ": no record of an unfinished write is kept\n");
 }
 
 // Where a kill cuts a write: after byte `Byte` (1 "W", 2 the address, 3 the value) of the store

@@ -47,7 +47,7 @@ cases=(
     "vormelctl s|set show"
     "vormelctl show --|--help --json --version"
     "vormelctl read --|--fast --help --paced --version"
-    "vormelctl write --|--help --no-verify --verify --version"
+    "vormelctl write --|--discard-record --help --no-verify --verify --version"
     "vormelctl ports --|--help --probe --version"
     "vormelctl show |a.qcf b.qcf sub"
     "vormelctl diff a.qcf |a.qcf b.qcf sub"
