@@ -122,13 +122,22 @@ int VerifyImage(TTrackerConnection& tracker, const std::string& port, const TCon
                 TConfigImage* readBack) {
     TConfigImage read;
     const int storedLast = tracker.Link().LastAddress();
-    const int code = Exchange(
-        port, "Verifying",
-        [&](const TSessionHooks& hooks) {
-            return ReadTrackerConfirmed(tracker.Link(), port, read, hooks, !paced, &sent,
-                                        storedLast);
-        },
-        {}, "stored " + stored + "; the tracker did not answer the read-back");
+    int code = 0;
+    try {
+        code = Exchange(
+            port, "Verifying",
+            [&](const TSessionHooks& hooks) {
+                return ReadTrackerConfirmed(tracker.Link(), port, read, hooks, !paced, &sent,
+                                            storedLast);
+            },
+            {}, "stored " + stored + "; the tracker did not answer the read-back");
+    } catch (const ETransferStopped& stopped) {
+        throw ETransferStopped(stopped,
+                               "stored " + stored +
+                                   "; the read-back was interrupted, so it is not "
+                                   "verified",
+                               "To verify it: " + again);
+    }
     if (code != 0)
         return code;
     if (readBack)

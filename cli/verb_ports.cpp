@@ -4,6 +4,7 @@
 // shown with its identity bytes and last address and is sent the end byte. Without --probe
 // nothing is sent to any port.
 
+#include "cli_messages.h"
 #include "verbs.h"
 
 #include "link/link_clock.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <sys/stat.h>
 
 namespace vormel::cli {
 
@@ -95,11 +97,20 @@ int RunPorts(const TVerbArgs& args) {
         QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv));
 
     std::vector<TPortEntry> entries;
+    bool missing = false; // a name given that is no device: 1, whatever else is listed
     if (devices.empty()) {
         entries = ListSerialPorts();
     } else {
-        for (const std::string& device : devices)
-            entries.push_back(DescribePort(ResolvePortName(device).DevicePath));
+        for (const std::string& device : devices) {
+            const std::string path = ResolvePortName(device).DevicePath;
+            struct stat info {};
+            if (path.empty() || ::stat(path.c_str(), &info) != 0) {
+                // Listed all the same: a probe shows what opening it says.
+                PrintAbout(device.empty() ? "''" : device, "no such device");
+                missing = true;
+            }
+            entries.push_back(DescribePort(path));
+        }
     }
     if (entries.empty()) {
         std::fprintf(stderr, "vormelctl: the system reports no serial ports\n");
@@ -130,6 +141,8 @@ int RunPorts(const TVerbArgs& args) {
         rows.push_back(std::move(row));
     }
     PrintTable(rows);
+    if (missing)
+        return 1;
     return probe && !trackerFound ? NoTrackerExit : 0;
 }
 

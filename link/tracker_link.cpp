@@ -54,6 +54,9 @@ EReadOrder PassOrder(int pass) {
 TTrackerLink::TTrackerLink(ISerialPort& port, ILinkClock& clock) : Port_(port), Clock_(clock) {}
 
 void TTrackerLink::Open(const std::string& portName) {
+    if (portName.empty())
+        throw EVaCommError(EmptyPortNameMessage,
+                           "Name the serial port the tracker is on, such as /dev/ttyUSB0 or COM1.");
     Port_.Open(portName);
     PortName_ = portName;
 }
@@ -269,12 +272,22 @@ std::string TTrackerLink::NoReplyMessage(int address) {
 }
 
 bool TTrackerLink::TakeByte(std::uint8_t& byte, std::chrono::microseconds limit) {
-    return Port_.ReadByteWithin(byte, limit);
+    // A stop asked for ends a long wait (a silent tracker, a missing reply) within a slice.
+    constexpr std::chrono::microseconds Slice = 50ms;
+    for (;;) {
+        const std::chrono::microseconds part = std::min(limit, Slice);
+        if (Port_.ReadByteWithin(byte, part))
+            return true;
+        limit -= part;
+        if (limit <= 0ms)
+            return false;
+        StopIfAsked();
+    }
 }
 
 void TTrackerLink::ExpectQuiet(std::chrono::microseconds quiet, const char* message) {
     std::uint8_t surplus = 0;
-    if (Port_.ReadByteWithin(surplus, quiet))
+    if (TakeByte(surplus, quiet))
         throw EStrayBytesError(message, SurplusDetail);
 }
 

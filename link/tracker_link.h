@@ -23,6 +23,8 @@ namespace vormel {
 int ProgressValue(int address, int lastAddress);
 
 // The texts of the link's own errors (EVaCommError), beside the serial component's.
+// An empty port name names no port (EVaCommError from Open, nothing opened).
+inline constexpr const char* EmptyPortNameMessage = "no port given: the port name is empty";
 inline constexpr const char* IncompleteIdentityMessage = "Incomplete identity from the tracker";
 // A byte beyond the one reply each request has (EStrayBytesError): a reply may have been
 // taken for the wrong address, so the image read is not trusted.

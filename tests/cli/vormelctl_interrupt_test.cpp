@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fcntl.h>
 #include <regex>
@@ -318,6 +319,51 @@ INSTANTIATE_TEST_SUITE_P(Kills, KilledStoreTest,
                                            TKillPoint{"AfterTheValue", 10, 3},
                                            TKillPoint{"AfterTheLastValue", 127, 3}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// A signal ends every wait, not only the gaps between requests: the command exits with 128 + the
+// signal and says what was stored.
+struct TWaitCase {
+    const char* Name;
+    std::vector<std::string> Verb; // PORT stands for the device
+    const char* Says;              // a part of standard error
+};
+
+class SignalInAWaitTest : public VormelctlInterruptTest,
+                          public ::testing::WithParamInterface<TWaitCase> {};
+
+TEST_P(SignalInAWaitTest, EndsTheWaitWith128PlusTheSignal) {
+    // Address 5 is never answered: the read waits a second for it.
+    TEmulatedTracker tracker({"--last-address", "15", "--fault", "no-reply=5"}, SampleImage());
+    WriteFile(Work / "wanted.qcf", Prefix(OtherImage(), 16));
+    std::vector<std::string> args = GetParam().Verb;
+    for (std::string& arg : args)
+        if (arg == "PORT")
+            arg = tracker.Device();
+    TBackgroundCommand command(args, Work.Path());
+    const TBytes waitedFor{'R', 5};
+    const auto deadline = std::chrono::steady_clock::now() + Patience;
+    for (;;) {
+        const TBytes bytes = LoggedBytes(tracker.Log(0));
+        if (std::search(bytes.begin(), bytes.end(), waitedFor.begin(), waitedFor.end()) !=
+            bytes.end())
+            break;
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << command.Err();
+        std::this_thread::sleep_for(2ms);
+    }
+    command.Signal(SIGINT);
+    EXPECT_EQ(command.Wait(Patience), 128 + SIGINT) << command.Err();
+    EXPECT_THAT(command.Err(), HasSubstr(GetParam().Says));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Waits, SignalInAWaitTest,
+    ::testing::Values(
+        TWaitCase{"AMissingReply", {"read", "PORT"}, "Read interrupted; nothing was kept"},
+        TWaitCase{"TheReadBackOfAWrite",
+                  {"write", "PORT", "wanted.qcf"},
+                  "stored 0 to 15; the read-back was interrupted, so it is not "
+                  "verified"}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace vormel::test

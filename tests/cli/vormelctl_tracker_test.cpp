@@ -227,6 +227,15 @@ TEST_F(VormelctlTrackerTest, PortErrorsAndUsageErrorsHaveTheirExitCodes) {
         {{"read", "COM1", "-o"}, 2, "missing value after '-o'"},
         {{"write", "COM1"}, 2, "missing FILE"},
         {{"write", "COM1", "a.qcf", "b.qcf"}, 2, "too many arguments"},
+        {{"read", ""}, 2, "vormelctl: read: the port name is empty\n"},
+        {{"write", "", "x.qcf"}, 2, "vormelctl: write: the port name is empty\n"},
+        {{"set", "", "CallSign=N0CALL"}, 2, "vormelctl: set: the port name is empty\n"},
+        {{"check", "--port", ""}, 2, "vormelctl: check: the port name is empty\n"},
+        {{"write", "--discard-record", ""}, 2, "vormelctl: write: the port name is empty\n"},
+        {{"write", "--discard-record", "COM1", "x.qcf"}, 2, "--discard-record takes no FILE"},
+        // COM0 is named as COM10 is, not as a device in /dev.
+        {{"read", "COM0"}, 1, "vormelctl: Invalid port number (COM0)\n"},
+        {{"read", "COM10"}, 1, "vormelctl: Invalid port number (COM10)\n"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Args[0] + " with " + std::to_string(c.Args.size()) + " arguments");

@@ -465,6 +465,18 @@ TEST_F(TrackerSessionTest, BytesOnTheLineBeforeTheHelloAreDropped) {
     }
 }
 
+TEST_F(TrackerSessionTest, AnEmptyPortNameIsRefusedBeforeAnythingIsOpened) {
+    TConfigImage image;
+    try {
+        ReadTracker(Link, "", image, Hooks);
+        FAIL() << "an empty port name was opened";
+    } catch (const EVaCommError& error) {
+        EXPECT_STREQ(error.what(), EmptyPortNameMessage);
+        EXPECT_FALSE(error.Detail().empty());
+    }
+    EXPECT_EQ(Port.Opens(), 0);
+}
+
 TEST(AddressListTest, JoinsRunsOfAddresses) {
     const struct {
         std::vector<std::size_t> Addresses;
