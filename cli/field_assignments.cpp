@@ -67,8 +67,13 @@ int CheckAssignedValues(const std::vector<std::string>& assignments, bool lenien
                 std::fprintf(err, "vormelctl: warning: %s\n", otherwise->StoredNote().c_str());
             }
         } catch (const EConvertError& error) {
+            // The value as the user gave it, not as the 8-bit text holds it ("'??'" for
+            // characters it has no byte for).
+            const std::string shown = error.Text() == Utf8ToLatin8(value)
+                                          ? EConvertError(value).Message8()
+                                          : error.what();
             std::fprintf(err, "vormelctl: %s=%s: %s\n", name.c_str(), TerminalSafe(value).c_str(),
-                         TerminalSafe(error.what()).c_str());
+                         TerminalSafe(shown).c_str());
             code = 1;
         }
     }

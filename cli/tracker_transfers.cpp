@@ -37,6 +37,9 @@ int Exchange(const std::string& port, const char* label,
         TSessionHooks hooks;
         hooks.Progress = progress.Callback();
         hooks.BeforeStore = beforeStore;
+        // Told once the port is held: a write still running elsewhere holds it, and the record
+        // it keeps is not an unfinished one.
+        hooks.Opened = [&] { SayInterruptedWrite(port); };
         hooks.Said = [&](const std::string& text) {
             progress.End();
             PrintAbout(port, text);
@@ -64,7 +67,6 @@ int Exchange(const std::string& port, const char* label,
 
 int ReadImage(TTrackerConnection& tracker, const std::string& port, TConfigImage& image, bool paced,
               const char* label) {
-    SayInterruptedWrite(port);
     return Exchange(port, label, [&](const TSessionHooks& hooks) {
         return ReadTrackerConfirmed(tracker.Link(), port, image, hooks, !paced);
     });
@@ -72,7 +74,6 @@ int ReadImage(TTrackerConnection& tracker, const std::string& port, TConfigImage
 
 int WriteImage(TTrackerConnection& tracker, const std::string& port, const TConfigImage& image,
                bool paced, const std::function<void(std::uint8_t)>& beforeStore) {
-    SayInterruptedWrite(port);
     return Exchange(
         port, "Writing",
         [&](const TSessionHooks& hooks) {
@@ -85,7 +86,6 @@ int WriteImage(TTrackerConnection& tracker, const std::string& port, const TConf
 int StoreImage(TTrackerConnection& tracker, const std::string& port, const TConfigImage& image,
                const std::vector<std::uint8_t>& addresses, bool paced,
                const std::function<void(std::uint8_t)>& beforeStore) {
-    SayInterruptedWrite(port);
     return Exchange(
         port, "Writing",
         [&](const TSessionHooks& hooks) {

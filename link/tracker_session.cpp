@@ -28,6 +28,8 @@ ESessionResult Exchange(TTrackerLink& link, const std::string& portName, const T
                         bool fast, TTransfer transfer) {
     link.Open(portName);
     try {
+        if (hooks.Opened)
+            hooks.Opened();
         if (!Greeted(link, hooks, fast))
             return ESessionResult::NoTracker;
         link.ReadIdentity(fast);

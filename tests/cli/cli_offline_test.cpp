@@ -125,6 +125,11 @@ TEST_F(VormelctlOffline, EncodeRefusesValuesTheTrackerWouldHoldOtherwise) {
         {"BeaconText=on\x1b[2Jair", "vormelctl: BeaconText=on\\x1b[2Jair would be stored as "
                                     "\"on[2Jair\""},
         {"LowSpeed=fast", "vormelctl: LowSpeed=fast: 'fast' is not a valid integer value"},
+        // Echoed as given: UTF-8 kept, control characters escaped.
+        {"BeaconInterval=\u0661\u0660",
+         "vormelctl: BeaconInterval=\u0661\u0660: '\u0661\u0660' is not a valid integer value"},
+        {"BeaconInterval=1\x1b[2J", "vormelctl: BeaconInterval=1\\x1b[2J: '1\\x1b[2J' is not a "
+                                    "valid integer value"},
         // A bad flag is a bad value as a bad number is: exit 1, not a usage error.
         {"CseSpd=maybe", "vormelctl: CseSpd=maybe: CseSpd takes yes or no"},
     };

@@ -320,6 +320,17 @@ INSTANTIATE_TEST_SUITE_P(Kills, KilledStoreTest,
                                            TKillPoint{"AfterTheLastValue", 127, 3}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+TEST_F(VormelctlInterruptTest, AWriteStillRunningIsToldAsAHeldPortNotAsAnUnfinishedOne) {
+    TEmulatedTracker tracker({}, SampleImage());
+    const auto write = WriteUnderWay(tracker);
+    const TCommandResult read = Run({"read", tracker.Device(), "-o", "other.qcf"});
+    EXPECT_EQ(read.ExitCode, 1);
+    EXPECT_THAT(read.Err, HasSubstr("Can't open device " + tracker.Device()));
+    EXPECT_THAT(read.Err, Not(HasSubstr("did not end")));
+    write->Signal(SIGTERM);
+    EXPECT_EQ(write->Wait(Patience), 128 + SIGTERM);
+}
+
 // A signal ends every wait, not only the gaps between requests: the command exits with 128 + the
 // signal and says what was stored.
 struct TWaitCase {
