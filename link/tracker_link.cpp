@@ -121,13 +121,13 @@ bool TTrackerLink::SendHello(bool fast) {
     bool complete = false;
     if (fast) {
         const ILinkClock::TTimePoint start = Clock_.Now();
-        complete =
-            TakeByte(first, HelloPause) &&
-            TakeByte(second,
-                     std::max<std::chrono::microseconds>(HelloPause - Since(Clock_, start), 0ms));
+        HelloHeard_ = TakeByte(first, HelloPause);
+        complete = HelloHeard_ && TakeByte(second, std::max<std::chrono::microseconds>(
+                                                       HelloPause - Since(Clock_, start), 0ms));
     } else {
         Clock_.Pause(HelloPause);
-        complete = Port_.ReadByte(first) && Port_.ReadByte(second);
+        HelloHeard_ = Port_.ReadByte(first);
+        complete = HelloHeard_ && Port_.ReadByte(second);
     }
     return complete && first == 'A' && second == 'T';
 }

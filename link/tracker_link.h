@@ -80,6 +80,8 @@ class TTrackerLink {
     // complete after the pause is a wrong one. Does not touch LastAddress. With `fast` the two
     // bytes are taken as soon as they are in, 300 ms being the longest wait.
     bool SendHello(bool fast = false);
+    // Whether anything at all came in answer to the last hello: a wrong reply, not silence.
+    bool HelloHeard() const { return HelloHeard_; }
     // Waits until no byte has come for a short while (longer while answers to this link's
     // store requests are still due, or when its last exchange did not end with the end byte),
     // at most QuietBound, and drops what came: late answers of an earlier exchange, which
@@ -158,6 +160,7 @@ class TTrackerLink {
     // The last exchange ended with its end byte: what came before is known, so a short quiet
     // time before the next hello is enough.
     bool EndedInStep_ = false;
+    bool HelloHeard_ = false;
 };
 
 } // namespace vormel

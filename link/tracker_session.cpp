@@ -15,6 +15,13 @@ bool Greeted(TTrackerLink& link, const TSessionHooks& hooks, bool fast) {
     link.AwaitQuietLine();
     if (link.SendHello(fast))
         return true;
+    // Something came, but not "AT": perhaps the late answer of an earlier command ahead of the
+    // reply. Once the line is quiet again, the hello is said once more.
+    if (link.HelloHeard()) {
+        link.AwaitQuietLine();
+        if (link.SendHello(fast))
+            return true;
+    }
     if (hooks.NoTracker)
         hooks.NoTracker();
     link.Close();

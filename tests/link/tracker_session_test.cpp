@@ -99,6 +99,8 @@ TEST_F(TrackerSessionTest, NoTrackerIsToldWhileOpenThenThePortClosesWithoutEndBy
         ASSERT_EQ(ReadTracker(link, "COM1", image, {}), ESessionResult::Done);
         const std::size_t before = port.Written().size();
 
+        // A wrong reply is waited out and the hello said once more.
+        port.Expect(Bytes("!")).Answer(Bytes("at"), TrackerDelay);
         port.Expect(Bytes("!")).Answer(Bytes("at"), TrackerDelay);
         std::vector<bool> openWhenTold;
         const TSessionHooks hooks{{}, [&] { openWhenTold.push_back(link.IsOpen()); }, {}};
@@ -108,7 +110,7 @@ TEST_F(TrackerSessionTest, NoTrackerIsToldWhileOpenThenThePortClosesWithoutEndBy
         EXPECT_FALSE(link.IsOpen());
         EXPECT_EQ(link.LastAddress(), 8);
         const TBytes all = port.WrittenBytes();
-        EXPECT_EQ(TBytes(all.begin() + std::ptrdiff_t(before), all.end()), Bytes("!"));
+        EXPECT_EQ(TBytes(all.begin() + std::ptrdiff_t(before), all.end()), Bytes("!!"));
         EXPECT_THAT(port.Problems(), IsEmpty());
     }
 }
@@ -454,6 +456,25 @@ TEST_F(TrackerSessionTest, BytesOnTheLineBeforeTheHelloAreDropped) {
         // The late reply of an earlier command, coming in just after the open.
         port.Inject(0x5A, 1ms);
         port.Inject(0x5B, 15ms);
+        ExpectHello(port, HelloAnswer(8));
+        ExpectReads(port, Memory, 8);
+        ExpectEnd(port);
+        TConfigImage image;
+        ASSERT_EQ(ReadTracker(link, "COM1", image, {}, fast), ESessionResult::Done);
+        for (std::size_t a = 0; a <= 8; ++a)
+            ASSERT_EQ(image.At(a), Memory.At(a)) << "address " << a;
+        EXPECT_THAT(port.Problems(), IsEmpty());
+    }
+}
+
+TEST_F(TrackerSessionTest, ALateByteAheadOfTheHelloReplyIsWaitedOutAndTheHelloSaidAgain) {
+    for (const bool fast : {false, true}) {
+        SCOPED_TRACE(fast ? "reply-paced" : "paced");
+        TVirtualClock clock;
+        TFakeSerialPort port(clock);
+        TTrackerLink link(port, clock);
+        // The late reply of an earlier command comes just ahead of the tracker's answer.
+        port.Expect(Bytes("!")).Answer({0x5A, 'A', 'T', 1, 2, 8}, TrackerDelay);
         ExpectHello(port, HelloAnswer(8));
         ExpectReads(port, Memory, 8);
         ExpectEnd(port);

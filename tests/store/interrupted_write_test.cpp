@@ -81,7 +81,7 @@ TEST_F(RecordedWriteTest, TheRecordIsThereDuringTheStoresAndGoesWithTheEndByte) 
 
 TEST_F(RecordedWriteTest, ARecordLivesUntilItsOwnImageIsStored) {
     Journal().Begin(PortName, Range(OtherImage()));
-    Port.Expect(Bytes("!")).Answer(Bytes("at"), TrackerDelay);
+    Port.Expect(Bytes("!")); // no tracker
     EXPECT_EQ(Write(), ESessionResult::NoTracker);
     ASSERT_TRUE(InterruptedWriteNotice(PortName));
     EXPECT_EQ(LoadDump(Journal().Find(PortName)->ImagePath), Range(OtherImage()));
