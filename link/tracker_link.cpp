@@ -189,16 +189,16 @@ void TTrackerLink::ReadMemory(TConfigImage& image, const TProgress& progress, bo
     ExpectQuiet(std::max<std::chrono::microseconds>(quiet, 0ms), SurplusDuringReadMessage);
 }
 
-void TTrackerLink::WriteMemory(const TConfigImage& image, const TProgress& progress) {
+void TTrackerLink::WriteMemory(const TConfigImage& image, const TProgress& progress, bool fast) {
     std::vector<std::uint8_t> range;
     for (int address = 0; address <= LastAddress_; ++address)
         range.push_back(static_cast<std::uint8_t>(address));
-    WriteAddresses(image, range, progress);
+    WriteAddresses(image, range, progress, fast);
 }
 
 void TTrackerLink::WriteAddresses(const TConfigImage& image,
                                   const std::vector<std::uint8_t>& addresses,
-                                  const TProgress& progress) {
+                                  const TProgress& progress, bool fast) {
     // How far the transfer got, for a stop or a failing line: a whole range is told as a
     // range, a choice of addresses as the addresses.
     TStoreReach reach{0, LastAddress_, {}};
@@ -216,13 +216,23 @@ void TTrackerLink::WriteAddresses(const TConfigImage& image,
             const std::uint8_t address = addresses[std::size_t(i)];
             StoreByte(address, image.At(address));
             reach.Stored = i + 1;
-            if (progress)
-                progress(ProgressValue(i, last));
-            // The tracker's answer to a store request is taken if it is there, never examined.
             ++AnswersDue_;
             LastRequest_ = Clock_.Now();
+            // The tracker's answer to a store request is taken if it is there, never examined;
+            // answer-paced, it is waited for, at most for the pause.
             std::uint8_t answer = 0;
-            if (Port_.ReadByte(answer))
+            bool answered = false;
+            if (fast) {
+                answered = TakeByte(answer, StoreValuePause);
+                if (progress)
+                    progress(ProgressValue(i, last));
+            } else {
+                Clock_.Pause(StoreValuePause);
+                if (progress)
+                    progress(ProgressValue(i, last));
+                answered = Port_.ReadByte(answer);
+            }
+            if (answered)
                 --AnswersDue_;
         }
         if (Notes_)
@@ -244,7 +254,6 @@ void TTrackerLink::StoreByte(std::uint8_t address, std::uint8_t value) {
     NoteRequest(address, value, 2);
     Port_.WriteByte(value);
     NoteRequest(address, value, 3);
-    Clock_.Pause(StoreValuePause);
 }
 
 void TTrackerLink::NoteRequest(std::uint8_t address, std::uint8_t value, int next) {

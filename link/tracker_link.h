@@ -113,11 +113,13 @@ class TTrackerLink {
     // for a = 0..LastAddress. A failing line throws EStoreCutOff, which says how far it got.
     // Each byte of a store request is noted before it goes (SetRequestNotes); the notes are
     // cleared once the last store is sent, or a stop ends the write between two stores.
-    void WriteMemory(const TConfigImage& image, const TProgress& progress);
+    // With `fast` (answer-paced) the next store goes as soon as the answer is in, the 50 ms
+    // being the longest wait for it; the 5 ms pauses inside a request stay.
+    void WriteMemory(const TConfigImage& image, const TProgress& progress, bool fast = false);
     // The same store requests for the given addresses only (each at most LastAddress), in
     // their order; progress is scaled by their count.
     void WriteAddresses(const TConfigImage& image, const std::vector<std::uint8_t>& addresses,
-                        const TProgress& progress);
+                        const TProgress& progress, bool fast = false);
     // Writes "$" and closes the port.
     void Finish();
     // Closes the port, sending nothing; nothing happens when it is closed.
@@ -139,7 +141,7 @@ class TTrackerLink {
     bool TakeByte(std::uint8_t& byte, std::chrono::microseconds limit);
     // Throws EStrayBytesError with `message` when a byte comes within `quiet` (or is there).
     void ExpectQuiet(std::chrono::microseconds quiet, const char* message);
-    // "W", 5 ms, a, 5 ms, value, 50 ms; each byte noted before it goes.
+    // "W", 5 ms, a, 5 ms, value; each byte noted before it goes.
     void StoreByte(std::uint8_t address, std::uint8_t value);
     void NoteRequest(std::uint8_t address, std::uint8_t value, int next);
     void Report(const TProgress& progress, int address) const;

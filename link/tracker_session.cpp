@@ -137,7 +137,7 @@ ESessionResult WriteTracker(TTrackerLink& link, const std::string& portName,
                             const TConfigImage& image, const TSessionHooks& hooks, bool fast) {
     return Exchange(link, portName, hooks, fast, [&] {
         CheckBeforeStore(link, hooks);
-        link.WriteMemory(image, hooks.Progress);
+        link.WriteMemory(image, hooks.Progress, fast);
     });
 }
 
@@ -153,7 +153,7 @@ ESessionResult StoreTracker(TTrackerLink& link, const std::string& portName,
                                             " lies beyond the tracker's memory (addresses 0 to " +
                                             std::to_string(last) + "); nothing was stored");
         });
-        link.WriteAddresses(image, addresses, hooks.Progress);
+        link.WriteAddresses(image, addresses, hooks.Progress, fast);
     });
 }
 

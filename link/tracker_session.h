@@ -73,7 +73,8 @@ ESessionResult ReadTrackerConfirmed(TTrackerLink& link, const std::string& portN
                                     int storedLast = -1);
 
 // Open, hello, identity, store of 0..LastAddress of `image`, end byte. With `fast` the hello
-// reply is taken as soon as it is in; the store requests keep their pauses.
+// reply is taken as soon as it is in, and each store's answer (the next store going once it
+// is in, 50 ms at most); the pauses inside a store request stay.
 ESessionResult WriteTracker(TTrackerLink& link, const std::string& portName,
                             const TConfigImage& image, const TSessionHooks& hooks,
                             bool fast = false);
