@@ -34,9 +34,9 @@ struct TSessionHooks {
     std::function<void(std::uint8_t lastAddress)> BeforeStore;
     // Receives the one line that says a store request an earlier write cut off was completed
     // before the hello (TTrackerLink::CompleteCutOffRequest).
-    std::function<void(const std::string&)> Said;
+    std::function<void(const std::string&)> Said = {};
     // Called once the port is open (and so held by this program), before anything is sent.
-    std::function<void()> Opened;
+    std::function<void()> Opened = {};
 };
 
 // Open, hello, identity, read of 0..LastAddress into a cleared `image`, end byte. With `fast`

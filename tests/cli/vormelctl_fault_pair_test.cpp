@@ -113,12 +113,14 @@ TEST_P(FaultPairTest, EndsInAClearErrorOrWithTheTrackersTrueMemory) {
     const TCommandResult result = Run(args);
 
     EXPECT_EQ(result.ExitCode, run.ExitCode) << result.Err;
-    if (run.Error)
+    if (run.Error) {
         EXPECT_TRUE(std::regex_match(result.Err, std::regex(run.Error))) << result.Err;
-    else
+    } else {
         EXPECT_EQ(result.Err, "");
-    if (run.ExitCode != 0 && run.Verb.front() == "read")
+    }
+    if (run.ExitCode != 0 && run.Verb.front() == "read") {
         EXPECT_EQ(FileBytes(Work / "config.qcf"), earlier) << "a failed read replaced the dump";
+    }
     const bool wanted = run.Memory == EMemoryAfter::Wanted;
     if (!wanted)
         tracker.SettledLog(); // a store sent in error has reached the memory by now
@@ -126,10 +128,12 @@ TEST_P(FaultPairTest, EndsInAClearErrorOrWithTheTrackersTrueMemory) {
     // A store that stores another value leaves that one address wrong.
     const bool differs =
         std::find(run.Faults.begin(), run.Faults.end(), "store-differs=25") != run.Faults.end();
-    for (std::size_t a = 0; a <= 31; ++a)
-        if (!(differs && a == 25))
+    for (std::size_t a = 0; a <= 31; ++a) {
+        if (!(differs && a == 25)) {
             EXPECT_EQ(memory.At(a), (wanted ? OtherImage() : SampleImage()).At(a))
                 << "address " << a;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, FaultPairTest, ::testing::ValuesIn(Runs),

@@ -31,8 +31,9 @@ TEST(CompletionBytesTest, BringEveryCutOffStoreBackInStepStoringOnlyTheImagesByt
             for (int next = 0; next <= 3; ++next) {
                 const TCutOffWrite write{image, 127, {address, value, next}};
                 const std::vector<std::uint8_t> completion = CompletionBytes(write);
-                if (next == 3)
+                if (next == 3) {
                     EXPECT_TRUE(completion.empty());
+                }
                 // The noted byte had left, or had not.
                 for (int arrived = next; arrived <= std::min(next + 1, 3); ++arrived) {
                     SCOPED_TRACE("address " + std::to_string(address) + " value " +
