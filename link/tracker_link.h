@@ -80,6 +80,9 @@ class TTrackerLink {
     // complete after the pause is a wrong one. Does not touch LastAddress. With `fast` the two
     // bytes are taken as soon as they are in, 300 ms being the longest wait.
     bool SendHello(bool fast = false);
+    // Ends the exchange as a stop between requests does, when a stop was asked for: for a wait
+    // the link does not watch itself (the fixed hello pause).
+    void EndIfStopAsked() { StopIfAsked(); }
     // Whether anything at all came in answer to the last hello: a wrong reply, not silence.
     bool HelloHeard() const { return HelloHeard_; }
     // Waits until no byte has come for a short while (longer while answers to this link's

@@ -15,6 +15,8 @@ bool Greeted(TTrackerLink& link, const TSessionHooks& hooks, bool fast) {
     link.AwaitQuietLine();
     if (link.SendHello(fast))
         return true;
+    // A signal in the hello's pause ends the command as a stop, not as no tracker.
+    link.EndIfStopAsked();
     // Something came, but not "AT": perhaps the late answer of an earlier command ahead of the
     // reply. Once the line is quiet again, the hello is said once more.
     if (link.HelloHeard()) {

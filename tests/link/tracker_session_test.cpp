@@ -1,6 +1,7 @@
 // ReadTracker and WriteTracker: the command sequences, and the port closed on every path out.
 
 #include "link/tracker_session.h"
+#include "link/transfer_stopped.h"
 #include "link/vacomm_error.h"
 
 #include "fake_serial_port.h"
@@ -483,6 +484,25 @@ TEST_F(TrackerSessionTest, ALateByteAheadOfTheHelloReplyIsWaitedOutAndTheHelloSa
         for (std::size_t a = 0; a <= 8; ++a)
             ASSERT_EQ(image.At(a), Memory.At(a)) << "address " << a;
         EXPECT_THAT(port.Problems(), IsEmpty());
+    }
+}
+
+TEST_F(TrackerSessionTest, AStopAskedForDuringASilentHelloEndsTheCommandAsAStop) {
+    for (const bool fast : {false, true}) {
+        SCOPED_TRACE(fast ? "reply-paced" : "paced");
+        TVirtualClock clock;
+        TFakeSerialPort port(clock);
+        TTrackerLink link(port, clock);
+        port.Expect(Bytes("!")); // never answered
+        ExpectEnd(port);
+        bool asked = false;
+        link.SetStopCheck([&] { return asked; });
+        const TSessionHooks hooks{{}, [&] { FAIL() << "taken for no tracker"; }, {}};
+        TConfigImage image;
+        asked = true; // as by a signal: nothing watches it before the hello's wait
+
+        EXPECT_THROW(ReadTracker(link, "COM1", image, hooks, fast), ETransferStopped);
+        EXPECT_FALSE(link.IsOpen());
     }
 }
 
