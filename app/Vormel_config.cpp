@@ -241,7 +241,7 @@ bool TForm1::OfferRecordedWrite() {
     if (!record)
         return true;
     switch (Boxes_.Ask(RecordOfferQuestion(ApplicationTitleText(), *record))) {
-    case DiscardRecord:
+    case DiscardTheRecord:
         try {
             DiscardRecordOf(*record);
         } catch (const std::exception& error) {

@@ -12,7 +12,7 @@
 
 namespace vormel {
 
-enum ERecordAnswer { WriteRecordedNow = 0, DiscardRecord = 1, NotNow = 2 };
+enum ERecordAnswer { WriteRecordedNow = 0, DiscardTheRecord = 1, NotNow = 2 };
 
 // The record kept for `portName`, if any (a port name that names nothing has none).
 std::optional<TWriteRecord> FindRecordOf(const std::string& portName);

@@ -270,7 +270,12 @@ int RunVerb(const TVerbInfo& verb, const std::vector<std::string>& arguments) {
     if (operands.size() > verb.MaxOperands)
         return usageError("too many arguments: '" + operands[verb.MaxOperands] +
                           "' is one more than " + std::string(verb.Name) + " takes");
-    return RunParsed(TVerbArgs(verb, std::move(operands), std::move(values), std::move(flags)));
+    TVerbArgs args(verb, std::move(operands), std::move(values), std::move(flags));
+    const bool portGiven = verb.Port == EPortArgument::FirstOperand ||
+                           (verb.Port == EPortArgument::PortOption && args.Value("port"));
+    if (portGiven && args.Port().empty())
+        return usageError("the port name is empty");
+    return RunParsed(args);
 }
 
 } // namespace

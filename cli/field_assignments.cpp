@@ -89,7 +89,12 @@ int CheckAssignedValues(const std::vector<TAssignment>& assignments, bool lenien
                 PrintMessage("warning: " + otherwise->StoredNote(), err);
             }
         } catch (const EConvertError& error) {
-            PrintMessage(name + "=" + value + ": " + error.what(), err);
+            // The value as the user gave it, not as the 8-bit text holds it ("'??'" for
+            // characters it has no byte for).
+            const std::string shown = error.Text() == Utf8ToLatin8(value)
+                                          ? EConvertError(value).Message8()
+                                          : error.what();
+            PrintMessage(name + "=" + value + ": " + shown, err);
             code = 1;
         }
     }

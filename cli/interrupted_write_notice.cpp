@@ -9,9 +9,13 @@
 namespace vormel::cli {
 
 void SayInterruptedWrite(const std::string& port) {
-    static std::set<std::string> said;
+    // Looked at once a process, at its first exchange with the port: a record found later is
+    // the process's own write's.
+    static std::set<std::string> looked;
+    if (!looked.insert(JournalPort(port)).second)
+        return;
     const std::optional<TInterruptNotice> notice = InterruptedWriteNotice(port);
-    if (!notice || !said.insert(JournalPort(port)).second)
+    if (!notice)
         return;
     PrintMessage(notice->Message);
     PrintIndented(notice->Detail);

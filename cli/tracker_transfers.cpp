@@ -39,6 +39,9 @@ int Exchange(const std::string& port, const char* label,
         TSessionHooks hooks;
         hooks.Progress = progress.Callback();
         hooks.BeforeStore = beforeStore;
+        // Told once the port is held: a write still running elsewhere holds it, and the record
+        // it keeps is not an unfinished one.
+        hooks.Opened = [&] { SayInterruptedWrite(port); };
         hooks.Said = [&](const std::string& text) {
             progress.End();
             PrintAbout(port, text);
@@ -66,7 +69,6 @@ int Exchange(const std::string& port, const char* label,
 
 int ReadImage(TTrackerConnection& tracker, const std::string& port, TConfigImage& image, bool paced,
               const char* label) {
-    SayInterruptedWrite(port);
     return Exchange(port, label, [&](const TSessionHooks& hooks) {
         return ReadTrackerConfirmed(tracker.Link(), port, image, hooks, !paced);
     });
@@ -74,12 +76,11 @@ int ReadImage(TTrackerConnection& tracker, const std::string& port, TConfigImage
 
 int WriteImage(TTrackerConnection& tracker, const std::string& port, const TConfigImage& image,
                bool paced, const std::function<void(std::uint8_t)>& beforeStore) {
-    SayInterruptedWrite(port);
     return Exchange(
         port, "Writing",
         [&](const TSessionHooks& hooks) {
             return RecordedWriteTracker(tracker.Link(), port, image, hooks, SayJournalWarning,
-                                        nullptr, !paced);
+                                        nullptr, !paced, ERecordEnd::AfterVerify);
         },
         beforeStore);
 }
@@ -87,12 +88,11 @@ int WriteImage(TTrackerConnection& tracker, const std::string& port, const TConf
 int StoreImage(TTrackerConnection& tracker, const std::string& port, const TConfigImage& image,
                const std::vector<std::uint8_t>& addresses, bool paced,
                const std::function<void(std::uint8_t)>& beforeStore) {
-    SayInterruptedWrite(port);
     return Exchange(
         port, "Writing",
         [&](const TSessionHooks& hooks) {
             return RecordedWriteTracker(tracker.Link(), port, image, hooks, SayJournalWarning,
-                                        &addresses, !paced);
+                                        &addresses, !paced, ERecordEnd::AfterVerify);
         },
         beforeStore);
 }
@@ -127,13 +127,22 @@ int VerifyImage(TTrackerConnection& tracker, const std::string& port, const TCon
                 TConfigImage* readBack) {
     TConfigImage read;
     const int storedLast = tracker.Link().LastAddress();
-    const int code = Exchange(
-        port, "Verifying",
-        [&](const TSessionHooks& hooks) {
-            return ReadTrackerConfirmed(tracker.Link(), port, read, hooks, !paced, &sent,
-                                        storedLast);
-        },
-        {}, "stored " + stored + "; the tracker did not answer the read-back");
+    int code = 0;
+    try {
+        code = Exchange(
+            port, "Verifying",
+            [&](const TSessionHooks& hooks) {
+                return ReadTrackerConfirmed(tracker.Link(), port, read, hooks, !paced, &sent,
+                                            storedLast);
+            },
+            {}, "stored " + stored + "; the tracker did not answer the read-back");
+    } catch (const ETransferStopped& stopped) {
+        throw ETransferStopped(stopped,
+                               "stored " + stored +
+                                   "; the read-back was interrupted, so it is not "
+                                   "verified",
+                               "To verify it: " + again);
+    }
     if (code != 0)
         return code;
     if (readBack)

@@ -27,7 +27,8 @@ inline constexpr int NoTrackerExit = 3;
 int ReadImage(TTrackerConnection& tracker, const std::string& port, TConfigImage& image, bool paced,
               const char* label = "Reading");
 
-// Stores `image` over the tracker's range. `beforeStore` may refuse by throwing (see
+// Stores `image` over the tracker's range. Its record is removed only by the caller, once a
+// read-back has verified it (EndRecordOfStoredImage). `beforeStore` may refuse by throwing (see
 // TSessionHooks::BeforeStore); its refusal is printed and gives 1. Returns 0, 1 or NoTrackerExit.
 int WriteImage(TTrackerConnection& tracker, const std::string& port, const TConfigImage& image,
                bool paced, const std::function<void(std::uint8_t)>& beforeStore = {});

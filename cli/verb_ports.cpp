@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <sys/stat.h>
 
 namespace vormel::cli {
 
@@ -98,18 +99,27 @@ int RunPorts(const TVerbArgs& args) {
 
     // One look at the system's ports and one pass over /proc, however many devices are named.
     std::vector<TPortEntry> entries;
+    bool missing = false; // a name given that is no device: 1, whatever else is listed
     if (devices.empty()) {
         entries = ListSerialPorts();
     } else {
         std::vector<std::string> paths;
-        for (const std::string& device : devices)
-            paths.push_back(ResolvePortName(device).DevicePath);
+        for (const std::string& device : devices) {
+            const std::string path = ResolvePortName(device).DevicePath;
+            struct stat info {};
+            if (path.empty() || ::stat(path.c_str(), &info) != 0) {
+                // Listed all the same: a probe shows what opening it says.
+                PrintAbout(device.empty() ? "''" : device, "no such device");
+                missing = true;
+            }
+            paths.push_back(path);
+        }
         entries = DescribePorts(paths);
     }
     const bool json = args.Flag("json");
     if (entries.empty() && json) {
         std::fputs(PortsJson({}).c_str(), stdout);
-        return probe ? NoTrackerExit : 0;
+        return missing ? 1 : probe ? NoTrackerExit : 0;
     }
     if (entries.empty()) {
         PrintMessage("the system reports no serial ports");
@@ -152,6 +162,8 @@ int RunPorts(const TVerbArgs& args) {
         std::fputs(PortsJson(reports).c_str(), stdout);
     else
         PrintTable(rows);
+    if (missing)
+        return 1;
     return probe && !trackerFound ? NoTrackerExit : 0;
 }
 

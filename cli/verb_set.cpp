@@ -9,6 +9,7 @@
 #include "cli_output.h"
 #include "dump_image.h"
 #include "field_assignments.h"
+#include "interrupted_write_notice.h"
 #include "setting_change.h"
 #include "settings_text.h"
 #include "tracker_transfers.h"
@@ -141,6 +142,8 @@ int RunSet(const TVerbArgs& args) {
             VerifyImage(tracker, port, after, paced, again, AddressList(stored), &held);
         code != 0)
         return code;
+    // A record of this image goes; one of another image stays, and is said to.
+    EndRecordOfStoredImage(port, after, lastAddress, SayJournalWarning);
     const std::vector<TMemberChange> changes = DiffImages(before, held).Members;
     if (changes.empty())
         std::puts("nothing changed: the settings read the same as before");

@@ -57,6 +57,8 @@ constexpr TOptionInfo WriteOptions[] = {
      .Excludes = "no-verify"},
     {.Names = "no-verify", .Help = "do not read the range back"},
     {.Names = "paced", .Help = "read back at the window's fixed pace instead of the line's speed"},
+    {.Names = "discard-record",
+     .Help = "drop the record of an unfinished write to PORT instead of writing (no FILE)"},
 };
 constexpr TOptionInfo SetOptions[] = {
     {.Names = "o,output",
@@ -228,9 +230,12 @@ constexpr TVerbInfo Verbs[] = {
             "over the range the tracker reports, then\n"
             "reads it back (confirmed) and lists every "
             "setting and address that differs. A dump whose\n"
-            "length is not that range is refused after the hello, before anything is stored.",
+            "length is not that range is refused after the hello, before anything is stored.\n"
+            "The record of an unfinished write to PORT lives until a verified write stores its "
+            "image\n"
+            "whole; --discard-record drops it.",
         .Options = WriteOptions,
-        .MinOperands = 2,
+        .MinOperands = 1,
         .MaxOperands = 2,
         .Required = {"PORT", "FILE"},
         .Port = EPortArgument::FirstOperand,

@@ -10,9 +10,14 @@
 #include "tracker_transfers.h"
 #include "verbs.h"
 
+#include "cli_messages.h"
+#include "interrupted_write_notice.h"
+
 #include "config/request_refused.h"
 #include "link/port_name.h"
+#include "store/file_error.h"
 #include "store/interrupted_write.h"
+#include "store/write_journal.h"
 
 #include <cstdio>
 #include <stdexcept>
@@ -29,6 +34,24 @@ std::string DumpLengthMessage(const std::string& path, std::size_t size, int las
 
 int RunWrite(const TVerbArgs& args) {
     const std::string& port = args.Operands()[0];
+    if (args.Flag("discard-record")) {
+        if (args.Operands().size() > 1)
+            return args.UsageError("--discard-record takes no FILE");
+        try {
+            if (!DiscardRecord(port)) {
+                PrintAbout(port, "no record of an unfinished write is kept");
+                return 1;
+            }
+        } catch (const EFileError& error) {
+            PrintFileError(WriteJournalFolder(), error);
+            return 1;
+        }
+        std::printf("the record of the unfinished write to %s was dropped\n",
+                    JournalPort(port).c_str());
+        return 0;
+    }
+    if (args.Operands().size() < 2)
+        return args.UsageError("missing FILE");
     const std::string& path = args.Operands()[1];
     const bool verify = !args.Flag("no-verify"); // --verify is the default
     const bool paced = args.Flag("paced");
@@ -45,8 +68,12 @@ int RunWrite(const TVerbArgs& args) {
     };
     if (const int code = WriteImage(tracker, port, image, paced, refuseOtherLength); code != 0)
         return code;
+    const std::uint8_t last = tracker.Link().LastAddress();
     const std::string stored = path + " is stored in " + ResolvePortName(port).Shown;
     if (!verify) {
+        // Only a read-back shows the image stored.
+        if (InterruptedWriteNotice(port))
+            PrintAbout(port, "the record of the write is kept, as nothing was read back");
         PrintMessage(stored + ", not read back; no backup kept");
         return 0;
     }
@@ -55,12 +82,13 @@ int RunWrite(const TVerbArgs& args) {
         again += "--paced ";
     if (const int code = VerifyImage(tracker, port, image, paced,
                                      again + ShellWord(port) + " " + ShellWord(path),
-                                     "0 to " + std::to_string(tracker.Link().LastAddress()));
+                                     "0 to " + std::to_string(last));
         code != 0)
         return code;
+    EndRecordOfStoredImage(port, image, last, SayJournalWarning);
     // The read-back agrees with the dump: it is kept as every Read is.
     std::string backup;
-    KeepBackupOf(image, tracker.Link().LastAddress(), &backup);
+    KeepBackupOf(image, last, &backup);
     SayWhereKept(stored + " and read back alike", backup);
     return 0;
 }

@@ -63,12 +63,15 @@ TProbeResult ProbePort(ISerialPort& port, ILinkClock& clock, const std::string& 
     }
     bool answered = false;
     try {
+        // The checks of a read: a quiet line first, then the hello and an identity with nothing
+        // behind it.
+        link.AwaitQuietLine();
         if (!link.SendHello(true)) {
             link.Close();
             return result;
         }
         answered = true;
-        link.ReadIdentity();
+        link.ReadIdentity(true);
         const std::vector<std::uint8_t>& received = recorder.Received();
         if (received.size() >= result.Identity.size())
             std::copy(received.end() - 3, received.end(), result.Identity.begin());

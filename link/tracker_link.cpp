@@ -54,6 +54,9 @@ EReadOrder PassOrder(int pass) {
 TTrackerLink::TTrackerLink(ISerialPort& port, ILinkClock& clock) : Port_(port), Clock_(clock) {}
 
 void TTrackerLink::Open(const std::string& portName) {
+    if (portName.empty())
+        throw EVaCommError(EmptyPortNameMessage,
+                           "Name the serial port the tracker is on, such as /dev/ttyUSB0 or COM1.");
     Port_.Open(portName);
     PortName_ = portName;
 }
@@ -118,13 +121,13 @@ bool TTrackerLink::SendHello(bool fast) {
     bool complete = false;
     if (fast) {
         const ILinkClock::TTimePoint start = Clock_.Now();
-        complete =
-            TakeByte(first, HelloPause) &&
-            TakeByte(second,
-                     std::max<std::chrono::microseconds>(HelloPause - Since(Clock_, start), 0ms));
+        HelloHeard_ = TakeByte(first, HelloPause);
+        complete = HelloHeard_ && TakeByte(second, std::max<std::chrono::microseconds>(
+                                                       HelloPause - Since(Clock_, start), 0ms));
     } else {
         Clock_.Pause(HelloPause);
-        complete = Port_.ReadByte(first) && Port_.ReadByte(second);
+        HelloHeard_ = Port_.ReadByte(first);
+        complete = HelloHeard_ && Port_.ReadByte(second);
     }
     return complete && first == 'A' && second == 'T';
 }
@@ -186,16 +189,16 @@ void TTrackerLink::ReadMemory(TConfigImage& image, const TProgress& progress, bo
     ExpectQuiet(std::max<std::chrono::microseconds>(quiet, 0ms), SurplusDuringReadMessage);
 }
 
-void TTrackerLink::WriteMemory(const TConfigImage& image, const TProgress& progress) {
+void TTrackerLink::WriteMemory(const TConfigImage& image, const TProgress& progress, bool fast) {
     std::vector<std::uint8_t> range;
     for (int address = 0; address <= LastAddress_; ++address)
         range.push_back(static_cast<std::uint8_t>(address));
-    WriteAddresses(image, range, progress);
+    WriteAddresses(image, range, progress, fast);
 }
 
 void TTrackerLink::WriteAddresses(const TConfigImage& image,
                                   const std::vector<std::uint8_t>& addresses,
-                                  const TProgress& progress) {
+                                  const TProgress& progress, bool fast) {
     // How far the transfer got, for a stop or a failing line: a whole range is told as a
     // range, a choice of addresses as the addresses.
     TStoreReach reach{0, LastAddress_, {}};
@@ -213,13 +216,23 @@ void TTrackerLink::WriteAddresses(const TConfigImage& image,
             const std::uint8_t address = addresses[std::size_t(i)];
             StoreByte(address, image.At(address));
             reach.Stored = i + 1;
-            if (progress)
-                progress(ProgressValue(i, last));
-            // The tracker's answer to a store request is taken if it is there, never examined.
             ++AnswersDue_;
             LastRequest_ = Clock_.Now();
+            // The tracker's answer to a store request is taken if it is there, never examined;
+            // answer-paced, it is waited for, at most for the pause.
             std::uint8_t answer = 0;
-            if (Port_.ReadByte(answer))
+            bool answered = false;
+            if (fast) {
+                answered = TakeByte(answer, StoreValuePause);
+                if (progress)
+                    progress(ProgressValue(i, last));
+            } else {
+                Clock_.Pause(StoreValuePause);
+                if (progress)
+                    progress(ProgressValue(i, last));
+                answered = Port_.ReadByte(answer);
+            }
+            if (answered)
                 --AnswersDue_;
         }
         if (Notes_)
@@ -241,7 +254,6 @@ void TTrackerLink::StoreByte(std::uint8_t address, std::uint8_t value) {
     NoteRequest(address, value, 2);
     Port_.WriteByte(value);
     NoteRequest(address, value, 3);
-    Clock_.Pause(StoreValuePause);
 }
 
 void TTrackerLink::NoteRequest(std::uint8_t address, std::uint8_t value, int next) {
@@ -269,12 +281,22 @@ std::string TTrackerLink::NoReplyMessage(int address) {
 }
 
 bool TTrackerLink::TakeByte(std::uint8_t& byte, std::chrono::microseconds limit) {
-    return Port_.ReadByteWithin(byte, limit);
+    // A stop asked for ends a long wait (a silent tracker, a missing reply) within a slice.
+    constexpr std::chrono::microseconds Slice = 50ms;
+    for (;;) {
+        const std::chrono::microseconds part = std::min(limit, Slice);
+        if (Port_.ReadByteWithin(byte, part))
+            return true;
+        limit -= part;
+        if (limit <= 0ms)
+            return false;
+        StopIfAsked();
+    }
 }
 
 void TTrackerLink::ExpectQuiet(std::chrono::microseconds quiet, const char* message) {
     std::uint8_t surplus = 0;
-    if (Port_.ReadByteWithin(surplus, quiet))
+    if (TakeByte(surplus, quiet))
         throw EStrayBytesError(message, SurplusDetail);
 }
 

@@ -23,6 +23,8 @@ namespace vormel {
 int ProgressValue(int address, int lastAddress);
 
 // The texts of the link's own errors (EVaCommError), beside the serial component's.
+// An empty port name names no port (EVaCommError from Open, nothing opened).
+inline constexpr const char* EmptyPortNameMessage = "no port given: the port name is empty";
 inline constexpr const char* IncompleteIdentityMessage = "Incomplete identity from the tracker";
 // A byte beyond the one reply each request has (EStrayBytesError): a reply may have been
 // taken for the wrong address, so the image read is not trusted.
@@ -78,6 +80,11 @@ class TTrackerLink {
     // complete after the pause is a wrong one. Does not touch LastAddress. With `fast` the two
     // bytes are taken as soon as they are in, 300 ms being the longest wait.
     bool SendHello(bool fast = false);
+    // Ends the exchange as a stop between requests does, when a stop was asked for: for a wait
+    // the link does not watch itself (the fixed hello pause).
+    void EndIfStopAsked() { StopIfAsked(); }
+    // Whether anything at all came in answer to the last hello: a wrong reply, not silence.
+    bool HelloHeard() const { return HelloHeard_; }
     // Waits until no byte has come for a short while (longer while answers to this link's
     // store requests are still due, or when its last exchange did not end with the end byte),
     // at most QuietBound, and drops what came: late answers of an earlier exchange, which
@@ -109,11 +116,13 @@ class TTrackerLink {
     // for a = 0..LastAddress. A failing line throws EStoreCutOff, which says how far it got.
     // Each byte of a store request is noted before it goes (SetRequestNotes); the notes are
     // cleared once the last store is sent, or a stop ends the write between two stores.
-    void WriteMemory(const TConfigImage& image, const TProgress& progress);
+    // With `fast` (answer-paced) the next store goes as soon as the answer is in, the 50 ms
+    // being the longest wait for it; the 5 ms pauses inside a request stay.
+    void WriteMemory(const TConfigImage& image, const TProgress& progress, bool fast = false);
     // The same store requests for the given addresses only (each at most LastAddress), in
     // their order; progress is scaled by their count.
     void WriteAddresses(const TConfigImage& image, const std::vector<std::uint8_t>& addresses,
-                        const TProgress& progress);
+                        const TProgress& progress, bool fast = false);
     // Writes "$" and closes the port.
     void Finish();
     // Closes the port, sending nothing; nothing happens when it is closed.
@@ -135,7 +144,7 @@ class TTrackerLink {
     bool TakeByte(std::uint8_t& byte, std::chrono::microseconds limit);
     // Throws EStrayBytesError with `message` when a byte comes within `quiet` (or is there).
     void ExpectQuiet(std::chrono::microseconds quiet, const char* message);
-    // "W", 5 ms, a, 5 ms, value, 50 ms; each byte noted before it goes.
+    // "W", 5 ms, a, 5 ms, value; each byte noted before it goes.
     void StoreByte(std::uint8_t address, std::uint8_t value);
     void NoteRequest(std::uint8_t address, std::uint8_t value, int next);
     void Report(const TProgress& progress, int address) const;
@@ -156,6 +165,7 @@ class TTrackerLink {
     // The last exchange ended with its end byte: what came before is known, so a short quiet
     // time before the next hello is enough.
     bool EndedInStep_ = false;
+    bool HelloHeard_ = false;
 };
 
 } // namespace vormel

@@ -17,6 +17,15 @@ bool Greeted(TTrackerLink& link, const TSessionHooks& hooks, bool fast) {
     link.AwaitQuietLine();
     if (link.SendHello(fast))
         return true;
+    // A signal in the hello's pause ends the command as a stop, not as no tracker.
+    link.EndIfStopAsked();
+    // Something came, but not "AT": perhaps the late answer of an earlier command ahead of the
+    // reply. Once the line is quiet again, the hello is said once more.
+    if (link.HelloHeard()) {
+        link.AwaitQuietLine();
+        if (link.SendHello(fast))
+            return true;
+    }
     if (hooks.NoTracker)
         hooks.NoTracker();
     link.Close();
@@ -30,6 +39,8 @@ ESessionResult Exchange(TTrackerLink& link, const std::string& portName, const T
                         bool fast, TTransfer transfer) {
     link.Open(portName);
     try {
+        if (hooks.Opened)
+            hooks.Opened();
         if (!Greeted(link, hooks, fast))
             return ESessionResult::NoTracker;
         link.ReadIdentity(fast);
@@ -151,7 +162,7 @@ ESessionResult WriteTracker(TTrackerLink& link, const std::string& portName,
                             const TConfigImage& image, const TSessionHooks& hooks, bool fast) {
     return Exchange(link, portName, hooks, fast, [&] {
         CheckBeforeStore(link, hooks);
-        link.WriteMemory(image, hooks.Progress);
+        link.WriteMemory(image, hooks.Progress, fast);
     });
 }
 
@@ -167,7 +178,7 @@ ESessionResult StoreTracker(TTrackerLink& link, const std::string& portName,
                                           " lies beyond the tracker's memory (addresses 0 to " +
                                           std::to_string(last) + "); nothing was stored");
         });
-        link.WriteAddresses(image, addresses, hooks.Progress);
+        link.WriteAddresses(image, addresses, hooks.Progress, fast);
     });
 }
 

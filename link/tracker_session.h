@@ -37,6 +37,8 @@ struct TSessionHooks {
     // Receives the one line that says a store request an earlier write cut off was completed
     // before the hello (TTrackerLink::CompleteCutOffRequest).
     std::function<void(const std::string&)> Said = {};
+    // Called once the port is open (and so held by this program), before anything is sent.
+    std::function<void()> Opened = {};
 };
 
 // Open, hello, identity, read of 0..LastAddress into a cleared `image`, end byte. With `fast`
@@ -76,7 +78,8 @@ ESessionResult ReadTrackerConfirmed(TTrackerLink& link, const std::string& portN
                                     int storedLast = -1, bool firstPassPaced = false);
 
 // Open, hello, identity, store of 0..LastAddress of `image`, end byte. With `fast` the hello
-// reply is taken as soon as it is in; the store requests keep their pauses.
+// reply is taken as soon as it is in, and each store's answer (the next store going once it
+// is in, 50 ms at most); the pauses inside a store request stay.
 ESessionResult WriteTracker(TTrackerLink& link, const std::string& portName,
                             const TConfigImage& image, const TSessionHooks& hooks,
                             bool fast = false);

@@ -68,6 +68,11 @@ ETransferStopped::ETransferStopped(const ETransferStopped& stopped, std::string 
     : EVaCommError(stopped.what(), std::move(detail)), IsWrite_(stopped.IsWrite_),
       Reach_(stopped.Reach_) {}
 
+ETransferStopped::ETransferStopped(const ETransferStopped& stopped, const std::string& message,
+                                   std::string detail)
+    : EVaCommError(message, std::move(detail)), IsWrite_(stopped.IsWrite_), Reach_(stopped.Reach_) {
+}
+
 EStoreCutOff::EStoreCutOff(const EVaCommError& error, const TStoreReach& reach)
     : EVaCommError(error.what(), error.Detail().empty()
                                      ? CutOffReachText(reach)

@@ -48,6 +48,9 @@ class ETransferStopped : public EVaCommError {
     explicit ETransferStopped(const TStoreReach& reach);
     // The same stop with what to do about it beside the message.
     ETransferStopped(const ETransferStopped& stopped, std::string detail);
+    // The same stop told in other words: the read-back of a write that stored everything.
+    ETransferStopped(const ETransferStopped& stopped, const std::string& message,
+                     std::string detail);
 
     bool IsWrite() const { return IsWrite_; }
     const TStoreReach& Reach() const { return Reach_; } // for a write

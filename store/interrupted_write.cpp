@@ -6,6 +6,7 @@
 #include "link/port_name.h"
 #include "link/transfer_stopped.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <memory>
@@ -20,6 +21,25 @@ std::optional<TWriteJournal> Journal() {
     } catch (const EFileError&) {
         return std::nullopt;
     }
+}
+
+// Whether the record's image is `image` over 0..lastAddress.
+bool RecordHolds(const TWriteRecord& record, const TConfigImage& image, int lastAddress) {
+    if (record.LastAddress != lastAddress)
+        return false;
+    try {
+        const std::vector<std::uint8_t> recorded = LoadDump(record.ImagePath);
+        const auto stored = image.Bytes().first(std::size_t(lastAddress) + 1);
+        return std::equal(recorded.begin(), recorded.end(), stored.begin(), stored.end());
+    } catch (const std::exception&) {
+        return false; // an image that cannot be read is never taken for this one
+    }
+}
+
+std::string KeptText(const std::string& port, const TWriteRecord& record, const std::string& why) {
+    return "the record of the unfinished write to " + port +
+           (record.Time.empty() ? std::string() : " begun " + record.Time) + " is kept: " + why +
+           "; to finish that write: " + FinishCommand(port, record.ImagePath);
 }
 
 } // namespace
@@ -68,11 +88,13 @@ std::optional<TInterruptNotice> InterruptedWriteNotice(const std::string& portNa
 ESessionResult RecordedWriteTracker(TTrackerLink& link, const std::string& portName,
                                     const TConfigImage& image, const TSessionHooks& hooks,
                                     const std::function<void(const std::string&)>& warn,
-                                    const std::vector<std::uint8_t>* addresses, bool fast) {
+                                    const std::vector<std::uint8_t>* addresses, bool fast,
+                                    ERecordEnd end) {
     const std::optional<TWriteJournal> journal = Journal();
     const std::string port = JournalPort(portName);
-    const bool earlierRecord = journal && journal->Find(port).has_value();
-    std::optional<TWriteRecord> record;
+    std::optional<TWriteRecord> record; // the one that finishes this write, if kept
+    bool own = false;                   // made (or matched) by this write
+    bool made = false;                  // made by this write
     const auto say = [&](const std::string& text) {
         if (warn)
             warn(text);
@@ -86,24 +108,37 @@ ESessionResult RecordedWriteTracker(TTrackerLink& link, const std::string& portN
             say("no record of the write kept: neither XDG_STATE_HOME nor HOME is set");
             return;
         }
+        if (const std::optional<TWriteRecord> earlier = journal->Find(port)) {
+            record = earlier;
+            own = RecordHolds(*earlier, image, lastAddress);
+            if (!own)
+                say(KeptText(port, *earlier,
+                             addresses ? "this command stores only the settings it names"
+                                       : "this write stores another image"));
+            return;
+        }
         try {
             record = journal->Begin(port, image.Bytes().first(std::size_t(lastAddress) + 1));
+            own = made = true;
         } catch (const EFileError& error) {
             say("no record of the write kept: " + journal->Folder() + ": " + error.what());
         }
     };
     // What finishes the write, once the record is known.
     const auto finish = [&](const std::string& lead) {
-        return record ? lead + FinishCommand(port, record->ImagePath) +
-                            " (or write the settings again)"
-                      : std::string("Write the settings again to finish it");
+        if (record && own)
+            return lead + FinishCommand(port, record->ImagePath) + " (or write the settings again)";
+        if (record) // an earlier write's, of another image
+            return "Write the settings again to finish it; to finish the earlier write: " +
+                   FinishCommand(port, record->ImagePath);
+        return std::string("Write the settings again to finish it");
     };
 
     try {
         const ESessionResult result =
             addresses ? StoreTracker(link, portName, image, *addresses, recorded, fast)
                       : WriteTracker(link, portName, image, recorded, fast);
-        if (result == ESessionResult::Done && journal) {
+        if (result == ESessionResult::Done && journal && own && end == ERecordEnd::AfterEndByte) {
             try {
                 journal->End(port);
             } catch (const EFileError& error) {
@@ -113,11 +148,10 @@ ESessionResult RecordedWriteTracker(TTrackerLink& link, const std::string& portN
         }
         return result;
     } catch (const ETransferStopped& stopped) {
-        if (!stopped.Reach().Begun() && !earlierRecord) {
+        if (!stopped.Reach().Begun() && made) {
             // The tracker holds its settings as before: nothing to finish.
             try {
-                if (record)
-                    journal->End(port);
+                journal->End(port);
             } catch (const EFileError&) {
             }
             throw;
@@ -127,6 +161,39 @@ ESessionResult RecordedWriteTracker(TTrackerLink& link, const std::string& portN
         throw EStoreCutOff(cutOff, cutOff.Detail() + "\n" +
                                        finish("To finish the write once the line is back: "));
     }
+}
+
+bool EndRecordOfStoredImage(const std::string& portName, const TConfigImage& stored,
+                            std::uint8_t lastAddress,
+                            const std::function<void(const std::string&)>& warn) {
+    const std::optional<TWriteJournal> journal = Journal();
+    if (!journal)
+        return false;
+    const std::string port = JournalPort(portName);
+    const std::optional<TWriteRecord> record = journal->Find(port);
+    if (!record)
+        return false;
+    if (!RecordHolds(*record, stored, lastAddress))
+        return false; // another image's: the write said so before its stores
+    try {
+        journal->End(port);
+        return true;
+    } catch (const EFileError& error) {
+        if (warn)
+            warn("the record of the write was not removed: " + journal->Folder() + ": " +
+                 error.what());
+        return false;
+    }
+}
+
+bool DiscardRecord(const std::string& portName) {
+    const TWriteJournal journal(WriteJournalFolder());
+    const std::string port = JournalPort(portName);
+    // The notes of a request cut off stay: they keep the next command in step with the tracker.
+    if (!journal.Find(port))
+        return false;
+    journal.End(port);
+    return true;
 }
 
 } // namespace vormel

@@ -32,16 +32,35 @@ std::string ShellWord(const std::string& word);
 // The command that stores the recorded image again: "vormelctl write PORT FILE".
 std::string FinishCommand(const std::string& port, const std::string& imagePath);
 
+// When a write's record is removed: once its end byte is sent (a caller that reads nothing
+// back), or only by EndRecordOfStoredImage after the caller's read-back has verified it.
+enum class ERecordEnd { AfterEndByte, AfterVerify };
+
 // WriteTracker (or StoreTracker of `addresses`, when given), kept in the write journal: the image
 // and its record are written after the identity (and hooks.BeforeStore), before the first store
-// request, and removed once the end byte is sent. A write stopped before it stored anything removes
-// the record again unless an earlier one was kept. ETransferStopped and EStoreCutOff are passed on
-// with the command that finishes the write in their detail. A record that cannot be kept does not
-// stop the write: `warn` (may be empty) receives why.
+// request. A record lives until its image is stored: an earlier record of the port whose image is
+// another (or whose range is) is kept as it is, and `warn` is told so; only the write's own record
+// is removed, once the end byte is sent (ERecordEnd::AfterEndByte) or by EndRecordOfStoredImage.
+// A write stopped before it stored anything removes its own record again. ETransferStopped and
+// EStoreCutOff are passed on with the command that finishes the write in their detail. A record
+// that cannot be kept does not stop the write: `warn` (may be empty) receives why.
 ESessionResult RecordedWriteTracker(TTrackerLink& link, const std::string& portName,
                                     const TConfigImage& image, const TSessionHooks& hooks,
                                     const std::function<void(const std::string&)>& warn = {},
                                     const std::vector<std::uint8_t>* addresses = nullptr,
-                                    bool fast = false);
+                                    bool fast = false, ERecordEnd end = ERecordEnd::AfterEndByte);
+
+// After a read-back verified that the tracker holds `stored` over 0..lastAddress: removes the
+// record of the port when its image is that one over that range, and returns true. A record of
+// another image is kept (RecordedWriteTracker said so before its stores); `warn` receives why a
+// record could not be removed.
+bool EndRecordOfStoredImage(const std::string& portName, const TConfigImage& stored,
+                            std::uint8_t lastAddress,
+                            const std::function<void(const std::string&)>& warn = {});
+
+// Drops the record of the port on the user's request (not the notes of a request cut off, which
+// the next command still completes).
+// Returns false when none was kept. Throws EFileError when a file cannot be removed.
+bool DiscardRecord(const std::string& portName);
 
 } // namespace vormel

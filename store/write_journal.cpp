@@ -41,7 +41,9 @@ std::string FileKey(const std::string& port) {
             key += Hex[byte & 0xF];
         }
     }
-    // "." and ".." name folders, not files.
+    // "." and ".." name folders, not files; nor does an empty name.
+    if (key.empty())
+        return "%";
     return key.find_first_not_of('.') == std::string::npos ? "%2E" + key.substr(1) : key;
 }
 

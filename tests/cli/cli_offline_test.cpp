@@ -13,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cstdlib>
@@ -21,6 +22,10 @@
 #include <regex>
 #include <sstream>
 #include <sys/stat.h>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 namespace vormel {
 namespace {
@@ -143,6 +148,11 @@ TEST_F(VormelctlOffline, EncodeRefusesValuesTheTrackerWouldHoldOtherwise) {
         {"BeaconText=on\x1b[2Jair", "vormelctl: BeaconText=on\\x1b[2Jair would be stored as "
                                     "\"on[2Jair\""},
         {"LowSpeed=fast", "vormelctl: LowSpeed=fast: 'fast' is not a valid integer value"},
+        // Echoed as given: UTF-8 kept, control characters escaped.
+        {"BeaconInterval=\u0661\u0660",
+         "vormelctl: BeaconInterval=\u0661\u0660: '\u0661\u0660' is not a valid integer value"},
+        {"BeaconInterval=1\x1b[2J", "vormelctl: BeaconInterval=1\\x1b[2J: '1\\x1b[2J' is not a "
+                                    "valid integer value"},
         // A bad flag is a bad value as a bad number is: exit 1, not a usage error.
         {"CseSpd=maybe", "vormelctl: CseSpd=maybe: CseSpd takes yes or no"},
     };
@@ -324,13 +334,23 @@ TEST_F(VormelctlOffline, TheInterruptedWriteNoticeShowsAPortNamesControlBytesEsc
     // A record of an unfinished write to a port whose name holds an escape sequence.
     const fs::path state = Dir_ / "state";
     ASSERT_EQ(setenv("XDG_STATE_HOME", state.c_str(), 1), 0);
+    // The name is a link to a pseudo-terminal that nobody answers on: the port opens (the notice
+    // comes once the port is held) and the hello goes unanswered.
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    const auto closeMaster = qScopeGuard([master] { ::close(master); });
+    ASSERT_EQ(::grantpt(master), 0);
+    ASSERT_EQ(::unlockpt(master), 0);
     const std::string port = (Dir_ / "tty\x1b[2J").string();
+    fs::create_symlink(::ptsname(master), port);
     TWriteJournal(WriteJournalFolder()).Begin(JournalPort(port), std::vector<std::uint8_t>(128));
     const auto read = Run({"read", port});
     unsetenv("XDG_STATE_HOME");
-    EXPECT_EQ(read.ExitCode, 1);
-    EXPECT_NE(read.Err.find("vormelctl: An earlier write to " + (Dir_ / "tty\\x1b[2J").string() +
-                            " did not end"),
+    EXPECT_EQ(read.ExitCode, 3);
+    // The notice names the device the link leads to; the name as given, in the lines about the
+    // port, shows its escape byte as \x1b.
+    EXPECT_NE(read.Err.find("vormelctl: An earlier write to "), std::string::npos) << read.Err;
+    EXPECT_NE(read.Err.find((Dir_ / "tty\\x1b[2J").string() + ": device not connected ?!?"),
               std::string::npos)
         << read.Err;
     EXPECT_EQ(read.Err.find('\x1b'), std::string::npos) << read.Err;

@@ -188,6 +188,8 @@ TEST_F(VormelctlTrackerTest, WriteVerifiesAndCatchesATrackerThatIgnoresStores) {
         }
     }
 
+    // The failed writes keep their record, of a device name the next emulator may reuse.
+    std::filesystem::remove_all(Work / "data/state");
     TEmulatedTracker faithful({"--no-pacing", "--last-address", "47"}, SampleImage());
     const TCommandResult good = Run({"write", faithful.Device(), "wanted.qcf"});
     EXPECT_EQ(good.ExitCode, 0) << good.Err;

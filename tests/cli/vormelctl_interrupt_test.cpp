@@ -4,11 +4,13 @@
 #include "tracker_script.h"
 #include "vormelctl_fixture.h"
 
+#include "store/interrupted_write.h"
 #include "tests/support/write_aftermath.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fcntl.h>
 #include <regex>
@@ -110,9 +112,10 @@ class VormelctlInterruptTest : public VormelctlTrackerTest {
     // reached the tracker.
     std::unique_ptr<TBackgroundCommand> WriteUnderWay(TEmulatedTracker& tracker) {
         WriteFile(Work / "wanted.qcf", Prefix(OtherImage(), 128));
+        const std::size_t earlier = tracker.SettledLog().size(); // of earlier commands
         auto write = std::make_unique<TBackgroundCommand>(
             std::vector<std::string>{"write", tracker.Device(), "wanted.qcf"}, Work.Path());
-        const std::size_t count = 1 + 3 * StoresBeforeSignal;
+        const std::size_t count = earlier + 1 + 3 * StoresBeforeSignal;
         const auto log = tracker.Log(count, Patience);
         EXPECT_GE(log.size(), count) << write->Err();
         return write;
@@ -226,7 +229,13 @@ TEST_F(VormelctlInterruptTest, KilledWriteLeavesARecordThatTheNextCommandReports
     EXPECT_THAT(read.Err, HasSubstr("the tracker may hold a mix of old and new settings"));
     EXPECT_THAT(read.Err, HasSubstr("To finish it: vormelctl write " + tracker.Device()));
 
-    // A successful write to the port clears it.
+    // A set stores only what it names: the record stays, and it says so.
+    const TCommandResult set = Run({"set", tracker.Device(), "BeaconText=kept"});
+    ASSERT_EQ(set.ExitCode, 0) << set.Err;
+    EXPECT_THAT(set.Err, HasSubstr("is kept: this command stores only the settings it names"));
+    EXPECT_TRUE(InterruptedWriteNotice(tracker.Device()));
+
+    // A verified write of the recorded image clears it.
     const TCommandResult rewrite = Run({"write", tracker.Device(), "wanted.qcf"});
     ASSERT_EQ(rewrite.ExitCode, 0) << rewrite.Err;
     EXPECT_THAT(rewrite.Err, HasSubstr(NoticeFor(tracker.Device())));
@@ -234,6 +243,20 @@ TEST_F(VormelctlInterruptTest, KilledWriteLeavesARecordThatTheNextCommandReports
     EXPECT_EQ(again.ExitCode, 0) << again.Err;
     EXPECT_THAT(again.Err, Not(HasSubstr("did not end")));
     EXPECT_TRUE(std::filesystem::is_empty(Work / "data/state/vormel-config"));
+
+    // Another killed write, whose record the user drops.
+    const auto killed = WriteUnderWay(tracker);
+    killed->Signal(SIGKILL);
+    ASSERT_EQ(killed->Wait(Patience), 128 + SIGKILL);
+    const TCommandResult discard = Run({"write", "--discard-record", tracker.Device()});
+    EXPECT_EQ(discard.ExitCode, 0) << discard.Err;
+    EXPECT_EQ(discard.Out,
+              "the record of the unfinished write to " + tracker.Device() + " was dropped\n");
+    EXPECT_FALSE(InterruptedWriteNotice(tracker.Device()));
+    const TCommandResult none = Run({"write", "--discard-record", tracker.Device()});
+    EXPECT_EQ(none.ExitCode, 1);
+    EXPECT_EQ(none.Err,
+              "vormelctl: " + tracker.Device() + ": no record of an unfinished write is kept\n");
 }
 
 // Where a kill cuts a write: after byte `Byte` (1 "W", 2 the address, 3 the value) of the store
@@ -296,6 +319,62 @@ INSTANTIATE_TEST_SUITE_P(Kills, KilledStoreTest,
                                            TKillPoint{"AfterTheValue", 10, 3},
                                            TKillPoint{"AfterTheLastValue", 127, 3}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(VormelctlInterruptTest, AWriteStillRunningIsToldAsAHeldPortNotAsAnUnfinishedOne) {
+    TEmulatedTracker tracker({}, SampleImage());
+    const auto write = WriteUnderWay(tracker);
+    const TCommandResult read = Run({"read", tracker.Device(), "-o", "other.qcf"});
+    EXPECT_EQ(read.ExitCode, 1);
+    EXPECT_THAT(read.Err, HasSubstr("Can't open device " + tracker.Device()));
+    EXPECT_THAT(read.Err, Not(HasSubstr("did not end")));
+    write->Signal(SIGTERM);
+    EXPECT_EQ(write->Wait(Patience), 128 + SIGTERM);
+}
+
+// A signal ends every wait, not only the gaps between requests: the command exits with 128 + the
+// signal and says what was stored.
+struct TWaitCase {
+    const char* Name;
+    std::vector<std::string> Verb; // PORT stands for the device
+    const char* Says;              // a part of standard error
+};
+
+class SignalInAWaitTest : public VormelctlInterruptTest,
+                          public ::testing::WithParamInterface<TWaitCase> {};
+
+TEST_P(SignalInAWaitTest, EndsTheWaitWith128PlusTheSignal) {
+    // Address 5 is never answered: the read waits a second for it.
+    TEmulatedTracker tracker({"--last-address", "15", "--fault", "no-reply=5"}, SampleImage());
+    WriteFile(Work / "wanted.qcf", Prefix(OtherImage(), 16));
+    std::vector<std::string> args = GetParam().Verb;
+    for (std::string& arg : args)
+        if (arg == "PORT")
+            arg = tracker.Device();
+    TBackgroundCommand command(args, Work.Path());
+    const TBytes waitedFor{'R', 5};
+    const auto deadline = std::chrono::steady_clock::now() + Patience;
+    for (;;) {
+        const TBytes bytes = LoggedBytes(tracker.Log(0));
+        if (std::search(bytes.begin(), bytes.end(), waitedFor.begin(), waitedFor.end()) !=
+            bytes.end())
+            break;
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << command.Err();
+        std::this_thread::sleep_for(2ms);
+    }
+    command.Signal(SIGINT);
+    EXPECT_EQ(command.Wait(Patience), 128 + SIGINT) << command.Err();
+    EXPECT_THAT(command.Err(), HasSubstr(GetParam().Says));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Waits, SignalInAWaitTest,
+    ::testing::Values(
+        TWaitCase{"AMissingReply", {"read", "PORT"}, "Read interrupted; nothing was kept"},
+        TWaitCase{"TheReadBackOfAWrite",
+                  {"write", "PORT", "wanted.qcf"},
+                  "stored 0 to 15; the read-back was interrupted, so it is not "
+                  "verified"}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace vormel::test

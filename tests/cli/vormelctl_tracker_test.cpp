@@ -66,8 +66,11 @@ TEST_F(VormelctlTrackerTest, WriteThenReadRoundTripsTheMemoryByteForByte) {
     EXPECT_EQ(Prefix(tracker.MemoryOnceItHolds(OtherImage()), 128), wanted);
     const TCommandResult unverified = Run({"write", "--no-verify", tracker.Device(), "wanted.qcf"});
     ASSERT_EQ(unverified.ExitCode, 0) << unverified.Err;
-    EXPECT_EQ(unverified.Err, "vormelctl: wanted.qcf is stored in " + tracker.Device() +
-                                  ", not read back; no backup kept\n");
+    // Nothing read back: the write's record is kept, and the last line says so.
+    EXPECT_EQ(unverified.Err, "vormelctl: " + tracker.Device() +
+                                  ": the record of the write is kept, as nothing was read back\n"
+                                  "vormelctl: wanted.qcf is stored in " +
+                                  tracker.Device() + ", not read back; no backup kept\n");
     EXPECT_EQ(KeptBackups().size(), 1u);
 
     const TCommandResult read = Run({"read", tracker.Device(), "-o", "back.qcf"});
@@ -243,6 +246,15 @@ TEST_F(VormelctlTrackerTest, PortErrorsAndUsageErrorsHaveTheirExitCodes) {
         {{"read", "COM1", "-o"}, 2, "missing value after '-o'"},
         {{"write", "COM1"}, 2, "missing FILE"},
         {{"write", "COM1", "a.qcf", "b.qcf"}, 2, "too many arguments"},
+        {{"read", ""}, 2, "vormelctl: read: the port name is empty\n"},
+        {{"write", "", "x.qcf"}, 2, "vormelctl: write: the port name is empty\n"},
+        {{"set", "", "CallSign=N0CALL"}, 2, "vormelctl: set: the port name is empty\n"},
+        {{"check", "--port", ""}, 2, "vormelctl: check: the port name is empty\n"},
+        {{"write", "--discard-record", ""}, 2, "vormelctl: write: the port name is empty\n"},
+        {{"write", "--discard-record", "COM1", "x.qcf"}, 2, "--discard-record takes no FILE"},
+        // COM0 is named as COM10 is, not as a device in /dev.
+        {{"read", "COM0"}, 1, "vormelctl: Invalid port number (COM0)\n"},
+        {{"read", "COM10"}, 1, "vormelctl: Invalid port number (COM10)\n"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Args[0] + " with " + std::to_string(c.Args.size()) + " arguments");

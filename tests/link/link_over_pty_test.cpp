@@ -155,7 +155,11 @@ TEST_P(WrongHelloOverPtyTest, SaysNoLeavesLastAddressAndFreesThePort) {
     EXPECT_EQ(ReadTracker(Link, tracker.Device(), image, hooks), ESessionResult::NoTracker);
     EXPECT_TRUE(openWhenTold);
     EXPECT_EQ(Link.LastAddress(), 8);
-    EXPECT_THAT(LoggedBytes(tracker.SettledLog(1)), ElementsAreArray({'!'})); // no end byte
+    // A wrong reply (not silence) is waited out and the hello said once more; no end byte.
+    const std::vector<std::uint8_t> sent = std::string(GetParam().Hello).empty()
+                                               ? std::vector<std::uint8_t>{'!'}
+                                               : std::vector<std::uint8_t>{'!', '!'};
+    EXPECT_EQ(LoggedBytes(tracker.SettledLog(sent.size())), sent);
     TVaComm other; // the port is free for another program
     other.Open(tracker.Device());
     EXPECT_TRUE(other.IsOpen());

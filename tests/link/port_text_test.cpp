@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
         TNameCase{"ttyACM1", "/dev/ttyACM1", "/dev/ttyACM1"},
         TNameCase{"tracker", "/dev/tracker", "/dev/tracker"},
         // Not a numbered COM port, so a bare name too.
-        TNameCase{"COM0", "/dev/COM0", "/dev/COM0"}, TNameCase{"COM", "/dev/COM", "/dev/COM"},
+        TNameCase{"COM0", "/dev/COM0", "COM0"}, TNameCase{"COM", "/dev/COM", "/dev/COM"},
         TNameCase{"COM1 ", "/dev/COM1 ", "/dev/COM1 "},
         TNameCase{"COM-1", "/dev/COM-1", "/dev/COM-1"},
         TNameCase{"COM99999999999", "/dev/COM99999999999", "/dev/COM99999999999"},

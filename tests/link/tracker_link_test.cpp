@@ -165,6 +165,30 @@ TEST_F(TrackerLinkTest, WriteSendsTheBytesAtTheirPacedTimes) {
     EXPECT_THAT(times, ElementsAre(0ms, 300ms, 305ms, 310ms, 360ms, 365ms, 370ms, 420ms));
 }
 
+TEST_F(TrackerLinkTest, AnAnswerPacedWriteStoresAsSoonAsEachAnswerIsIn) {
+    ExpectHello(Port, HelloAnswer(2));
+    Port.Expect({'W', 0, Memory.At(0)}).Answer({Memory.At(0)}, TrackerDelay);
+    Port.Expect({'W', 1, Memory.At(1)}); // never answered: the full pause
+    Port.Expect({'W', 2, Memory.At(2)}).Answer({Memory.At(2)}, TrackerDelay);
+    ExpectEnd(Port);
+    Link.Open("COM2");
+    ASSERT_TRUE(Link.SendHello(true));
+    Link.ReadIdentity(true);
+    Link.WriteMemory(Memory, Record, true);
+    Link.Finish();
+    EXPECT_THAT(Port.Problems(), IsEmpty());
+    std::vector<TMs> times;
+    for (const auto& written : Port.Written())
+        times.push_back(written.At);
+    ASSERT_EQ(times.size(), 11u);
+    // W, a, value 5 ms apart; the next W once the answer is in, or 50 ms after the value.
+    const TMs w0 = times[1];
+    EXPECT_THAT(std::vector<TMs>(times.begin() + 1, times.end()),
+                ElementsAre(w0, w0 + 5ms, w0 + 10ms, w0 + 14ms, w0 + 19ms, w0 + 24ms, w0 + 74ms,
+                            w0 + 79ms, w0 + 84ms, w0 + 88ms));
+    EXPECT_THAT(Progress, ElementsAre(0, 50, 100));
+}
+
 TEST_F(TrackerLinkTest, TransferOfAddressZeroAloneReportsOneHundred) {
     ExpectHello(Port, HelloAnswer(0));
     ExpectReads(Port, Memory, 0);

@@ -2,6 +2,7 @@
 
 #include "config/request_refused.h"
 #include "link/tracker_session.h"
+#include "link/transfer_stopped.h"
 #include "link/vacomm_error.h"
 
 #include "fake_serial_port.h"
@@ -100,6 +101,8 @@ TEST_F(TrackerSessionTest, NoTrackerIsToldWhileOpenThenThePortClosesWithoutEndBy
         ASSERT_EQ(ReadTracker(link, "COM1", image, {}), ESessionResult::Done);
         const std::size_t before = port.Written().size();
 
+        // A wrong reply is waited out and the hello said once more.
+        port.Expect(Bytes("!")).Answer(Bytes("at"), TrackerDelay);
         port.Expect(Bytes("!")).Answer(Bytes("at"), TrackerDelay);
         std::vector<bool> openWhenTold;
         const TSessionHooks hooks{{}, [&] { openWhenTold.push_back(link.IsOpen()); }, {}};
@@ -109,7 +112,7 @@ TEST_F(TrackerSessionTest, NoTrackerIsToldWhileOpenThenThePortClosesWithoutEndBy
         EXPECT_FALSE(link.IsOpen());
         EXPECT_EQ(link.LastAddress(), 8);
         const TBytes all = port.WrittenBytes();
-        EXPECT_EQ(TBytes(all.begin() + std::ptrdiff_t(before), all.end()), Bytes("!"));
+        EXPECT_EQ(TBytes(all.begin() + std::ptrdiff_t(before), all.end()), Bytes("!!"));
         EXPECT_THAT(port.Problems(), IsEmpty());
     }
 }
@@ -511,6 +514,56 @@ TEST_F(TrackerSessionTest, BytesOnTheLineBeforeTheHelloAreDropped) {
             ASSERT_EQ(image.At(a), Memory.At(a)) << "address " << a;
         EXPECT_THAT(port.Problems(), IsEmpty());
     }
+}
+
+TEST_F(TrackerSessionTest, ALateByteAheadOfTheHelloReplyIsWaitedOutAndTheHelloSaidAgain) {
+    for (const bool fast : {false, true}) {
+        SCOPED_TRACE(fast ? "reply-paced" : "paced");
+        TVirtualClock clock;
+        TFakeSerialPort port(clock);
+        TTrackerLink link(port, clock);
+        // The late reply of an earlier command comes just ahead of the tracker's answer.
+        port.Expect(Bytes("!")).Answer({0x5A, 'A', 'T', 1, 2, 8}, TrackerDelay);
+        ExpectHello(port, HelloAnswer(8));
+        ExpectReads(port, Memory, 8);
+        ExpectEnd(port);
+        TConfigImage image;
+        ASSERT_EQ(ReadTracker(link, "COM1", image, {}, fast), ESessionResult::Done);
+        for (std::size_t a = 0; a <= 8; ++a)
+            ASSERT_EQ(image.At(a), Memory.At(a)) << "address " << a;
+        EXPECT_THAT(port.Problems(), IsEmpty());
+    }
+}
+
+TEST_F(TrackerSessionTest, AStopAskedForDuringASilentHelloEndsTheCommandAsAStop) {
+    for (const bool fast : {false, true}) {
+        SCOPED_TRACE(fast ? "reply-paced" : "paced");
+        TVirtualClock clock;
+        TFakeSerialPort port(clock);
+        TTrackerLink link(port, clock);
+        port.Expect(Bytes("!")); // never answered
+        ExpectEnd(port);
+        bool asked = false;
+        link.SetStopCheck([&] { return asked; });
+        const TSessionHooks hooks{{}, [&] { FAIL() << "taken for no tracker"; }, {}};
+        TConfigImage image;
+        asked = true; // as by a signal: nothing watches it before the hello's wait
+
+        EXPECT_THROW(ReadTracker(link, "COM1", image, hooks, fast), ETransferStopped);
+        EXPECT_FALSE(link.IsOpen());
+    }
+}
+
+TEST_F(TrackerSessionTest, AnEmptyPortNameIsRefusedBeforeAnythingIsOpened) {
+    TConfigImage image;
+    try {
+        ReadTracker(Link, "", image, Hooks);
+        FAIL() << "an empty port name was opened";
+    } catch (const EVaCommError& error) {
+        EXPECT_STREQ(error.what(), EmptyPortNameMessage);
+        EXPECT_FALSE(error.Detail().empty());
+    }
+    EXPECT_EQ(Port.Opens(), 0);
 }
 
 TEST(AddressListTest, JoinsRunsOfAddresses) {

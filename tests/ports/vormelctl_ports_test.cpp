@@ -166,11 +166,27 @@ TEST(VormelctlPortsTest, FailuresAreShownPerPort) {
     TEmulatedTracker tracker({}, TConfigImage{});
     const std::string missing = mute.Folder().Path().string() + "/no-such-device";
     const TCommandResult result = Ports({"--probe", mute.Device(), missing, tracker.Device()});
-    ASSERT_EQ(result.ExitCode, 0) << result.Err;
+    // A name that is no device is listed, and makes the exit status 1.
+    ASSERT_EQ(result.ExitCode, 1) << result.Err;
+    EXPECT_EQ(result.Err, "vormelctl: " + missing + ": no such device\n");
     EXPECT_THAT(LineOf(result.Out, mute.Device()), HasSubstr("failed: Incomplete identity"));
     EXPECT_THAT(Bytes(mute.Log(2)), ElementsAre('!', '$'));
     EXPECT_THAT(LineOf(result.Out, missing), HasSubstr("failed: Invalid port number"));
     EXPECT_THAT(LineOf(result.Out, tracker.Device()), HasSubstr("tracker: identity"));
+}
+
+// A probe takes a tracker only as a read does: "AT", the identity and nothing behind it.
+TEST(VormelctlPortsTest, AProbeAppliesTheChecksOfARead) {
+    for (const std::vector<std::string>& faults :
+         {std::vector<std::string>{"--hello", "ATX"},
+          std::vector<std::string>{"--fault", "extra-after-identity=3"}}) {
+        SCOPED_TRACE(faults.back());
+        TEmulatedTracker tracker(faults, TConfigImage{});
+        const TCommandResult result = Ports({"--probe", tracker.Device()});
+        EXPECT_EQ(result.ExitCode, 3) << result.Out;
+        EXPECT_THAT(LineOf(result.Out, tracker.Device()),
+                    HasSubstr("failed: unexpected bytes from the tracker after the identity"));
+    }
 }
 
 TEST(VormelctlPortsTest, UsageErrors) {

@@ -79,17 +79,54 @@ TEST_F(RecordedWriteTest, TheRecordIsThereDuringTheStoresAndGoesWithTheEndByte) 
     EXPECT_THAT(Port.Problems(), IsEmpty());
 }
 
-TEST_F(RecordedWriteTest, ASuccessfulWriteClearsAnEarlierRecordAndAFailedHelloKeepsIt) {
+TEST_F(RecordedWriteTest, ARecordLivesUntilItsOwnImageIsStored) {
     Journal().Begin(PortName, Range(OtherImage()));
-    Port.Expect(Bytes("!")).Answer(Bytes("at"), TrackerDelay);
+    Port.Expect(Bytes("!")); // no tracker
     EXPECT_EQ(Write(), ESessionResult::NoTracker);
     ASSERT_TRUE(InterruptedWriteNotice(PortName));
     EXPECT_EQ(LoadDump(Journal().Find(PortName)->ImagePath), Range(OtherImage()));
 
+    // A write of another image, and a store of some addresses, keep it and say so.
     ExpectHello(Port, HelloAnswer(Last));
     ExpectStores(Port, Image, Last);
     ExpectEnd(Port);
     EXPECT_EQ(Write(), ESessionResult::Done);
+    ExpectHello(Port, HelloAnswer(Last));
+    Port.Expect({'W', 3, Image.At(3)}).Answer({Image.At(3)}, TrackerDelay);
+    ExpectEnd(Port);
+    const std::vector<std::uint8_t> some{3};
+    EXPECT_EQ(RecordedWriteTracker(
+                  Link, PortName, Image, {},
+                  [this](const std::string& text) { Warnings.push_back(text); }, &some),
+              ESessionResult::Done);
+    ASSERT_TRUE(InterruptedWriteNotice(PortName));
+    EXPECT_EQ(LoadDump(Journal().Find(PortName)->ImagePath), Range(OtherImage()));
+    ASSERT_EQ(Warnings.size(), 2u);
+    EXPECT_THAT(Warnings[0], HasSubstr("is kept: this write stores another image; to finish "
+                                       "that write: vormelctl write " +
+                                       PortName));
+    EXPECT_THAT(Warnings[1], HasSubstr("is kept: this command stores only the settings it names"));
+
+    // A write to be verified leaves it to the read-back; one of the recorded image removes it
+    // once verified, and not before.
+    ExpectHello(Port, HelloAnswer(Last));
+    ExpectStores(Port, OtherImage(), Last);
+    ExpectEnd(Port);
+    EXPECT_EQ(RecordedWriteTracker(Link, PortName, OtherImage(), {}, {}, nullptr, false,
+                                   ERecordEnd::AfterVerify),
+              ESessionResult::Done);
+    ASSERT_TRUE(InterruptedWriteNotice(PortName));
+    EXPECT_FALSE(EndRecordOfStoredImage(PortName, Image, Last));
+    ASSERT_TRUE(InterruptedWriteNotice(PortName));
+    EXPECT_TRUE(EndRecordOfStoredImage(PortName, OtherImage(), Last));
+    EXPECT_FALSE(InterruptedWriteNotice(PortName));
+    EXPECT_THAT(Port.Problems(), IsEmpty());
+}
+
+TEST_F(RecordedWriteTest, ARecordIsDroppedOnRequest) {
+    EXPECT_FALSE(DiscardRecord(PortName));
+    Journal().Begin(PortName, Range(OtherImage()));
+    EXPECT_TRUE(DiscardRecord(PortName));
     EXPECT_FALSE(InterruptedWriteNotice(PortName));
 }
 
@@ -107,7 +144,7 @@ class StoppedRecordedWriteTest : public RecordedWriteTest,
 INSTANTIATE_TEST_SUITE_P(Stops, StoppedRecordedWriteTest,
                          ::testing::Values(TStopCase{"BeforeAnyStore", 0, false, false, false},
                                            TStopCase{"BeforeAnyStoreAfterAnEarlierCutOff", 0, true,
-                                                     true, true},
+                                                     true, false},
                                            TStopCase{"AfterSomeStores", 3, false, true, true}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
@@ -126,13 +163,18 @@ TEST_P(StoppedRecordedWriteTest, KeepsTheRecordWhileTheTrackerHoldsAMix) {
         EXPECT_EQ(stopped.Reach().Stored, c.Stores);
         const std::string finish = "To finish the write: vormelctl write " + PortName + " " +
                                    Journal().ImagePath(PortName) + " (or write the settings again)";
-        EXPECT_EQ(stopped.Detail(), c.FinishCommand ? finish : "");
+        // After an earlier write's cut-off, its record is the one kept: writing its image
+        // finishes that write.
+        const std::string earlier =
+            "Write the settings again to finish it; to finish the earlier write: vormelctl "
+            "write " +
+            PortName + " " + Journal().ImagePath(PortName);
+        EXPECT_EQ(stopped.Detail(), c.FinishCommand ? finish : c.EarlierRecord ? earlier : "");
     }
     const auto record = Journal().Find(PortName);
     ASSERT_EQ(record.has_value(), c.RecordAfter);
-    // The image of this write: writing it finishes the job.
     if (record) {
-        EXPECT_EQ(LoadDump(record->ImagePath), Range(Image));
+        EXPECT_EQ(LoadDump(record->ImagePath), Range(c.EarlierRecord ? OtherImage() : Image));
     }
     EXPECT_THAT(Port.Problems(), IsEmpty());
 }
