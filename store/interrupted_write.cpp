@@ -6,6 +6,7 @@
 #include "link/port_name.h"
 #include "link/transfer_stopped.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <memory>
@@ -68,7 +69,8 @@ std::optional<TInterruptNotice> InterruptedWriteNotice(const std::string& portNa
 ESessionResult RecordedWriteTracker(TTrackerLink& link, const std::string& portName,
                                     const TConfigImage& image, const TSessionHooks& hooks,
                                     const std::function<void(const std::string&)>& warn,
-                                    const std::vector<std::uint8_t>* addresses, bool fast) {
+                                    const std::vector<std::uint8_t>* addresses, bool fast,
+                                    TConfigImage* readBack) {
     const std::optional<TWriteJournal> journal = Journal();
     const std::string port = JournalPort(portName);
     const bool earlierRecord = journal && journal->Find(port).has_value();
@@ -101,9 +103,15 @@ ESessionResult RecordedWriteTracker(TTrackerLink& link, const std::string& portN
 
     try {
         const ESessionResult result =
-            addresses ? StoreTracker(link, portName, image, *addresses, recorded, fast)
-                      : WriteTracker(link, portName, image, recorded, fast);
-        if (result == ESessionResult::Done && journal) {
+            addresses  ? StoreTracker(link, portName, image, *addresses, recorded, fast)
+            : readBack ? WriteTrackerVerified(link, portName, image, *readBack, recorded, fast)
+                       : WriteTracker(link, portName, image, recorded, fast);
+        // A read-back that differs leaves the write unfinished.
+        const bool held =
+            !readBack || addresses ||
+            std::equal(image.Bytes().begin(), image.Bytes().begin() + link.LastAddress() + 1,
+                       readBack->Bytes().begin());
+        if (result == ESessionResult::Done && held && journal) {
             try {
                 journal->End(port);
             } catch (const EFileError& error) {

@@ -38,10 +38,13 @@ std::string FinishCommand(const std::string& port, const std::string& imagePath)
 // the record again unless an earlier one was kept. ETransferStopped and EStoreCutOff are passed on
 // with the command that finishes the write in their detail. A record that cannot be kept does not
 // stop the write: `warn` (may be empty) receives why.
+// With `readBack` (and no `addresses`) the write is WriteTrackerVerified: `readBack` receives
+// the range read back, and the record is removed only when it equals what was stored; a stop
+// during the read-back keeps it.
 ESessionResult RecordedWriteTracker(TTrackerLink& link, const std::string& portName,
                                     const TConfigImage& image, const TSessionHooks& hooks,
                                     const std::function<void(const std::string&)>& warn = {},
                                     const std::vector<std::uint8_t>* addresses = nullptr,
-                                    bool fast = false);
+                                    bool fast = false, TConfigImage* readBack = nullptr);
 
 } // namespace vormel
