@@ -10,7 +10,6 @@
 #include "store/interrupted_write.h"
 #include "store/keep_read.h"
 #include "store/output_place.h"
-#include "store/write_journal.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -97,16 +96,6 @@ QString DifferenceList(const TConfigImage& sent, const TConfigImage& read, std::
     return lines.join(u'\n');
 }
 
-// A write whose read-back differs is not finished: its record stays for the next command.
-void KeepRecord(const std::string& portName, const TConfigImage& image, std::uint8_t last) {
-    try {
-        TWriteJournal(WriteJournalFolder())
-            .Begin(JournalPort(portName), image.Bytes().first(std::size_t(last) + 1));
-    } catch (const std::exception& error) {
-        Warn(std::string("no record of the write kept: ") + error.what());
-    }
-}
-
 TCommandOutcome VerifiedWrite(TTrackerLink& link, const std::string& portName,
                               const TConfigImage& image, const TSessionHooks& hooks,
                               const TCommandPace& pace,
@@ -120,41 +109,36 @@ TCommandOutcome VerifiedWrite(TTrackerLink& link, const std::string& portName,
                                       ", but the tracker's memory has addresses 0 to " +
                                       std::to_string(last) + "; nothing was stored");
         };
-    if (RecordedWriteTracker(link, portName, image, storing, Warn, nullptr, pace.Fast) ==
-        ESessionResult::NoTracker)
-        return EndedOutcome(ECommandEnd::NoTracker);
-    const std::uint8_t last = link.LastAddress();
-
-    Say(pace, QStringLiteral("Verifying…"));
+    // The stored range is read back in the same exchange, before the end byte.
+    bool verifying = false;
+    storing.Verifying = [&] {
+        verifying = true;
+        Say(pace, QStringLiteral("Verifying…"));
+    };
     TConfigImage read;
-    TSessionHooks reading;
-    ESessionResult readBack = ESessionResult::Done;
     try {
-        readBack = ReadTrackerConfirmed(link, portName, read, reading, true, &image, last);
-    } catch (const ETransferStopped&) {
-        // Every store was sent; only their check was stopped.
-        KeepRecord(portName, image, last);
-        throw ETransferStopped(ETransferStopped(TStoreReach(int(last) + 1, last)),
-                               "The read-back that checks the stores was stopped; the next Read "
-                               "or Write offers to write the image again.");
+        if (RecordedWriteTracker(link, portName, image, storing, Warn, nullptr, pace.Fast, &read) ==
+            ESessionResult::NoTracker)
+            return EndedOutcome(ECommandEnd::NoTracker);
+    } catch (const ETransferStopped& stopped) {
+        if (!verifying)
+            throw;
+        // Every store was sent; only their check was stopped. The record stays.
+        throw ETransferStopped(stopped, "The read-back that checks the stores was stopped; the "
+                                        "next Read or Write offers to write the image again.");
     } catch (const EVaCommError& error) {
-        KeepRecord(portName, image, last);
+        if (!verifying)
+            throw;
         throw EVaCommError(QStringLiteral("stored 0 to %1, but the read-back failed: %2")
-                               .arg(last)
+                               .arg(link.LastAddress())
                                .arg(QString::fromStdString(error.what()))
                                .toStdString(),
                            error.Detail());
     }
-    if (readBack == ESessionResult::NoTracker || link.LastAddress() != last) {
-        KeepRecord(portName, image, last);
-        return FailedOutcome(
-            QStringLiteral("stored 0 to %1; the tracker did not answer the read-back").arg(last),
-            QStringLiteral("Whether the tracker holds what was stored is not known; the write is "
-                           "offered again at the next Read or Write."));
-    }
+    const std::uint8_t last = link.LastAddress();
     const std::vector<TByteChange> differences = DifferingBytes(image, read, last);
     if (!differences.empty()) {
-        KeepRecord(portName, image, last);
+        // The record of the write stays for the next command.
         TCommandOutcome failed = FailedOutcome(
             QStringLiteral("the tracker does not hold what was stored: %1 address%2 differ")
                 .arg(differences.size())
