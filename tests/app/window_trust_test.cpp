@@ -225,6 +225,7 @@ class TWindowTrustTest : public QObject {
                  qPrintable(detail));
         QVERIFY2(StatusText().startsWith("Write failed: the tracker does not hold"),
                  qPrintable(StatusText()));
+        QVERIFY2(StatusSeen.contains(QString("Verifying…")), qPrintable(StatusSeen.join('|')));
         QCOMPARE(ReadBytes(Memory()), ImageBytes(memory));
         const std::optional<TWriteRecord> record = RecordOf(*emulator);
         QVERIFY(record.has_value());
