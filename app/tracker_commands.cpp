@@ -10,7 +10,6 @@
 #include "store/interrupted_write.h"
 #include "store/keep_read.h"
 #include "store/output_place.h"
-#include "store/write_journal.h"
 
 #include <QCoreApplication>
 
@@ -102,16 +101,6 @@ QString DifferenceList(const TConfigImage& sent, const TConfigImage& read, std::
     return lines.join(u'\n');
 }
 
-// A write whose read-back differs is not finished: its record stays for the next command.
-void KeepRecord(const std::string& portName, const TConfigImage& image, std::uint8_t last) {
-    try {
-        TWriteJournal(WriteJournalFolder())
-            .Begin(JournalPort(portName), image.Bytes().first(std::size_t(last) + 1));
-    } catch (const std::exception& error) {
-        Warn(std::string("no record of the write kept: ") + error.what());
-    }
-}
-
 TCommandOutcome VerifiedWrite(TTrackerLink& link, const std::string& portName,
                               const TConfigImage& image, const TSessionHooks& hooks,
                               const TCommandPace& pace,
@@ -129,45 +118,37 @@ TCommandOutcome VerifiedWrite(TTrackerLink& link, const std::string& portName,
                         .arg(int(last))
                         .toStdString());
         };
-    if (RecordedWriteTracker(link, portName, image, storing, Warn, nullptr, pace.Fast) ==
-        ESessionResult::NoTracker)
-        return EndedOutcome(ECommandEnd::NoTracker);
-    const std::uint8_t last = link.LastAddress();
-
-    Say(pace, QCoreApplication::translate("TrackerCommands", "Verifying…"));
+    // The stored range is read back in the same exchange, before the end byte.
+    bool verifying = false;
+    storing.Verifying = [&] {
+        verifying = true;
+        Say(pace, QCoreApplication::translate("TrackerCommands", "Verifying…"));
+    };
     TConfigImage read;
-    TSessionHooks reading;
-    ESessionResult readBack = ESessionResult::Done;
     try {
-        readBack = ReadTrackerConfirmed(link, portName, read, reading, true, &image, last);
-    } catch (const ETransferStopped&) {
-        // Every store was sent; only their check was stopped.
-        KeepRecord(portName, image, last);
-        throw ETransferStopped(ETransferStopped(TStoreReach(int(last) + 1, last)),
-                               "The read-back that checks the stores was stopped; the next Read "
-                               "or Write offers to write the image again.");
+        if (RecordedWriteTracker(link, portName, image, storing, Warn, nullptr, pace.Fast,
+                                 ERecordEnd::AfterEndByte, &read) == ESessionResult::NoTracker)
+            return EndedOutcome(ECommandEnd::NoTracker);
+    } catch (const ETransferStopped& stopped) {
+        if (!verifying)
+            throw;
+        // Every store was sent; only their check was stopped. The record stays.
+        throw ETransferStopped(stopped, "The read-back that checks the stores was stopped; the "
+                                        "next Read or Write offers to write the image again.");
     } catch (const EVaCommError& error) {
-        KeepRecord(portName, image, last);
+        if (!verifying)
+            throw;
         throw EVaCommError(QCoreApplication::translate(
                                "TrackerCommands", "stored 0 to %1, but the read-back failed: %2")
-                               .arg(last)
+                               .arg(link.LastAddress())
                                .arg(QString::fromStdString(error.what()))
                                .toStdString(),
                            error.Detail());
     }
-    if (readBack == ESessionResult::NoTracker || link.LastAddress() != last) {
-        KeepRecord(portName, image, last);
-        return FailedOutcome(
-            QCoreApplication::translate("TrackerCommands",
-                                        "stored 0 to %1; the tracker did not answer the read-back")
-                .arg(last),
-            QCoreApplication::translate("TrackerCommands",
-                                        "Whether the tracker holds what was stored is not known; "
-                                        "the write is offered again at the next Read or Write."));
-    }
+    const std::uint8_t last = link.LastAddress();
     const std::vector<TByteChange> differences = DifferingBytes(image, read, last);
     if (!differences.empty()) {
-        KeepRecord(portName, image, last);
+        // The record of the write stays for the next command.
         TCommandOutcome failed = FailedOutcome(
             (differences.size() == 1
                  ? QCoreApplication::translate("TrackerCommands",

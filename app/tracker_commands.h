@@ -36,10 +36,10 @@ TCommandOutcome ReadCommand(TTrackerLink& link, const std::string& portName,
                             const TSessionHooks& hooks, const TCommandPace& pace = {});
 
 // A verified Write: stores addresses 0..LastAddress of `image` into the tracker, kept in the
-// write journal until its end byte is sent, then reads the range back (confirmed, reply-paced)
-// and compares it with what was stored. A difference fails the Write: the outcome lists the
-// settings and addresses that differ and what the tracker holds, and the record of the write
-// is kept (written again) so that the next command offers to finish it. With
+// write journal, then, in the same exchange before the end byte, reads the range back
+// (reply-paced, WriteTrackerVerified) and compares it with what was stored. A difference fails
+// the Write: the outcome lists the settings and addresses that differ and what the tracker
+// holds, and the record of the write is kept so that the next command offers to finish it. With
 // `requiredLastAddress` a tracker of another range is refused before any store. The outcome's
 // Fields hold what the tracker now holds.
 TCommandOutcome WriteCommand(TTrackerLink& link, const std::string& portName,

@@ -15,9 +15,10 @@
 //   the window's confirmed Read    its paced first pass and a confirming pass in one exchange,
 //                                 against the paced floor (6.70 s); target 1.15; with "Fast
 //                                 transfers" against two passes' line time (1.6 s)
-//   the window's verified Write   its paced stores and the read-back, against the Write's floor
-//                                 and one pass's line time (8.78 s; 8.48 s with a reply-paced
-//                                 hello, "Fast transfers")
+//   the window's verified Write   its paced stores and the read-back in the same exchange,
+//                                 before the end byte, against the Write's floor and one pass's
+//                                 line time (8.78 s; 8.48 s with a reply-paced hello, "Fast
+//                                 transfers")
 //
 //   the reply-paced and the confirmed read behind a USB adapter that holds each byte the tracker
 //   sends for 0 ms and for 16 ms (an FTDI chip's default latency timer)

@@ -1,6 +1,7 @@
 #include "tracker_session.h"
 
 #include "config/request_refused.h"
+#include "transfer_stopped.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -90,6 +91,48 @@ void CheckBeforeStore(TTrackerLink& link, const TSessionHooks& hooks,
     }
 }
 
+// Whole reads of 0..LastAddress into `image` until one agrees byte for byte with the read
+// before it, or with `expected` when given; see ReadTrackerConfirmed.
+void ConfirmRange(TTrackerLink& link, TConfigImage& image, const TSessionHooks& hooks, bool fast,
+                  const TConfigImage* expected, bool firstPassPaced) {
+    const int last = link.LastAddress();
+    TConfigImage previous;
+    bool lostReply = false;
+    // Each read goes round the other way from the read it is compared with, also after a
+    // read that lost a reply and was asked again.
+    int compared = 0;
+    for (int pass = 0;; ++pass) {
+        TConfigImage read;
+        const bool paced = !fast || (firstPassPaced && (pass == 0 || lostReply));
+        if (pass > 0 && hooks.Confirming)
+            hooks.Confirming();
+        try {
+            link.ReadMemory(read,
+                            PassProgress(firstPassPaced && pass > 0 ? nullptr : hooks.Progress,
+                                         pass, expected != nullptr || firstPassPaced),
+                            !paced, PassOrder(compared));
+        } catch (const EStrayBytesError&) {
+            throw;
+        } catch (const EVaCommError&) {
+            // A reply lost at the reply pace is asked for again at the fixed pace.
+            if (paced || !firstPassPaced || pass + 1 == ConfirmedReadPasses)
+                throw;
+            lostReply = true;
+            continue;
+        }
+        const bool confirmed = (expected && SameRange(read, *expected, last)) ||
+                               (pass > 0 && SameRange(read, previous, last));
+        if (confirmed) {
+            image = read;
+            return;
+        }
+        if (pass + 1 == ConfirmedReadPasses)
+            throw EUnconfirmedReadError(Disagreeing(read, previous, last));
+        previous = read;
+        ++compared;
+    }
+}
+
 } // namespace
 
 EUnconfirmedReadError::EUnconfirmedReadError(const std::vector<std::size_t>& addresses)
@@ -120,40 +163,27 @@ ESessionResult ReadTrackerConfirmed(TTrackerLink& link, const std::string& portN
                                    " as stored",
                                "What was stored is not verified. Check that the same tracker "
                                "is on the line, then write again.");
-        TConfigImage previous;
-        bool lostReply = false;
-        // Each read goes round the other way from the read it is compared with, also after a
-        // read that lost a reply and was asked again.
-        int compared = 0;
-        for (int pass = 0;; ++pass) {
-            TConfigImage read;
-            const bool paced = !fast || (firstPassPaced && (pass == 0 || lostReply));
-            if (pass > 0 && hooks.Confirming)
-                hooks.Confirming();
-            try {
-                link.ReadMemory(read,
-                                PassProgress(firstPassPaced && pass > 0 ? nullptr : hooks.Progress,
-                                             pass, expected != nullptr || firstPassPaced),
-                                !paced, PassOrder(compared));
-            } catch (const EStrayBytesError&) {
-                throw;
-            } catch (const EVaCommError&) {
-                // A reply lost at the reply pace is asked for again at the fixed pace.
-                if (paced || !firstPassPaced || pass + 1 == ConfirmedReadPasses)
-                    throw;
-                lostReply = true;
-                continue;
-            }
-            const bool confirmed = (expected && SameRange(read, *expected, last)) ||
-                                   (pass > 0 && SameRange(read, previous, last));
-            if (confirmed) {
-                image = read;
-                return;
-            }
-            if (pass + 1 == ConfirmedReadPasses)
-                throw EUnconfirmedReadError(Disagreeing(read, previous, last));
-            previous = read;
-            ++compared;
+        ConfirmRange(link, image, hooks, fast, expected, firstPassPaced);
+    });
+}
+
+ESessionResult WriteTrackerVerified(TTrackerLink& link, const std::string& portName,
+                                    const TConfigImage& image, TConfigImage& readBack,
+                                    const TSessionHooks& hooks, bool fast, bool fastReadBack) {
+    readBack.Reset();
+    return Exchange(link, portName, hooks, fast, [&] {
+        CheckBeforeStore(link, hooks);
+        link.WriteMemory(image, hooks.Progress);
+        const int last = link.LastAddress();
+        try {
+            if (hooks.Verifying)
+                hooks.Verifying();
+            // Late answers to the stores must not be taken for replies to the reads.
+            link.AwaitQuietLine();
+            ConfirmRange(link, readBack, TSessionHooks{}, fastReadBack, &image, false);
+        } catch (const ETransferStopped&) {
+            // Stopped during the reads: every store had been sent.
+            throw ETransferStopped(TStoreReach(last + 1, last));
         }
     });
 }

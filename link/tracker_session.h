@@ -34,6 +34,8 @@ struct TSessionHooks {
     std::function<void(std::uint8_t lastAddress)> BeforeStore;
     // Confirmed reads with a paced first pass: called before each confirming pass.
     std::function<void()> Confirming = {};
+    // Verified writes: called after the last store, before the stored range is read back.
+    std::function<void()> Verifying = {};
     // Receives the one line that says a store request an earlier write cut off was completed
     // before the hello (TTrackerLink::CompleteCutOffRequest).
     std::function<void(const std::string&)> Said = {};
@@ -83,6 +85,20 @@ ESessionResult ReadTrackerConfirmed(TTrackerLink& link, const std::string& portN
 ESessionResult WriteTracker(TTrackerLink& link, const std::string& portName,
                             const TConfigImage& image, const TSessionHooks& hooks,
                             bool fast = false);
+
+// A verified write in one exchange: open, hello, identity, store of 0..LastAddress of `image`,
+// then, before the end byte, whole reads of that range until one equals `image` there or agrees
+// with the read before it (the tracker holds something else), at most ConfirmedReadPasses, each
+// round the addresses the other way from the one before it (PassOrder); then the end byte.
+// `readBack` (cleared first) receives that last read, for the caller to compare with `image`.
+// Progress follows the stores; hooks.Verifying is called before the reads, which wait first for
+// answers to the stores still due. The reads are reply-paced unless `fastReadBack` is false.
+// Reads that never agree throw EUnconfirmedReadError; a stop during them throws ETransferStopped
+// of a store transfer that sent every store.
+ESessionResult WriteTrackerVerified(TTrackerLink& link, const std::string& portName,
+                                    const TConfigImage& image, TConfigImage& readBack,
+                                    const TSessionHooks& hooks, bool fast = false,
+                                    bool fastReadBack = true);
 
 // As WriteTracker, storing only `addresses` of `image`. An address beyond the tracker's
 // LastAddress refuses the write as BeforeStore does (ERequestRefused), before any store.

@@ -89,7 +89,7 @@ ESessionResult RecordedWriteTracker(TTrackerLink& link, const std::string& portN
                                     const TConfigImage& image, const TSessionHooks& hooks,
                                     const std::function<void(const std::string&)>& warn,
                                     const std::vector<std::uint8_t>* addresses, bool fast,
-                                    ERecordEnd end) {
+                                    ERecordEnd end, TConfigImage* readBack) {
     const std::optional<TWriteJournal> journal = Journal();
     const std::string port = JournalPort(portName);
     std::optional<TWriteRecord> record; // the one that finishes this write, if kept
@@ -136,9 +136,16 @@ ESessionResult RecordedWriteTracker(TTrackerLink& link, const std::string& portN
 
     try {
         const ESessionResult result =
-            addresses ? StoreTracker(link, portName, image, *addresses, recorded, fast)
-                      : WriteTracker(link, portName, image, recorded, fast);
-        if (result == ESessionResult::Done && journal && own && end == ERecordEnd::AfterEndByte) {
+            addresses  ? StoreTracker(link, portName, image, *addresses, recorded, fast)
+            : readBack ? WriteTrackerVerified(link, portName, image, *readBack, recorded, fast)
+                       : WriteTracker(link, portName, image, recorded, fast);
+        // A read-back that differs leaves the write unfinished.
+        const bool held =
+            !readBack || addresses ||
+            std::equal(image.Bytes().begin(), image.Bytes().begin() + link.LastAddress() + 1,
+                       readBack->Bytes().begin());
+        if (result == ESessionResult::Done && journal && own && held &&
+            end == ERecordEnd::AfterEndByte) {
             try {
                 journal->End(port);
             } catch (const EFileError& error) {

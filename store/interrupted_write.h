@@ -44,11 +44,15 @@ enum class ERecordEnd { AfterEndByte, AfterVerify };
 // A write stopped before it stored anything removes its own record again. ETransferStopped and
 // EStoreCutOff are passed on with the command that finishes the write in their detail. A record
 // that cannot be kept does not stop the write: `warn` (may be empty) receives why.
+// With `readBack` (and no `addresses`) the write is WriteTrackerVerified: `readBack` receives
+// the range read back, and the record is removed only when it equals what was stored; a stop
+// during the read-back keeps it.
 ESessionResult RecordedWriteTracker(TTrackerLink& link, const std::string& portName,
                                     const TConfigImage& image, const TSessionHooks& hooks,
                                     const std::function<void(const std::string&)>& warn = {},
                                     const std::vector<std::uint8_t>* addresses = nullptr,
-                                    bool fast = false, ERecordEnd end = ERecordEnd::AfterEndByte);
+                                    bool fast = false, ERecordEnd end = ERecordEnd::AfterEndByte,
+                                    TConfigImage* readBack = nullptr);
 
 // After a read-back verified that the tracker holds `stored` over 0..lastAddress: removes the
 // record of the port when its image is that one over that range, and returns true. A record of

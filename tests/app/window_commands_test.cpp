@@ -283,18 +283,18 @@ class TWindowCommandsTest : public QObject {
         for (const QList<QVariant>& call : progress)
             seen << call.at(0).toInt();
         QCOMPARE(seen, expected);
-        // The hello, 32 store requests of three bytes and the end byte; then the read-back:
-        // the hello, one pass of 32 read requests that equals what was stored, the end byte.
-        const std::size_t stores = 1 + 32 * 3 + 1, readBack = 1 + 32 * 2 + 1;
+        // One exchange: the hello, 32 store requests of three bytes, then the read-back of one
+        // pass of 32 read requests that equals what was stored, then the end byte.
+        const std::size_t stores = 1 + 32 * 3, readBack = 32 * 2 + 1;
         const std::vector<std::uint8_t> bytes =
             LoggedBytes(AwaitEmulatorLog(log, stores + readBack, std::chrono::seconds(10)));
         QCOMPARE(bytes.size(), stores + readBack);
-        QCOMPARE(std::count(bytes.begin(), bytes.begin() + stores, std::uint8_t('W')), 32);
-        QCOMPARE(bytes[stores - 1], std::uint8_t('$'));
-        QCOMPARE(bytes[stores], std::uint8_t('!'));
+        QCOMPARE(bytes.front(), std::uint8_t('!'));
         for (std::size_t a = 0; a < 32; ++a) {
-            QCOMPARE(bytes[stores + 1 + 2 * a], std::uint8_t('R'));
-            QCOMPARE(bytes[stores + 2 + 2 * a], std::uint8_t(a));
+            QCOMPARE(bytes[1 + 3 * a], std::uint8_t('W'));
+            QCOMPARE(bytes[2 + 3 * a], std::uint8_t(a));
+            QCOMPARE(bytes[stores + 2 * a], std::uint8_t('R'));
+            QCOMPARE(bytes[stores + 1 + 2 * a], std::uint8_t(a));
         }
         QCOMPARE(bytes.back(), std::uint8_t('$'));
         QVERIFY(!std::filesystem::exists(Dump()));
@@ -506,9 +506,9 @@ class TWindowCommandsTest : public QObject {
         QCOMPARE(path->text(), QString("RELAY"));
         QVERIFY(!Control<QCheckBox>("CheckBox1")->isChecked());
         QCOMPARE(Control<QProgressBar>("ProgressBar1")->value(), 100);
-        // One Write: a hello, sixteen store requests of three bytes, an end byte, and its
-        // read-back of sixteen read requests between a hello and an end byte.
-        const std::size_t oneWrite = 1 + 16 * 3 + 1 + 1 + 16 * 2 + 1;
+        // One Write: a hello, sixteen store requests of three bytes, its read-back of sixteen
+        // read requests, an end byte.
+        const std::size_t oneWrite = 1 + 16 * 3 + 16 * 2 + 1;
         AwaitEmulatorLog(log, oneWrite, std::chrono::seconds(10));
         QTest::qWait(100);
         const std::vector<std::uint8_t> bytes = LoggedBytes(ReadEmulatorLog(log));

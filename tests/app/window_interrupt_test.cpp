@@ -6,9 +6,12 @@
 #include "app/message_boxes.h"
 #include "config/encode_image.h"
 #include "link/stop_request.h"
+#include "store/interrupted_write.h"
+#include "store/write_journal.h"
 #include "tests/app/recording_boxes.h"
 #include "tests/support/emulator_log.h"
 #include "tests/support/emulator_process.h"
+#include "tests/support/sample_settings.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/write_aftermath.h"
 
@@ -142,6 +145,45 @@ class TWindowInterruptTest : public QObject {
         QCOMPARE(Boxes.Asked[0].Escape, 2);
         QCOMPARE(Boxes.Shown, QList<TBoxRequest>{});
         QCOMPARE(ReadEmulatorLog(log).size() > beforeRead, true);
+    }
+
+    // A stop during the read-back that follows the stores: the end byte goes out after a whole
+    // read request, the box says that every store was sent, and the record stays.
+    void StopDuringTheReadBackSaysEveryStoreWasSent() {
+        const std::filesystem::path log = *Dir / "received.log";
+        // Slow replies early in the read-back leave the stop many seconds to arrive in.
+        std::vector<std::string> options{"--memory", (*Dir / "memory.bin").string(), "--log",
+                                         log.string()};
+        for (int address = 2; address < 12; ++address)
+            options.insert(options.end(),
+                           {"--fault", "late-reply=" + std::to_string(address) + ":900"});
+        TEmulatorProcess emulator(options);
+        Form->SetPortName(QString::fromStdString(emulator.DevicePath()));
+        Form->ShowFields(SampleSettings());
+
+        QSignalSpy ended(Form.get(), &TForm1::CommandEnded);
+        QTest::mouseClick(Form->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+        const std::size_t stores = 1 + 3 * 128, underWay = stores + 2 * 2;
+        QTRY_VERIFY_WITH_TIMEOUT(ReadEmulatorLog(log).size() >= underWay, PatienceMs);
+        RequestStop(SIGTERM);
+        QVERIFY(!ended.isEmpty() || ended.wait(PatienceMs));
+
+        QTRY_VERIFY_WITH_TIMEOUT(LoggedBytes(ReadEmulatorLog(log)).back() == '$', PatienceMs);
+        const std::vector<std::uint8_t> all = LoggedBytes(ReadEmulatorLog(log));
+        QVERIFY(all.size() >= underWay + 1);
+        QCOMPARE((all.size() - stores - 1) % 2, std::size_t(0));
+        QCOMPARE(all.front(), std::uint8_t('!'));
+        for (std::size_t i = stores, a = 0; i + 1 < all.size(); i += 2, ++a) {
+            QCOMPARE(all[i], std::uint8_t('R'));
+            QCOMPARE(all[i + 1], std::uint8_t(a));
+        }
+        QCOMPARE(Boxes.Shown.size(), 1);
+        QCOMPARE(Boxes.Shown[0].Text.section(u'\n', 0, 0),
+                 QStringLiteral("Write interrupted: stored addresses 0 to 127 of 0 to 127, but "
+                                "the end of the write was not confirmed."));
+        const std::optional<TWriteRecord> record =
+            TWriteJournal(WriteJournalFolder()).Find(JournalPort(emulator.DevicePath()));
+        QVERIFY(record.has_value());
     }
 
     // Once a stop was asked for, no box opens: a message returns at once and a question takes

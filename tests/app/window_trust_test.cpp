@@ -225,12 +225,26 @@ class TWindowTrustTest : public QObject {
                  qPrintable(detail));
         QVERIFY2(StatusText().startsWith("Write failed: the tracker does not hold"),
                  qPrintable(StatusText()));
+        QVERIFY2(StatusSeen.contains(QString("Verifying…")), qPrintable(StatusSeen.join('|')));
         QCOMPARE(ReadBytes(Memory()), ImageBytes(memory));
         const std::optional<TWriteRecord> record = RecordOf(*emulator);
         QVERIFY(record.has_value());
         QCOMPARE(ReadBytes(record->ImagePath), ImageBytes(EncodeImage(TypedFields())));
         // The boxes keep what was typed: the tracker did not take it.
         QCOMPARE(Form->GatherFields(), TypedFields());
+        // One exchange: one hello, the stores, a read-back that differs read once more the
+        // other way round, one end byte.
+        const std::size_t stores = 1 + 128 * 3, reads = 2 * 128 * 2;
+        const std::vector<std::uint8_t> bytes =
+            LoggedBytes(AwaitEmulatorLog(Log(), stores + reads + 1, std::chrono::seconds(10)));
+        QCOMPARE(bytes.size(), stores + reads + 1);
+        QCOMPARE(bytes.front(), std::uint8_t('!'));
+        for (std::size_t i = 0; i < 2 * 128; ++i) {
+            const std::size_t address = i < 128 ? i : 255 - i;
+            QCOMPARE(bytes[stores + 2 * i], std::uint8_t('R'));
+            QCOMPARE(bytes[stores + 2 * i + 1], std::uint8_t(address));
+        }
+        QCOMPARE(bytes.back(), std::uint8_t('$'));
     }
 
     // Each kind of value the tracker holds otherwise: stored as the encoder stores it, then

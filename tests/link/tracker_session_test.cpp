@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace vormel::test {
@@ -418,6 +419,119 @@ TEST_F(TrackerSessionTest, StoresOfChosenAddressesBeyondTheRangeAreRefusedBefore
     }
     EXPECT_EQ(Port.WrittenBytes(), Bytes("!$"));
     EXPECT_THAT(Port.Problems(), IsEmpty());
+}
+
+// --- Verified writes ---------------------------------------------------------------------------
+
+// The bytes of a verified write of 0..last: the hello, the stores, then the read requests of
+// `passes` reads in alternating order, nothing between them, then `end`.
+TBytes VerifiedWriteStream(const TConfigImage& image, int last, int passes, bool end = true) {
+    TBytes bytes{'!'};
+    for (int a = 0; a <= last; ++a)
+        bytes.insert(bytes.end(), {'W', std::uint8_t(a), image.At(std::size_t(a))});
+    for (int pass = 0; pass < passes; ++pass)
+        for (int i = 0; i <= last; ++i)
+            bytes.insert(
+                bytes.end(),
+                {'R', std::uint8_t(PassOrder(pass) == EReadOrder::Ascending ? i : last - i)});
+    if (end)
+        bytes.push_back('$');
+    return bytes;
+}
+
+TEST_F(TrackerSessionTest, AVerifiedWriteReadsTheRangeBackBeforeItsEndByte) {
+    const TConfigImage old = WithByte(WithByte(Memory, 2, 0x11), 7, 0x22);
+    const TConfigImage glitch = WithByte(Memory, 5, 0x00);
+    const struct {
+        const char* Name;
+        std::vector<TConfigImage> Passes;      // what the tracker's reads give in turn
+        std::chrono::milliseconds StoreAnswer; // when the answer to each store comes
+        TConfigImage ReadBack;                 // what the caller is handed
+    } cases[] = {
+        {"held at once", {Memory}, TrackerDelay, Memory},
+        {"a pass that differs is read once more", {glitch, Memory}, TrackerDelay, Memory},
+        {"stores ignored", {old, old}, TrackerDelay, old},
+        {"late answers to the stores", {Memory}, 400ms, Memory},
+    };
+    for (const auto& c : cases) {
+        for (const bool fastReadBack : {true, false}) {
+            SCOPED_TRACE(std::string(c.Name) + (fastReadBack ? " reply-paced" : " paced"));
+            TVirtualClock clock;
+            TFakeSerialPort port(clock);
+            TTrackerLink link(port, clock);
+            ExpectHello(port, HelloAnswer(8));
+            for (int a = 0; a <= 8; ++a)
+                port.Expect({'W', std::uint8_t(a), Memory.At(std::size_t(a))})
+                    .Answer({Memory.At(std::size_t(a))}, c.StoreAnswer);
+            for (std::size_t pass = 0; pass < c.Passes.size(); ++pass)
+                ExpectPass(port, c.Passes[pass], 8, int(pass));
+            ExpectEnd(port);
+            std::vector<int> progress;
+            int verifyings = 0;
+            TSessionHooks hooks{[&](int value) { progress.push_back(value); }, {}, {}};
+            hooks.Verifying = [&] {
+                ++verifyings;
+                EXPECT_EQ(port.WrittenBytes(), VerifiedWriteStream(Memory, 8, 0, false));
+            };
+            TConfigImage readBack = WithByte({}, 100, 0x77);
+
+            ASSERT_EQ(
+                WriteTrackerVerified(link, "COM1", Memory, readBack, hooks, false, fastReadBack),
+                ESessionResult::Done);
+
+            EXPECT_THAT(port.Problems(), IsEmpty());
+            EXPECT_EQ(port.WrittenBytes(), VerifiedWriteStream(Memory, 8, int(c.Passes.size())));
+            for (std::size_t a = 0; a < TConfigImage::Size; ++a)
+                ASSERT_EQ(readBack.At(a), a <= 8 ? c.ReadBack.At(a) : 0) << "address " << a;
+            EXPECT_EQ(verifyings, 1);
+            // The bar follows the stores alone.
+            EXPECT_THAT(progress, ElementsAre(0, 12, 25, 38, 50, 62, 75, 88, 100));
+            // Paced reads pause 50 ms after each request; reply-paced ones never pause.
+            const auto pauses = clock.Pauses();
+            EXPECT_EQ(std::count(pauses.begin(), pauses.end(), 50ms),
+                      9 + (fastReadBack ? 0 : 9 * std::ptrdiff_t(c.Passes.size())));
+            EXPECT_FALSE(link.IsOpen());
+        }
+    }
+}
+
+TEST_F(TrackerSessionTest, AVerifiedWriteWhoseReadsNeverAgreeFailsWithoutEndByte) {
+    ExpectHello(Port, HelloAnswer(8));
+    ExpectStores(Port, Memory, 8);
+    for (int pass = 0; pass < ConfirmedReadPasses; ++pass)
+        ExpectPass(Port, WithByte(Memory, 4, std::uint8_t(pass)), 8, pass);
+    TConfigImage readBack;
+    try {
+        WriteTrackerVerified(Link, "COM1", Memory, readBack, {});
+        FAIL() << "reads that never agreed verified the write";
+    } catch (const EUnconfirmedReadError& error) {
+        EXPECT_THAT(error.Addresses(), ElementsAre(4));
+    }
+    EXPECT_THAT(Port.Problems(), IsEmpty());
+    EXPECT_EQ(Port.WrittenBytes(), VerifiedWriteStream(Memory, 8, ConfirmedReadPasses, false));
+    EXPECT_FALSE(Link.IsOpen());
+}
+
+TEST_F(TrackerSessionTest, AStopDuringTheReadBackSaysThatEveryStoreWasSent) {
+    // Asked before each of the nine stores, then before each read request: the third read.
+    int asked = 0;
+    Link.SetStopCheck([&] { return ++asked == 9 + 3; });
+    ExpectHello(Port, HelloAnswer(8));
+    ExpectStores(Port, Memory, 8);
+    for (int a = 0; a < 2; ++a)
+        Port.Expect({'R', std::uint8_t(a)}).Answer({Memory.At(std::size_t(a))}, TrackerDelay);
+    ExpectEnd(Port);
+    TConfigImage readBack;
+    try {
+        WriteTrackerVerified(Link, "COM1", Memory, readBack, {});
+        FAIL() << "the stop was not passed on";
+    } catch (const ETransferStopped& stopped) {
+        EXPECT_TRUE(stopped.IsWrite());
+        EXPECT_TRUE(stopped.Reach().Complete());
+        EXPECT_EQ(stopped.Reach().LastAddress, 8);
+    }
+    EXPECT_THAT(Port.Problems(), IsEmpty());
+    EXPECT_FALSE(Link.IsOpen());
 }
 
 // --- One tracker for one command ---------------------------------------------------------------

@@ -130,6 +130,61 @@ TEST_F(RecordedWriteTest, ARecordIsDroppedOnRequest) {
     EXPECT_FALSE(InterruptedWriteNotice(PortName));
 }
 
+// With a read-back in the same exchange: the record stays until the range read back equals
+// what was stored; a tracker that kept other values, or a stop during the read-back, leaves it.
+TEST_F(RecordedWriteTest, AVerifiedWriteKeepsTheRecordUnlessTheReadBackHoldsTheImage) {
+    const struct {
+        const char* Name;
+        TConfigImage Held; // what the tracker's reads give
+        int StopAtCheck;   // the stop check that says yes (stores, then reads), or -1
+        bool RecordAfter;
+    } cases[] = {
+        {"held", Image, -1, false},
+        {"other values held", OtherImage(), -1, true},
+        {"stopped during the read-back", Image, Last + 1 + 3, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TVirtualClock clock;
+        TFakeSerialPort port(clock);
+        TTrackerLink link(port, clock);
+        int checks = 0;
+        link.SetStopCheck([&] { return checks++ == c.StopAtCheck; });
+        ExpectHello(port, HelloAnswer(Last));
+        ExpectStores(port, Image, Last);
+        if (c.StopAtCheck >= 0) {
+            for (int a = 0; a < 3; ++a)
+                port.Expect({'R', std::uint8_t(a)})
+                    .Answer({Image.At(std::size_t(a))}, TrackerDelay);
+        } else {
+            ExpectPass(port, c.Held, Last, 0);
+            if (c.Held != Image)
+                ExpectPass(port, c.Held, Last, 1);
+        }
+        ExpectEnd(port);
+        TConfigImage readBack;
+        try {
+            EXPECT_EQ(RecordedWriteTracker(link, PortName, Image, {}, {}, nullptr, false,
+                                           ERecordEnd::AfterEndByte, &readBack),
+                      ESessionResult::Done);
+            EXPECT_LT(c.StopAtCheck, 0);
+            for (std::size_t a = 0; a <= Last; ++a)
+                ASSERT_EQ(readBack.At(a), c.Held.At(a)) << "address " << a;
+        } catch (const ETransferStopped& stopped) {
+            EXPECT_GE(c.StopAtCheck, 0);
+            EXPECT_TRUE(stopped.Reach().Complete());
+            EXPECT_THAT(stopped.Detail(), HasSubstr("vormelctl write "));
+        }
+        EXPECT_THAT(port.Problems(), IsEmpty());
+        const auto record = Journal().Find(PortName);
+        ASSERT_EQ(record.has_value(), c.RecordAfter);
+        if (record) {
+            EXPECT_EQ(LoadDump(record->ImagePath), Range(Image));
+            Journal().End(PortName);
+        }
+    }
+}
+
 struct TStopCase {
     const char* Name;
     int Stores;         // before the stop
