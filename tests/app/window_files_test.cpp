@@ -16,6 +16,7 @@
 #include "tests/support/temp_dir.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -662,18 +663,35 @@ class TWindowFilesTest : public QObject {
         QVERIFY(backups);
         QCOMPARE(Texts(backups->actions()), QStringList{"VU2ABC — 2026-12-22 16:23:07"});
     }
-    // Every way the user changes a field counts as an edit, not only typing: a rate picked from
-    // its list, a symbol chosen by name.
-    void EditsByListAndChooserAskBeforeOpening_data() {
+    // Every way the user changes a field counts as an edit, not only typing: a text pasted,
+    // typing undone after a save, a rate picked from its list, a symbol chosen by name.
+    void EveryKindOfEditAsksBeforeOpening_data() {
         QTest::addColumn<QString>("how");
         QTest::newRow("pathing rate picked with the arrow key") << "rate";
         QTest::newRow("symbol chosen by name") << "symbol";
+        QTest::newRow("text pasted") << "paste";
+        QTest::newRow("typing undone after a save") << "undo";
     }
-    void EditsByListAndChooserAskBeforeOpening() {
+    void EveryKindOfEditAsksBeforeOpening() {
         QFETCH(QString, how);
         WriteFile(PathIn("other.qcf"), ImageText(EncodeImage(SampleFields())));
         Form->ShowFields(SampleFields());
-        if (how == "rate") {
+        TConfigFields kept = SampleFields(); // what the fields held when last filled or saved
+        if (how == "paste" || how == "undo") {
+            QLineEdit* text = Control<QLineEdit>("Edit5");
+            QTest::mouseClick(text, Qt::LeftButton);
+            if (how == "paste") {
+                QApplication::clipboard()->setText(QStringLiteral(" pasted"));
+                QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
+            } else {
+                QTest::keyClicks(text, " typed");
+                Chooser.Answer = QString::fromStdString(PathIn("saved.qcf"));
+                Shortcut(QKeySequence::Save);
+                QVERIFY2(StatusText().startsWith("Saved"), qPrintable(StatusText()));
+                kept = Form->GatherFields();
+                QTest::keyClick(text, Qt::Key_Z, Qt::ControlModifier);
+            }
+        } else if (how == "rate") {
             auto* rate = Control<QComboBox>("ComboBox2");
             rate->setFocus();
             const QString before = rate->currentText();
@@ -702,7 +720,7 @@ class TWindowFilesTest : public QObject {
             QCOMPARE(code->text(), QStringLiteral("f"));
         }
         const TConfigFields edited = Form->GatherFields();
-        QVERIFY(edited != SampleFields());
+        QVERIFY(edited != kept);
 
         Drop(QString::fromStdString(PathIn("other.qcf")), true);
 
