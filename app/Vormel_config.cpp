@@ -157,14 +157,17 @@ TForm1::TForm1(IMessageBoxes& boxes, QWidget* parent, TWindowServices services)
             continue;
         }
         auto* edit = qobject_cast<QLineEdit*>(field.Box);
-        if (auto* box = qobject_cast<QComboBox*>(field.Box))
+        if (auto* box = qobject_cast<QComboBox*>(field.Box)) {
+            Edited_->Watch(box);
             edit = box->lineEdit();
+        }
         if (!edit)
             continue;
         fieldBoxes.push_back({field.Setting, edit, BoxName(field)});
         Edited_->Watch(edit);
     }
     Marks_ = new TStoredOtherwiseMarks(this, std::move(fieldBoxes));
+    connect(PreviewActions_, &TPreviewActions::SymbolChosen, Edited_, &TEditedFields::Mark);
     Worker_->start();
 }
 

@@ -1,6 +1,7 @@
 #include "app/edited_fields.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 
 namespace vormel {
@@ -11,6 +12,10 @@ void TEditedFields::Watch(QLineEdit* edit) {
 
 void TEditedFields::Watch(QCheckBox* box) {
     connect(box, &QCheckBox::clicked, this, [this] { Edited_ = true; });
+}
+
+void TEditedFields::Watch(QComboBox* box) {
+    connect(box, &QComboBox::activated, this, [this] { Edited_ = true; });
 }
 
 } // namespace vormel

@@ -59,6 +59,7 @@ void TPreviewActions::OpenChooser() {
     connect(chooser, &TSymbolChooser::Chosen, this, [this](QChar table, QChar code) {
         SymbolTable_->setText(QString(table));
         SymbolCode_->setText(QString(code));
+        emit SymbolChosen();
     });
     chooser->open();
 }

@@ -28,6 +28,10 @@ class TPreviewActions : public QObject {
     QAction* PreviewAction() const { return Preview_; }
     QAction* ChooseSymbolAction() const { return ChooseSymbol_; }
 
+  signals:
+    // The user chose a symbol from the list: the two boxes hold it now.
+    void SymbolChosen();
+
   private:
     void OpenPreview();
     void OpenChooser();

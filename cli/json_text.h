@@ -8,7 +8,8 @@
 
 namespace vormel::cli {
 
-// A JSON string literal for UTF-8 text; control characters, DEL and the C1 codes escaped.
+// A JSON string literal for UTF-8 text; control characters, DEL and the C1 codes escaped, and
+// each byte of a malformed sequence (a file name may hold any bytes) given as U+FFFD.
 std::string JsonString(const std::string& utf8);
 
 // A member's value, given as 8-bit text as TConfigFields and the diffs hold it, as JSON: a

@@ -40,7 +40,8 @@ bool ReadAll(std::FILE* file, std::string& text, std::string& error) {
 bool ParseSettingsText(const std::string& text, std::vector<TAssignment>& parsed,
                        std::string& error) {
     parsed.clear();
-    std::size_t start = 0;
+    // A byte order mark, as some editors begin a UTF-8 text, belongs to no line.
+    std::size_t start = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     for (std::size_t number = 1; start < text.size(); ++number) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
         std::string line = text.substr(start, end - start);

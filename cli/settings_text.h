@@ -2,7 +2,7 @@
 // Settings as text, as `vormelctl show` prints them: one Name=value line each, the value
 // verbatim after the first "=" (blanks, "=" and "#" included); blank lines and lines that
 // begin with "#" are skipped, as are blanks before a name and between it and its "=". A line
-// may end in CR LF.
+// may end in CR LF; a byte order mark at the very start is skipped.
 
 #include "field_assignments.h"
 

@@ -15,7 +15,10 @@
 #include "tests/support/sample_settings.h"
 #include "tests/support/temp_dir.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
@@ -659,6 +662,71 @@ class TWindowFilesTest : public QObject {
         hadZone ? qputenv("TZ", zoneBefore) : qunsetenv("TZ");
         QVERIFY(backups);
         QCOMPARE(Texts(backups->actions()), QStringList{"VU2ABC — 2026-12-22 16:23:07"});
+    }
+    // Every way the user changes a field counts as an edit, not only typing: a text pasted,
+    // typing undone after a save, a rate picked from its list, a symbol chosen by name.
+    void EveryKindOfEditAsksBeforeOpening_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("pathing rate picked with the arrow key") << "rate";
+        QTest::newRow("symbol chosen by name") << "symbol";
+        QTest::newRow("text pasted") << "paste";
+        QTest::newRow("typing undone after a save") << "undo";
+    }
+    void EveryKindOfEditAsksBeforeOpening() {
+        QFETCH(QString, how);
+        WriteFile(PathIn("other.qcf"), ImageText(EncodeImage(SampleFields())));
+        Form->ShowFields(SampleFields());
+        TConfigFields kept = SampleFields(); // what the fields held when last filled or saved
+        if (how == "paste" || how == "undo") {
+            QLineEdit* text = Control<QLineEdit>("Edit5");
+            QTest::mouseClick(text, Qt::LeftButton);
+            if (how == "paste") {
+                QApplication::clipboard()->setText(QStringLiteral(" pasted"));
+                QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
+            } else {
+                QTest::keyClicks(text, " typed");
+                Chooser.Answer = QString::fromStdString(PathIn("saved.qcf"));
+                Shortcut(QKeySequence::Save);
+                QVERIFY2(StatusText().startsWith("Saved"), qPrintable(StatusText()));
+                kept = Form->GatherFields();
+                QTest::keyClick(text, Qt::Key_Z, Qt::ControlModifier);
+            }
+        } else if (how == "rate") {
+            auto* rate = Control<QComboBox>("ComboBox2");
+            rate->setFocus();
+            const QString before = rate->currentText();
+            QTest::keyClick(rate,
+                            rate->currentIndex() + 1 < rate->count() ? Qt::Key_Down : Qt::Key_Up);
+            QVERIFY(rate->currentText() != before);
+        } else {
+            // The symbol box's own menu, "Choose symbol…", then a name typed and Enter.
+            QLineEdit* code = Control<QLineEdit>("Edit4");
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4),
+                                    code->mapToGlobal(QPoint(4, 4)));
+            QApplication::sendEvent(code, &event);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            QAction* choose = ActionNamed(menu, "Choose symbol");
+            QVERIFY(choose);
+            ClickItem(menu, choose);
+            QWidget* chooser = nullptr;
+            QTRY_VERIFY((chooser = Form->findChild<QWidget*>("SymbolChooser")) &&
+                        chooser->isVisible());
+            auto* search = chooser->findChild<QLineEdit*>("SymbolSearch");
+            QTRY_COMPARE(QApplication::focusWidget(), search);
+            QTest::keyClicks(search, "fire truck");
+            QTest::keyClick(search, Qt::Key_Return);
+            QTRY_VERIFY(!Form->findChild<QWidget*>("SymbolChooser"));
+            QCOMPARE(code->text(), QStringLiteral("f"));
+        }
+        const TConfigFields edited = Form->GatherFields();
+        QVERIFY(edited != kept);
+
+        Drop(QString::fromStdString(PathIn("other.qcf")), true);
+
+        QCOMPARE(Boxes.Asked.size(), 1);
+        QCOMPARE(Boxes.Asked[0].Text, "Replace the edited fields?");
+        QCOMPARE(Form->GatherFields(), edited); // Cancel, the default, keeps the edits
     }
 };
 

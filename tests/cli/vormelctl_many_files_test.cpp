@@ -132,5 +132,54 @@ TEST_F(VormelctlManyFiles, BackupsSaysWhenThereAreNoneAndListsThemAsJson) {
         << newest["modified"].toString().toStdString();
 }
 
+// A file name is bytes: quotes, backslashes and control characters are escaped, and a byte
+// that is no UTF-8 becomes U+FFFD, so that --json stays JSON whatever the folder holds.
+TEST_F(VormelctlManyFiles, JsonStaysValidWhateverTheFileNamesHold) {
+    const struct {
+        std::string Name;
+        QString Shown;
+    } names[] = {
+        {"say \"hi\".qcf", QStringLiteral("say \"hi\".qcf")},
+        {"back\\slash.qcf", QStringLiteral("back\\slash.qcf")},
+        {"tab\tand\x01.qcf", QStringLiteral("tab\tand\x01.qcf")},
+        {"latin1 \xe4.qcf", QStringLiteral("latin1 \uFFFD.qcf")},
+        {"cut \xc3.qcf", QStringLiteral("cut \uFFFD.qcf")},
+        {"\xff\xfe.qcf", QStringLiteral("\uFFFD\uFFFD.qcf")},
+        {"umlaut \xc3\xa4.qcf", QStringLiteral("umlaut \u00e4.qcf")},
+    };
+    for (const auto& n : names) {
+        SCOPED_TRACE(n.Shown.toStdString());
+        fs::copy_file(Dir_ / "good.qcf", Dir_ / n.Name);
+        for (const std::string verb : {"show", "check"}) {
+            const auto result = Run({verb, "--json", "good.qcf", n.Name});
+            EXPECT_EQ(result.ExitCode, 0) << verb << ": " << result.Err;
+            EXPECT_TRUE(Parsed(result.Out).contains(n.Shown)) << result.Out;
+        }
+        // preview gives an array of one object a file, each naming its file.
+        const auto previewed = Run({"preview", "--json", "good.qcf", n.Name});
+        EXPECT_EQ(previewed.ExitCode, 0) << previewed.Err;
+        QJsonParseError error;
+        const QJsonDocument frames =
+            QJsonDocument::fromJson(QByteArray::fromStdString(previewed.Out), &error);
+        EXPECT_EQ(error.error, QJsonParseError::NoError) << previewed.Out;
+        EXPECT_EQ(frames.array().at(1)["file"].toString(), n.Shown);
+    }
+
+    // The backup folder's own name, and the names of the backups in it.
+    const fs::path data = Dir_ / "d\xff\"ata";
+    const fs::path folder = data / "vormel-config/backups";
+    fs::create_directories(folder);
+    test::WriteFile(folder / "20261222T105307Z-N0\xe4\\CALL.qcf", "a");
+    ::setenv("XDG_DATA_HOME", data.c_str(), 1);
+    const auto listed = Run({"backups", "--json"});
+    ::unsetenv("XDG_DATA_HOME");
+    ASSERT_EQ(listed.ExitCode, 0) << listed.Err;
+    const QJsonObject backups = Parsed(listed.Out);
+    EXPECT_TRUE(backups["folder"].toString().contains(QStringLiteral("d\uFFFD\"ata")));
+    ASSERT_EQ(backups["backups"].toArray().size(), 1) << listed.Out;
+    EXPECT_TRUE(
+        backups["backups"][0]["path"].toString().endsWith(QStringLiteral("-N0\uFFFD\\CALL.qcf")));
+}
+
 } // namespace
 } // namespace vormel

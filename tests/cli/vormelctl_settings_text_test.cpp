@@ -136,6 +136,26 @@ TEST_F(VormelctlSettingsText, ASettingsTextTakesCommentsBlankLinesAndValuesVerba
         EXPECT_NE(shown.find(line), std::string::npos) << line << " in\n" << shown;
 }
 
+// Editors on other systems begin a UTF-8 text with a byte order mark; it is no part of the
+// first name.
+TEST_F(VormelctlSettingsText, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+    const std::string settings = "BeaconInterval=10\nBeaconTextInterval=5\nLowSpeed=9\n"
+                                 "HighSpeed=93\nSlowBeaconRate=30\nFastBeaconRate=60\n";
+    Write("plain.txt", "CallSign=DL1ABC-9\n" + settings);
+    Write("marked.txt", "\xEF\xBB\xBF"
+                        "CallSign=DL1ABC-9\r\n" +
+                            settings);
+    ASSERT_EQ(Run({"encode", "--from", "plain.txt", "-o", "plain.qcf"}).ExitCode, 0);
+    const auto encoded = Run({"encode", "--from", "marked.txt", "-o", "marked.qcf"});
+    ASSERT_EQ(encoded.ExitCode, 0) << encoded.Err;
+    EXPECT_EQ(Read("marked.qcf"), Read("plain.qcf"));
+    // Only at the very start: elsewhere it stays a character of its line.
+    Write("late.txt", "CallSign=DL1ABC-9\n\xEF\xBB\xBF" + settings);
+    const auto late = Run({"encode", "--from", "late.txt", "-o", "late.qcf"});
+    EXPECT_EQ(late.ExitCode, 1);
+    EXPECT_NE(late.Err.find("late.txt: line 2: unknown member"), std::string::npos) << late.Err;
+}
+
 TEST_F(VormelctlSettingsText, AFaultySettingsTextNamesTheLineAndWritesNothing) {
     const std::string rest = "BeaconInterval=10\n";
     const struct {
