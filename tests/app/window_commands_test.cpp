@@ -12,6 +12,7 @@
 #include "tests/app/recording_boxes.h"
 #include "tests/app/refusing_port.h"
 #include "tests/app/status_text.h"
+#include "tests/app/window_bytes.h"
 #include "tests/support/emulator_log.h"
 #include "tests/support/emulator_process.h"
 #include "tests/support/sample_settings.h"
@@ -42,22 +43,6 @@ using namespace vormel::test;
 namespace {
 
 constexpr int CommandLimitMs = 20000;
-
-QByteArray ReadBytes(const std::filesystem::path& path) {
-    QFile file(QString::fromStdString(path.string()));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-void WriteBytes(const std::filesystem::path& path, const QByteArray& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.constData(), bytes.size());
-}
-
-QByteArray ImageBytes(const TConfigImage& image, int count = TConfigImage::Size) {
-    return QByteArray(reinterpret_cast<const char*>(image.Bytes().data()), count);
-}
 
 // Values the window holds before a command, unlike anything a tracker here reports.
 TConfigFields WindowFields() {

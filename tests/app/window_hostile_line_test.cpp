@@ -8,6 +8,7 @@
 #include "config/encode_image.h"
 #include "tests/app/recording_boxes.h"
 #include "tests/app/status_text.h"
+#include "tests/app/window_bytes.h"
 #include "tests/support/emulator_process.h"
 #include "tests/support/sample_settings.h"
 #include "tests/support/temp_dir.h"
@@ -31,22 +32,6 @@ using namespace vormel::test;
 namespace {
 
 constexpr int CommandLimitMs = 120000;
-
-QByteArray ReadBytes(const std::filesystem::path& path) {
-    QFile file(QString::fromStdString(path.string()));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-void WriteBytes(const std::filesystem::path& path, const QByteArray& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.constData(), bytes.size());
-}
-
-QByteArray ImageBytes(const TConfigImage& image) {
-    return QByteArray(reinterpret_cast<const char*>(image.Bytes().data()), TConfigImage::Size);
-}
 
 TConfigFields TypedFields() {
     TConfigFields fields = SampleSettings();

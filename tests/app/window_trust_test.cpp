@@ -12,6 +12,7 @@
 #include "store/write_journal.h"
 #include "tests/app/recording_boxes.h"
 #include "tests/app/status_text.h"
+#include "tests/app/window_bytes.h"
 #include "tests/support/emulator_log.h"
 #include "tests/support/emulator_process.h"
 #include "tests/support/sample_settings.h"
@@ -41,22 +42,6 @@ using namespace vormel::test;
 namespace {
 
 constexpr int CommandLimitMs = 60000;
-
-QByteArray ReadBytes(const std::filesystem::path& path) {
-    QFile file(QString::fromStdString(path.string()));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-void WriteBytes(const std::filesystem::path& path, const QByteArray& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.constData(), bytes.size());
-}
-
-QByteArray ImageBytes(const TConfigImage& image, int count = TConfigImage::Size) {
-    return QByteArray(reinterpret_cast<const char*>(image.Bytes().data()), count);
-}
 
 // Addresses 0..last of `image`, zeros above: what a Read of a tracker of that range gets.
 TConfigImage Range(const TConfigImage& image, std::size_t last) {
