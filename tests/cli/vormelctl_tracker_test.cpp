@@ -168,38 +168,40 @@ TEST_P(ReadFaultTest, EndsInItsClearErrorOrReadsTrueAndLosesNothing) {
     }
 }
 
+// Bytes behind the identity are seen by the quiet check after it, or, when the line brings them
+// a little later than that, before the first read request: the read fails either way.
+const char* const SurplusAfterTheIdentity =
+    "vormelctl: /dev/.+: unexpected bytes from the tracker (after the identity|during the "
+    "read)\n.*\n";
+
 INSTANTIATE_TEST_SUITE_P(
     Faults, ReadFaultTest,
-    ::testing::Values(TReadFault{"NoIdentity",
-                                 {"--fault", "no-identity"},
-                                 "vormelctl: /dev/.+: Incomplete identity from the tracker\n"},
-                      TReadFault{"NoReply",
-                                 {"--fault", "no-reply=17"},
-                                 "vormelctl: /dev/.+: No reply from the tracker at address 17\n"},
-                      TReadFault{"ReplyTooLate",
-                                 {"--fault", "late-reply=17:1500"},
-                                 "vormelctl: /dev/.+: No reply from the tracker at address 17\n"},
-                      TReadFault{
-                          "ReplyLateWithinTheWait", {"--fault", "late-reply=17:300"}, nullptr},
-                      TReadFault{"StrayByte",
-                                 {"--fault", "stray-byte=5"},
-                                 "vormelctl: /dev/.+: unexpected bytes from the tracker during the "
-                                 "read\nvormelctl: Every request has exactly one reply.*\n"},
-                      TReadFault{"ExtraByteBeforeTheIdentity",
-                                 {"--hello", "ATX"},
-                                 "vormelctl: /dev/.+: unexpected bytes from the tracker after the "
-                                 "identity\n.*\n"},
-                      TReadFault{"ExtraBytesAfterTheIdentity",
-                                 {"--fault", "extra-after-identity=1"},
-                                 "vormelctl: /dev/.+: unexpected bytes from the tracker after the "
-                                 "identity\n.*\n"},
-                      TReadFault{"SilentAfterTheHello",
-                                 {"--fault", "silent-after-hello"},
-                                 "vormelctl: /dev/.+: No reply from the tracker at address 0\n"},
-                      TReadFault{"LineLost",
-                                 {"--fault", "lose-line-after=20"},
-                                 "vormelctl: /dev/.+: (Read|Write) error \\(5\\), Input/output "
-                                 "error\n"}),
+    ::testing::Values(
+        TReadFault{"NoIdentity",
+                   {"--fault", "no-identity"},
+                   "vormelctl: /dev/.+: Incomplete identity from the tracker\n"},
+        TReadFault{"NoReply",
+                   {"--fault", "no-reply=17"},
+                   "vormelctl: /dev/.+: No reply from the tracker at address 17\n"},
+        TReadFault{"ReplyTooLate",
+                   {"--fault", "late-reply=17:1500"},
+                   "vormelctl: /dev/.+: No reply from the tracker at address 17\n"},
+        TReadFault{"ReplyLateWithinTheWait", {"--fault", "late-reply=17:300"}, nullptr},
+        TReadFault{"StrayByte",
+                   {"--fault", "stray-byte=5"},
+                   "vormelctl: /dev/.+: unexpected bytes from the tracker during the "
+                   "read\nvormelctl: Every request has exactly one reply.*\n"},
+        TReadFault{"ExtraByteBeforeTheIdentity", {"--hello", "ATX"}, SurplusAfterTheIdentity},
+        TReadFault{"ExtraBytesAfterTheIdentity",
+                   {"--fault", "extra-after-identity=1"},
+                   SurplusAfterTheIdentity},
+        TReadFault{"SilentAfterTheHello",
+                   {"--fault", "silent-after-hello"},
+                   "vormelctl: /dev/.+: No reply from the tracker at address 0\n"},
+        TReadFault{"LineLost",
+                   {"--fault", "lose-line-after=20"},
+                   "vormelctl: /dev/.+: (Read|Write) error \\(5\\), Input/output "
+                   "error\n"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(VormelctlTrackerTest, LineLostDuringWriteKeepsWhatWasStoredBeforeIt) {

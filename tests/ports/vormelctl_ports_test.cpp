@@ -178,8 +178,9 @@ TEST(VormelctlPortsTest, FailuresAreShownPerPort) {
 // A probe takes a tracker only as a read does: "AT", the identity and nothing behind it.
 TEST(VormelctlPortsTest, AProbeAppliesTheChecksOfARead) {
     for (const std::vector<std::string>& faults :
-         {std::vector<std::string>{"--hello", "ATX"},
-          std::vector<std::string>{"--fault", "extra-after-identity=3"}}) {
+         {std::vector<std::string>{"--no-pacing", "--hello", "ATX"},
+          std::vector<std::string>{"--no-pacing", "--fault", "extra-after-identity=3"}}) {
+        // Unpaced, the surplus comes with the identity, within the probe's quiet check.
         SCOPED_TRACE(faults.back());
         TEmulatedTracker tracker(faults, TConfigImage{});
         const TCommandResult result = Ports({"--probe", tracker.Device()});
