@@ -5,6 +5,7 @@
 #include "app/smart_beaconing_chart.h"
 #include "app/symbol_chooser.h"
 #include "tests/app/recording_boxes.h"
+#include "tests/app/window_control.h"
 #include "tests/support/sample_settings.h"
 
 #include <QApplication>
@@ -44,10 +45,7 @@ class TPreviewWindowTest : public QObject {
     std::unique_ptr<TForm1> Form;
 
     template <class T> T* Control(const char* name) {
-        T* control = Form->findChild<T*>(name);
-        if (!control)
-            qFatal("no control %s", name);
-        return control;
+        return vormel::test::WindowControl<T>(*Form, name);
     }
 
     // The preview window, opened with its shortcut from the main window.

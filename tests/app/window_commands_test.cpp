@@ -13,6 +13,7 @@
 #include "tests/app/refusing_port.h"
 #include "tests/app/status_text.h"
 #include "tests/app/window_bytes.h"
+#include "tests/app/window_control.h"
 #include "tests/support/emulator_log.h"
 #include "tests/support/emulator_process.h"
 #include "tests/support/sample_settings.h"
@@ -72,10 +73,7 @@ class TWindowCommandsTest : public QObject {
     std::unique_ptr<TForm1> Form;
 
     template <class T> T* Control(const char* name) {
-        T* control = Form->findChild<T*>(name);
-        if (!control)
-            qFatal("no control %s", name);
-        return control;
+        return vormel::test::WindowControl<T>(*Form, name);
     }
 
     std::filesystem::path Dump() const { return *Dir / "config.qcf"; }

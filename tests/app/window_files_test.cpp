@@ -11,6 +11,7 @@
 #include "store/backup_store.h"
 #include "tests/app/recording_boxes.h"
 #include "tests/app/status_text.h"
+#include "tests/app/window_control.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/sample_settings.h"
 #include "tests/support/temp_dir.h"
@@ -94,10 +95,7 @@ class TWindowFilesTest : public QObject {
     std::unique_ptr<TForm1> Form;
 
     template <class T> T* Control(const char* name) {
-        T* control = Form->findChild<T*>(name);
-        if (!control)
-            qFatal("no control %s", name);
-        return control;
+        return vormel::test::WindowControl<T>(*Form, name);
     }
 
     std::string PathIn(const char* name) const { return (*Dir / name).string(); }

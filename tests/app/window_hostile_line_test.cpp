@@ -9,6 +9,7 @@
 #include "tests/app/recording_boxes.h"
 #include "tests/app/status_text.h"
 #include "tests/app/window_bytes.h"
+#include "tests/app/window_control.h"
 #include "tests/support/emulator_process.h"
 #include "tests/support/sample_settings.h"
 #include "tests/support/temp_dir.h"
@@ -78,10 +79,7 @@ class TWindowHostileLineTest : public QObject {
     std::unique_ptr<TForm1> Form;
 
     template <class T> T* Control(const char* name) {
-        T* control = Form->findChild<T*>(name);
-        if (!control)
-            qFatal("no control %s", name);
-        return control;
+        return vormel::test::WindowControl<T>(*Form, name);
     }
 
     QString StatusText() { return vormel::test::StatusText(*Control<QStatusBar>("StatusBar1")); }

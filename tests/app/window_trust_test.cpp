@@ -13,6 +13,7 @@
 #include "tests/app/recording_boxes.h"
 #include "tests/app/status_text.h"
 #include "tests/app/window_bytes.h"
+#include "tests/app/window_control.h"
 #include "tests/support/emulator_log.h"
 #include "tests/support/emulator_process.h"
 #include "tests/support/sample_settings.h"
@@ -73,10 +74,7 @@ class TWindowTrustTest : public QObject {
     QStringList StatusSeen;
 
     template <class T> T* Control(const char* name) {
-        T* control = Form->findChild<T*>(name);
-        if (!control)
-            qFatal("no control %s", name);
-        return control;
+        return vormel::test::WindowControl<T>(*Form, name);
     }
 
     QString StatusText() { return vormel::test::StatusText(*Control<QStatusBar>("StatusBar1")); }
