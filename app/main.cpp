@@ -5,7 +5,7 @@
 #include "app/hint_timing_style.h"
 #include "app/message_boxes.h"
 #include "app/program_options.h"
-#include "app/translations.h"
+#include "translations/translations.h"
 #include "link/stop_request.h"
 
 #include <QApplication>

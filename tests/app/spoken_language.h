@@ -2,7 +2,7 @@
 // The window tests in a language: the translations installed as the program installs them at
 // start, and removed again when the guard goes.
 
-#include "app/translations.h"
+#include "translations/translations.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -4,7 +4,7 @@
 // The texts are gathered afresh from the sources by lupdate, so that a text added to the code
 // or a help text changed in the table without a translation fails here.
 
-#include "app/translations.h"
+#include "translations/translations.h"
 #include "config/field_names.h"
 #include "config/stored_as_given.h"
 #include "tests/support/temp_dir.h"
@@ -99,8 +99,8 @@ class TTranslationsTest : public QObject {
         // The committed translation brought up to date in a copy, as update_translations does.
         const vormel::test::TTempDir dir;
         const QString settings = QString::fromStdString((dir / "settings_texts.cpp").string());
-        const QString ts = QString::fromStdString((dir / "vormel-config_de.ts").string());
-        QVERIFY(QFile::copy(VORMEL_SOURCE_DIR "/translations/vormel-config_de.ts", ts));
+        const QString ts = QString::fromStdString((dir / "app_de.ts").string());
+        QVERIFY(QFile::copy(VORMEL_SOURCE_DIR "/translations/app_de.ts", ts));
         QFile::setPermissions(ts, QFile::ReadOwner | QFile::WriteOwner);
         QCOMPARE(Run(VORMEL_SETTINGS_TEXTS, {settings}), QString());
         QCOMPARE(
@@ -131,7 +131,7 @@ class TTranslationsTest : public QObject {
         // What the program loads at start: the .qm built into it from the .ts.
         QTranslator translator;
         QVERIFY(translator.load(QLocale(QLocale::German, QLocale::Germany),
-                                QStringLiteral("vormel-config"), QStringLiteral("_"),
+                                QStringLiteral("app"), QStringLiteral("_"),
                                 QStringLiteral(":/i18n")));
         for (const TFieldInfo& field : setting::Table) {
             for (const std::string& text : {HelpText(field), HoldsText(field)}) {

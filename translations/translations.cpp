@@ -23,7 +23,7 @@ void InstallTranslator(const QLocale& locale, const QString& name, const QString
 void InstallTranslations(const QLocale& locale) {
     InstallTranslator(locale, QStringLiteral("qtbase"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    InstallTranslator(locale, QStringLiteral("vormel-config"), QStringLiteral(":/i18n"));
+    InstallTranslator(locale, QStringLiteral("app"), QStringLiteral(":/i18n"));
 }
 
 } // namespace vormel
