@@ -1,15 +1,20 @@
 #pragma once
-// The user's language for every text the program shows: its own texts, built into the program,
-// and Qt's (standard buttons, the file dialog, the edit boxes' context menus), from the folder
-// where Qt keeps its translations.
+// The user's language for every text the programs show: their own texts, built into them, one
+// translation for each folder of the sources (app, cli, config, link, store), and Qt's
+// (standard buttons, the file dialog, the edit boxes' context menus), from the folder where Qt
+// keeps its translations.
 
 #include <QLocale>
 
 namespace vormel {
 
 // Installs the translations for `locale` (the user's, from LANG, LC_ALL, LC_MESSAGES or
-// LANGUAGE, by default) on the running application. A language without a translation keeps
-// the program's English texts. Call once, after the application object exists.
+// LANGUAGE, by default): for Tr (config/user_text.h) in every program, and for tr() and Qt's
+// own texts on the running application when there is one. A language without a translation
+// keeps the English texts. Call once at start, before any thread is started.
 void InstallTranslations(const QLocale& locale = QLocale());
+
+// Takes the installed translations away again: every text is English after it.
+void RemoveTranslations();
 
 } // namespace vormel

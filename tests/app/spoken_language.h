@@ -4,10 +4,8 @@
 
 #include "translations/translations.h"
 
-#include <QCoreApplication>
 #include <QLocale>
 #include <QScopeGuard>
-#include <QTranslator>
 
 namespace vormel::test {
 
@@ -15,12 +13,7 @@ namespace vormel::test {
 // when the returned guard goes.
 inline auto SpeakLanguage(const QLocale& language) {
     InstallTranslations(language);
-    return qScopeGuard([] {
-        for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
-            QCoreApplication::removeTranslator(translator);
-            delete translator;
-        }
-    });
+    return qScopeGuard([] { RemoveTranslations(); });
 }
 
 } // namespace vormel::test

@@ -7,6 +7,7 @@
 #include "translations/translations.h"
 #include "config/field_names.h"
 #include "config/stored_as_given.h"
+#include "config/user_text.h"
 #include "tests/support/temp_dir.h"
 
 #include <QFile>
@@ -95,24 +96,44 @@ class TTranslationsTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void EveryTextHasAFinishedGermanTranslation_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QStringList>("contexts"); // contexts the gathering must have seen
+        const QStringList folders = QStringLiteral(VORMEL_TRANSLATED_FOLDERS).split(u',');
+        for (const QString& folder : folders) {
+            QStringList contexts;
+            if (folder == u"app")
+                contexts = {"TForm1", "vormel::TForm1", "StatusLine"};
+            else if (folder == u"config")
+                contexts = {"Settings"};
+            QTest::newRow(qPrintable(folder)) << folder << contexts;
+        }
+    }
+
     void EveryTextHasAFinishedGermanTranslation() {
-        // The committed translation brought up to date in a copy, as update_translations does.
+        // The committed translation of the folder brought up to date in a copy, as
+        // update_translations does.
+        QFETCH(QString, folder);
+        QFETCH(QStringList, contexts);
         const vormel::test::TTempDir dir;
         const QString settings = QString::fromStdString((dir / "settings_texts.cpp").string());
-        const QString ts = QString::fromStdString((dir / "app_de.ts").string());
-        QVERIFY(QFile::copy(VORMEL_SOURCE_DIR "/translations/app_de.ts", ts));
+        const QString name = folder + "_de.ts";
+        const QString ts = QString::fromStdString((dir / name.toStdString()).string());
+        QVERIFY(QFile::copy(VORMEL_SOURCE_DIR "/translations/" + name, ts));
         QFile::setPermissions(ts, QFile::ReadOwner | QFile::WriteOwner);
-        QCOMPARE(Run(VORMEL_SETTINGS_TEXTS, {settings}), QString());
-        QCOMPARE(
-            Run(VORMEL_LUPDATE, {"-silent", "-locations", "none", "-no-obsolete", "-I",
-                                 VORMEL_SOURCE_DIR, VORMEL_SOURCE_DIR "/app", settings, "-ts", ts}),
-            QString());
+        QStringList arguments = QStringLiteral(VORMEL_LUPDATE_OPTIONS).split(u',');
+        arguments << "-I" << VORMEL_SOURCE_DIR << VORMEL_SOURCE_DIR "/" + folder;
+        if (folder == u"config") {
+            QCOMPARE(Run(VORMEL_SETTINGS_TEXTS, {settings}), QString());
+            arguments << settings;
+        }
+        QCOMPARE(Run(VORMEL_LUPDATE, arguments << "-ts" << ts), QString());
 
         const QList<TMessage> messages = ReadMessages(ts);
         QStringList faults;
-        QSet<QString> contexts;
+        QSet<QString> seen;
         for (const TMessage& message : messages) {
-            contexts.insert(message.Context);
+            seen.insert(message.Context);
             const QString where = message.Context + ": \"" + message.Source + "\"";
             if (!message.Finished)
                 faults.append(where + " has no finished translation");
@@ -122,16 +143,15 @@ class TTranslationsTest : public QObject {
                 faults.append(where + " and its translation mark other access keys");
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
-        // The gathering saw the design, the window's code and the settings table.
-        for (const char* context : {"TForm1", "vormel::TForm1", "StatusLine", "Settings"})
-            QVERIFY2(contexts.contains(context), context);
+        for (const QString& context : contexts)
+            QVERIFY2(seen.contains(context), qPrintable(context));
     }
 
     void TheProgramsTranslationHoldsEverySettingsHelp() {
         // What the program loads at start: the .qm built into it from the .ts.
         QTranslator translator;
         QVERIFY(translator.load(QLocale(QLocale::German, QLocale::Germany),
-                                QStringLiteral("app"), QStringLiteral("_"),
+                                QStringLiteral("config"), QStringLiteral("_"),
                                 QStringLiteral(":/i18n")));
         for (const TFieldInfo& field : setting::Table) {
             for (const std::string& text : {HelpText(field), HoldsText(field)}) {
@@ -143,6 +163,24 @@ class TTranslationsTest : public QObject {
                                     QString::fromStdString(text)));
             }
         }
+    }
+
+    void TrSpeaksTheInstalledLanguage() {
+        // The libraries without Qt ask Tr, which speaks what InstallTranslations installed.
+        const std::string english = HelpText(setting::Table.front());
+        QCOMPARE(Tr("Settings", english.c_str()), english);
+        InstallTranslations(QLocale(QLocale::German, QLocale::Germany));
+        const std::string german = Tr("Settings", english.c_str());
+        QCOMPARE(QString::fromStdString(german),
+                 QCoreApplication::translate("Settings", english.c_str()));
+        QVERIFY(german != english);
+        InstallTranslations(QLocale::c());
+        QCOMPARE(Tr("Settings", english.c_str()), english);
+        InstallTranslations(QLocale(QLocale::German, QLocale::Germany));
+        RemoveTranslations();
+        QCOMPARE(Tr("Settings", english.c_str()), english);
+        QCOMPARE(QCoreApplication::translate("Settings", english.c_str()),
+                 QString::fromStdString(english));
     }
 };
 
