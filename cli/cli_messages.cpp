@@ -47,7 +47,7 @@ void PrintFileError(std::string_view path, const std::exception& error) {
     if (const auto* file = dynamic_cast<const EFileError*>(&error)) {
         if (!file->Detail().empty())
             text += " (" + file->Detail() + ")";
-        else if (file->Code() != 0 && text.starts_with("I/O error"))
+        else if (IsBareIoError(*file))
             text += " (" + SystemMessage(file->Code()) + ")";
     }
     PrintAbout(path, text);

@@ -4,6 +4,8 @@
 #include "private_folder.h"
 #include "temp_file.h"
 
+#include "config/user_text.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -43,7 +45,7 @@ constexpr int MaxNumberedNames = 10000;
 } // namespace
 
 std::string BackupFolder() {
-    return ProgramFolder(EXdgBase::Data, "/backups", "backups");
+    return ProgramFolder(EXdgBase::Data, "/backups", Tr("Store", "backups"));
 }
 
 std::string BackupFileName(std::chrono::system_clock::time_point when,
@@ -83,9 +85,11 @@ std::string KeepBackup(const std::string& folder, std::span<const std::uint8_t> 
         if (code != EEXIST)
             Fail(code);
     }
-    throw EFileError("every backup name of this second is taken: " + name + " and " +
-                         std::to_string(MaxNumberedNames - 1) + " numbered ones",
-                     EEXIST, "Wait a second and read again, or clear out " + folder + ".");
+    throw EFileError(Fill(Tr("Store", "every backup name of this second is taken: %1 and %2 "
+                                      "numbered ones"),
+                          {name, std::to_string(MaxNumberedNames - 1)}),
+                     EEXIST,
+                     Fill(Tr("Store", "Wait a second and read again, or clear out %1."), {folder}));
 }
 
 TBackupResult KeepReadBackup(std::span<const std::uint8_t> dump,
@@ -97,7 +101,7 @@ TBackupResult KeepReadBackup(std::span<const std::uint8_t> dump,
     } catch (const std::exception& error) {
         return {false, {}, folder.empty() ? error.what() : folder + ": " + error.what()};
     } catch (...) {
-        return {false, {}, "backup failed"};
+        return {false, {}, Tr("Store", "backup failed")};
     }
 }
 

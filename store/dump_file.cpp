@@ -5,6 +5,7 @@
 #include "temp_file.h"
 
 #include "config/request_refused.h"
+#include "config/user_text.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -25,7 +26,7 @@ std::string NameOf(const std::string& path) {
 void RefuseIrregular(const struct stat& info) {
     if (!S_ISREG(info.st_mode))
         throw EFileError(FileErrorMessage(EACCES), S_ISDIR(info.st_mode) ? EISDIR : EACCES,
-                         FileKind(info.st_mode) + ", not a dump file");
+                         Fill(Tr("Store", "%1, not a dump file"), {FileKind(info.st_mode)}));
 }
 
 // The file descriptor closed on every path out.
@@ -88,7 +89,8 @@ std::vector<std::uint8_t> LoadDump(const std::string& path) {
             break;
         bytes.insert(bytes.end(), buffer, buffer + n);
         if (bytes.size() > MaxDumpSize)
-            throw ERequestRefused("larger than 128 bytes, so no dump of the tracker's memory");
+            throw ERequestRefused(
+                Tr("Store", "larger than 128 bytes, so no dump of the tracker's memory"));
     }
     return bytes;
 }

@@ -3,6 +3,7 @@
 #include "dump_file.h"
 
 #include "config/request_refused.h"
+#include "config/user_text.h"
 
 #include <cerrno>
 
@@ -13,10 +14,11 @@ std::vector<std::uint8_t> LoadDumpInput(const std::string& path) {
     try {
         bytes = LoadDump(path); // anything but a regular file is refused unopened
     } catch (const ERequestRefused&) {
-        throw EFileError("holds more than 128 bytes, so no dump of the tracker's memory", EFBIG);
+        throw EFileError(
+            Tr("Store", "holds more than 128 bytes, so no dump of the tracker's memory"), EFBIG);
     }
     if (bytes.empty())
-        throw EFileError("is empty, not a dump file", EINVAL);
+        throw EFileError(Tr("Store", "is empty, not a dump file"), EINVAL);
     return bytes;
 }
 

@@ -3,6 +3,8 @@
 #include "dump_file.h"
 #include "write_journal.h"
 
+#include "config/user_text.h"
+
 #include "link/port_name.h"
 #include "link/transfer_stopped.h"
 
@@ -37,9 +39,20 @@ bool RecordHolds(const TWriteRecord& record, const TConfigImage& image, int last
 }
 
 std::string KeptText(const std::string& port, const TWriteRecord& record, const std::string& why) {
-    return "the record of the unfinished write to " + port +
-           (record.Time.empty() ? std::string() : " begun " + record.Time) + " is kept: " + why +
-           "; to finish that write: " + FinishCommand(port, record.ImagePath);
+    const std::string command = FinishCommand(port, record.ImagePath);
+    if (record.Time.empty())
+        return Fill(Tr("Store", "the record of the unfinished write to %1 is kept: %2; to finish "
+                                "that write: %3"),
+                    {port, why, command});
+    return Fill(Tr("Store", "the record of the unfinished write to %1 begun %2 is kept: %3; to "
+                            "finish that write: %4"),
+                {port, record.Time, why, command});
+}
+
+// "the record of the write was not removed: FOLDER: WHY"
+std::string NotRemovedText(const std::string& folder, const EFileError& error) {
+    return Fill(Tr("Store", "the record of the write was not removed: %1: %2"),
+                {folder, error.what()});
 }
 
 } // namespace
@@ -77,11 +90,17 @@ std::optional<TInterruptNotice> InterruptedWriteNotice(const std::string& portNa
     if (!record)
         return std::nullopt;
     TInterruptNotice notice;
-    notice.Message = "An earlier write to " + port + " did not end" +
-                     (record->Time.empty() ? std::string() : " (begun " + record->Time + ")") +
-                     "; the tracker may hold a mix of old and new settings";
-    notice.Detail = "To finish it: " + FinishCommand(port, record->ImagePath) +
-                    " (or write the settings again)";
+    notice.Message =
+        record->Time.empty()
+            ? Fill(Tr("Store", "An earlier write to %1 did not end; the tracker may hold a mix of "
+                               "old and new settings"),
+                   {port})
+            : Fill(Tr("Store",
+                      "An earlier write to %1 did not end (begun %2); the tracker may hold "
+                      "a mix of old and new settings"),
+                   {port, record->Time});
+    notice.Detail = Fill(Tr("Store", "To finish it: %1 (or write the settings again)"),
+                         {FinishCommand(port, record->ImagePath)});
     return notice;
 }
 
@@ -105,7 +124,7 @@ ESessionResult RecordedWriteTracker(TTrackerLink& link, const std::string& portN
         if (hooks.BeforeStore)
             hooks.BeforeStore(lastAddress);
         if (!journal) {
-            say("no record of the write kept: neither XDG_STATE_HOME nor HOME is set");
+            say(Tr("Store", "no record of the write kept: neither XDG_STATE_HOME nor HOME is set"));
             return;
         }
         if (const std::optional<TWriteRecord> earlier = journal->Find(port)) {
@@ -113,25 +132,29 @@ ESessionResult RecordedWriteTracker(TTrackerLink& link, const std::string& portN
             own = RecordHolds(*earlier, image, lastAddress);
             if (!own)
                 say(KeptText(port, *earlier,
-                             addresses ? "this command stores only the settings it names"
-                                       : "this write stores another image"));
+                             addresses
+                                 ? Tr("Store", "this command stores only the settings it names")
+                                 : Tr("Store", "this write stores another image")));
             return;
         }
         try {
             record = journal->Begin(port, image.Bytes().first(std::size_t(lastAddress) + 1));
             own = made = true;
         } catch (const EFileError& error) {
-            say("no record of the write kept: " + journal->Folder() + ": " + error.what());
+            say(Fill(Tr("Store", "no record of the write kept: %1: %2"),
+                     {journal->Folder(), error.what()}));
         }
     };
-    // What finishes the write, once the record is known.
-    const auto finish = [&](const std::string& lead) {
+    // What finishes the write, once the record is known: `ownPattern`, with this write's command
+    // as %1, when the record is its own.
+    const auto finish = [&](const std::string& ownPattern) {
         if (record && own)
-            return lead + FinishCommand(port, record->ImagePath) + " (or write the settings again)";
+            return Fill(ownPattern, {FinishCommand(port, record->ImagePath)});
         if (record) // an earlier write's, of another image
-            return "Write the settings again to finish it; to finish the earlier write: " +
-                   FinishCommand(port, record->ImagePath);
-        return std::string("Write the settings again to finish it");
+            return Fill(Tr("Store", "Write the settings again to finish it; to finish the earlier "
+                                    "write: %1"),
+                        {FinishCommand(port, record->ImagePath)});
+        return Tr("Store", "Write the settings again to finish it");
     };
 
     try {
@@ -149,8 +172,7 @@ ESessionResult RecordedWriteTracker(TTrackerLink& link, const std::string& portN
             try {
                 journal->End(port);
             } catch (const EFileError& error) {
-                say("the record of the write was not removed: " + journal->Folder() + ": " +
-                    error.what());
+                say(NotRemovedText(journal->Folder(), error));
             }
         }
         return result;
@@ -163,10 +185,13 @@ ESessionResult RecordedWriteTracker(TTrackerLink& link, const std::string& portN
             }
             throw;
         }
-        throw ETransferStopped(stopped, finish("To finish the write: "));
+        throw ETransferStopped(
+            stopped, finish(Tr("Store", "To finish the write: %1 (or write the settings again)")));
     } catch (const EStoreCutOff& cutOff) {
         throw EStoreCutOff(cutOff, cutOff.Detail() + "\n" +
-                                       finish("To finish the write once the line is back: "));
+                                       finish(Tr("Store", "To finish the write once the line is "
+                                                          "back: %1 (or write the settings "
+                                                          "again)")));
     }
 }
 
@@ -187,8 +212,7 @@ bool EndRecordOfStoredImage(const std::string& portName, const TConfigImage& sto
         return true;
     } catch (const EFileError& error) {
         if (warn)
-            warn("the record of the write was not removed: " + journal->Folder() + ": " +
-                 error.what());
+            warn(NotRemovedText(journal->Folder(), error));
         return false;
     }
 }

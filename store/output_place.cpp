@@ -4,6 +4,7 @@
 #include "file_kind.h"
 
 #include "config/text_codec.h"
+#include "config/user_text.h"
 
 #include <cerrno>
 #include <climits>
@@ -18,9 +19,11 @@ namespace {
 // How many links one name may pass through, as the system allows.
 constexpr int MaxLinks = 40;
 
-// "the link leads to X, " when the name was a link, so that the user sees what was refused.
-std::string Through(const std::string& path, const std::string& target) {
-    return path == target ? std::string() : "it leads to " + TerminalSafe(target) + ", ";
+// `why`, after "it leads to X, " when the name was a link, so that the user sees what was
+// refused.
+std::string Through(const std::string& path, const std::string& target, const std::string& why) {
+    return path == target ? why
+                          : Fill(Tr("Store", "it leads to %1, %2"), {TerminalSafe(target), why});
 }
 
 } // namespace
@@ -35,7 +38,7 @@ std::string FolderOf(const std::string& path) {
 std::string OutputTarget(const std::string& path) {
     if (path.empty())
         // No name is a path the system cannot find, as a missing folder is: "Invalid filename".
-        throw EFileError(FileErrorMessage(ENOTDIR), ENOENT, "no file name was given");
+        throw EFileError(FileErrorMessage(ENOTDIR), ENOENT, Tr("Store", "no file name was given"));
     std::string current = path;
     for (int links = 0;; ++links) {
         struct stat info {};
@@ -43,13 +46,14 @@ std::string OutputTarget(const std::string& path) {
             if (errno == ENOENT)
                 return current; // a new file; its folder is checked by the caller
             if (errno == ENOTDIR)
-                ThrowFileError(ENOTDIR, TerminalSafe(FolderOf(current)) + " is no folder");
+                ThrowFileError(ENOTDIR, Fill(Tr("Store", "%1 is no folder"),
+                                             {TerminalSafe(FolderOf(current))}));
             ThrowFileError(errno);
         }
         if (!S_ISLNK(info.st_mode))
             return current;
         if (links == MaxLinks)
-            ThrowFileError(ELOOP, "the symbolic links lead round in a loop");
+            ThrowFileError(ELOOP, Tr("Store", "the symbolic links lead round in a loop"));
         std::vector<char> target(std::size_t(info.st_size > 0 ? info.st_size : PATH_MAX) + 1);
         const ssize_t n = ::readlink(current.c_str(), target.data(), target.size());
         if (n < 0)
@@ -67,16 +71,19 @@ std::string CheckOutputPlace(const std::string& path) {
     if (::stat(target.c_str(), &info) == 0) {
         if (!S_ISREG(info.st_mode))
             throw EFileError(FileErrorMessage(EACCES), S_ISDIR(info.st_mode) ? EISDIR : EACCES,
-                             Through(path, target) + FileKind(info.st_mode) +
-                                 ", not a regular file; nothing is written there");
+                             Through(path, target,
+                                     Fill(Tr("Store", "%1, not a regular file; nothing is "
+                                                      "written there"),
+                                          {FileKind(info.st_mode)})));
         const bool noWriteBits = (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
         if (noWriteBits)
-            ThrowFileError(EACCES, Through(path, target) + "the file is read-only");
+            ThrowFileError(EACCES, Through(path, target, Tr("Store", "the file is read-only")));
         if (::access(target.c_str(), W_OK) != 0) {
             const int code = errno;
-            ThrowFileError(code, Through(path, target) +
-                                     (code == EROFS ? "the file is on a read-only file system"
-                                                    : "no permission to write the file"));
+            ThrowFileError(code, Through(path, target,
+                                         code == EROFS
+                                             ? Tr("Store", "the file is on a read-only file system")
+                                             : Tr("Store", "no permission to write the file")));
         }
     } else if (errno != ENOENT) {
         ThrowFileError(errno);
@@ -87,17 +94,18 @@ std::string CheckOutputPlace(const std::string& path) {
         const int code = errno;
         // A missing folder is a path that is not found, not a missing file: "Invalid filename".
         if (code == ENOENT)
-            throw EFileError(FileErrorMessage(ENOTDIR), code,
-                             "the folder " + TerminalSafe(folder) + " does not exist");
+            throw EFileError(
+                FileErrorMessage(ENOTDIR), code,
+                Fill(Tr("Store", "the folder %1 does not exist"), {TerminalSafe(folder)}));
         ThrowFileError(code);
     }
     if (!S_ISDIR(folderInfo.st_mode))
-        ThrowFileError(ENOTDIR, TerminalSafe(folder) + " is no folder");
+        ThrowFileError(ENOTDIR, Fill(Tr("Store", "%1 is no folder"), {TerminalSafe(folder)}));
     if (::access(folder.c_str(), W_OK | X_OK) != 0) {
         const int code = errno;
-        ThrowFileError(code, code == EROFS
-                                 ? "the folder is on a read-only file system"
-                                 : "no permission to make files in " + TerminalSafe(folder));
+        ThrowFileError(code, code == EROFS ? Tr("Store", "the folder is on a read-only file system")
+                                           : Fill(Tr("Store", "no permission to make files in %1"),
+                                                  {TerminalSafe(folder)}));
     }
     return target;
 }

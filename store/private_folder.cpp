@@ -2,6 +2,8 @@
 
 #include "file_error.h"
 
+#include "config/user_text.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -14,10 +16,11 @@ namespace {
 
 constexpr const char* ProgramName = "/vormel-config";
 
+// `why` names the folder as %1.
 [[noreturn]] void Refuse(const std::string& folder, const std::string& why) {
-    throw EFileError(FileErrorMessage(EACCES) + ": " + folder + " " + why, EACCES,
-                     "The program keeps its records and backups only in a folder that is the "
-                     "user's own and that no one else may write to.");
+    throw EFileError(FileErrorMessage(EACCES) + ": " + Fill(why, {folder}), EACCES,
+                     Tr("Store", "The program keeps its records and backups only in a folder "
+                                 "that is the user's own and that no one else may write to."));
 }
 
 void CheckPrivate(const std::string& folder) {
@@ -25,13 +28,15 @@ void CheckPrivate(const std::string& folder) {
     if (::lstat(folder.c_str(), &info) != 0)
         ThrowFileError(errno, folder);
     if (S_ISLNK(info.st_mode))
-        Refuse(folder, "is a symbolic link, not a folder");
+        Refuse(folder, Tr("Store", "%1 is a symbolic link, not a folder"));
     if (!S_ISDIR(info.st_mode))
-        throw EFileError(FileErrorMessage(ENOTDIR) + ": " + folder + " is not a folder", ENOTDIR);
+        throw EFileError(FileErrorMessage(ENOTDIR) + ": " +
+                             Fill(Tr("Store", "%1 is not a folder"), {folder}),
+                         ENOTDIR);
     if (info.st_uid != ::geteuid())
-        Refuse(folder, "is not the user's own folder");
+        Refuse(folder, Tr("Store", "%1 is not the user's own folder"));
     if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0)
-        Refuse(folder, "may be written to by others");
+        Refuse(folder, Tr("Store", "%1 may be written to by others"));
 }
 
 } // namespace
@@ -44,8 +49,9 @@ std::string ProgramFolder(EXdgBase base, const std::string& sub, const std::stri
         return std::string(xdg) + ProgramName + sub;
     const char* home = std::getenv("HOME");
     if (home == nullptr || home[0] != '/')
-        throw EFileError("No folder for " + what + ": neither " + variable + " nor HOME is set",
-                         ENOENT);
+        throw EFileError(
+            Fill(Tr("Store", "No folder for %1: neither %2 nor HOME is set"), {what, variable}),
+            ENOENT);
     return std::string(home) + fallback + ProgramName + sub;
 }
 

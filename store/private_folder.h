@@ -13,7 +13,8 @@ enum class EXdgBase { State, Data };
 
 // "<base>/vormel-config" + `sub` ("" or "/backups"). A relative XDG_STATE_HOME or
 // XDG_DATA_HOME is ignored, as the XDG rules say. Throws EFileError ("No folder for `what`:
-// neither XDG_..._HOME nor HOME is set") when neither names an absolute folder.
+// neither XDG_..._HOME nor HOME is set") when neither names an absolute folder; `what` is in
+// the user's language.
 std::string ProgramFolder(EXdgBase base, const std::string& sub, const std::string& what);
 
 // Makes `folder` and the folders up to it that are missing, each new one 0700. Then every

@@ -41,7 +41,7 @@ void TTempFile::WriteAndClose(std::span<const std::uint8_t> bytes) {
             ThrowFileError(errno);
         }
         if (n == 0) // stored fewer bytes than given
-            throw EFileError("Disk full", 0);
+            throw EFileError(FileErrorMessage(ENOSPC), 0);
         done += static_cast<std::size_t>(n);
     }
     if (::fsync(Fd_) != 0)

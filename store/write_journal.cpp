@@ -3,6 +3,8 @@
 #include "dump_file.h"
 #include "private_folder.h"
 
+#include "config/user_text.h"
+
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -74,7 +76,7 @@ void Remove(const std::string& path) {
 } // namespace
 
 std::string WriteJournalFolder() {
-    return ProgramFolder(EXdgBase::State, "", "the write record");
+    return ProgramFolder(EXdgBase::State, "", Tr("Store", "the write record"));
 }
 
 std::string JournalFileKey(const std::string& port) {

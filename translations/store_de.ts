@@ -1,4 +1,219 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
+<context>
+    <name>Store</name>
+    <message>
+        <source>backups</source>
+        <translation>Sicherungen</translation>
+    </message>
+    <message>
+        <source>every backup name of this second is taken: %1 and %2 numbered ones</source>
+        <translation>alle Sicherungsnamen dieser Sekunde sind vergeben: %1 und %2 nummerierte Namen</translation>
+    </message>
+    <message>
+        <source>Wait a second and read again, or clear out %1.</source>
+        <translation>Warten Sie eine Sekunde und lesen Sie erneut, oder räumen Sie %1 auf.</translation>
+    </message>
+    <message>
+        <source>backup failed</source>
+        <translation>Sicherung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>%1, not a dump file</source>
+        <translation>%1, keine Dump-Datei</translation>
+    </message>
+    <message>
+        <source>larger than 128 bytes, so no dump of the tracker&apos;s memory</source>
+        <translation>größer als 128 Bytes und damit kein Dump des Speichers des Trackers</translation>
+    </message>
+    <message>
+        <source>holds more than 128 bytes, so no dump of the tracker&apos;s memory</source>
+        <translation>enthält mehr als 128 Bytes und ist damit kein Dump des Speichers des Trackers</translation>
+    </message>
+    <message>
+        <source>is empty, not a dump file</source>
+        <translation>ist leer, keine Dump-Datei</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>E/A-Fehler %1</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Ungültiger Dateiname</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Zu viele offene Dateien</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Zugriff auf die Datei verweigert</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Datenträger voll</translation>
+    </message>
+    <message>
+        <source>a regular file</source>
+        <translation>eine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>a directory</source>
+        <translation>ein Verzeichnis</translation>
+    </message>
+    <message>
+        <source>a character device, such as a serial port</source>
+        <translation>ein zeichenorientiertes Gerät, etwa eine serielle Schnittstelle</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>ein blockorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>ein FIFO</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>no regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>the record of the unfinished write to %1 is kept: %2; to finish that write: %3</source>
+        <translation>die Aufzeichnung des nicht beendeten Schreibens auf %1 bleibt erhalten: %2; zum Abschließen jenes Schreibens: %3</translation>
+    </message>
+    <message>
+        <source>the record of the unfinished write to %1 begun %2 is kept: %3; to finish that write: %4</source>
+        <translation>die Aufzeichnung des nicht beendeten Schreibens auf %1, begonnen %2, bleibt erhalten: %3; zum Abschließen jenes Schreibens: %4</translation>
+    </message>
+    <message>
+        <source>the record of the write was not removed: %1: %2</source>
+        <translation>die Aufzeichnung des Schreibens wurde nicht entfernt: %1: %2</translation>
+    </message>
+    <message>
+        <source>An earlier write to %1 did not end; the tracker may hold a mix of old and new settings</source>
+        <translation>Ein früheres Schreiben auf %1 wurde nicht beendet; der Tracker kann eine Mischung aus alten und neuen Einstellungen enthalten</translation>
+    </message>
+    <message>
+        <source>An earlier write to %1 did not end (begun %2); the tracker may hold a mix of old and new settings</source>
+        <translation>Ein früheres Schreiben auf %1 wurde nicht beendet (begonnen %2); der Tracker kann eine Mischung aus alten und neuen Einstellungen enthalten</translation>
+    </message>
+    <message>
+        <source>To finish it: %1 (or write the settings again)</source>
+        <translation>Zum Abschließen: %1 (oder schreiben Sie die Einstellungen erneut)</translation>
+    </message>
+    <message>
+        <source>no record of the write kept: neither XDG_STATE_HOME nor HOME is set</source>
+        <translation>keine Aufzeichnung des Schreibens angelegt: weder XDG_STATE_HOME noch HOME ist gesetzt</translation>
+    </message>
+    <message>
+        <source>this command stores only the settings it names</source>
+        <translation>dieser Befehl speichert nur die Einstellungen, die er nennt</translation>
+    </message>
+    <message>
+        <source>this write stores another image</source>
+        <translation>dieses Schreiben speichert ein anderes Abbild</translation>
+    </message>
+    <message>
+        <source>no record of the write kept: %1: %2</source>
+        <translation>keine Aufzeichnung des Schreibens angelegt: %1: %2</translation>
+    </message>
+    <message>
+        <source>Write the settings again to finish it; to finish the earlier write: %1</source>
+        <translation>Schreiben Sie die Einstellungen erneut, um es abzuschließen; zum Abschließen des früheren Schreibens: %1</translation>
+    </message>
+    <message>
+        <source>Write the settings again to finish it</source>
+        <translation>Schreiben Sie die Einstellungen erneut, um es abzuschließen</translation>
+    </message>
+    <message>
+        <source>To finish the write: %1 (or write the settings again)</source>
+        <translation>Zum Abschließen des Schreibens: %1 (oder schreiben Sie die Einstellungen erneut)</translation>
+    </message>
+    <message>
+        <source>To finish the write once the line is back: %1 (or write the settings again)</source>
+        <translation>Zum Abschließen des Schreibens, sobald die Leitung wieder steht: %1 (oder schreiben Sie die Einstellungen erneut)</translation>
+    </message>
+    <message>
+        <source>it leads to %1, %2</source>
+        <translation>der symbolische Link führt zu %1, %2</translation>
+    </message>
+    <message>
+        <source>no file name was given</source>
+        <translation>es wurde kein Dateiname angegeben</translation>
+    </message>
+    <message>
+        <source>%1 is no folder</source>
+        <translation>%1 ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>the symbolic links lead round in a loop</source>
+        <translation>die symbolischen Links führen im Kreis</translation>
+    </message>
+    <message>
+        <source>%1, not a regular file; nothing is written there</source>
+        <translation>%1, keine reguläre Datei; dort wird nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the file is on a read-only file system</source>
+        <translation>die Datei liegt auf einem schreibgeschützten Dateisystem</translation>
+    </message>
+    <message>
+        <source>no permission to write the file</source>
+        <translation>keine Berechtigung, die Datei zu schreiben</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>der Ordner %1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>the folder is on a read-only file system</source>
+        <translation>der Ordner liegt auf einem schreibgeschützten Dateisystem</translation>
+    </message>
+    <message>
+        <source>no permission to make files in %1</source>
+        <translation>keine Berechtigung, in %1 Dateien anzulegen</translation>
+    </message>
+    <message>
+        <source>The program keeps its records and backups only in a folder that is the user&apos;s own and that no one else may write to.</source>
+        <translation>Das Programm legt seine Aufzeichnungen und Sicherungen nur in einem Ordner ab, der dem Benutzer selbst gehört und in den niemand sonst schreiben darf.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link, not a folder</source>
+        <translation>%1 ist ein symbolischer Link, kein Ordner</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>%1 is not the user&apos;s own folder</source>
+        <translation>%1 ist nicht der eigene Ordner des Benutzers</translation>
+    </message>
+    <message>
+        <source>%1 may be written to by others</source>
+        <translation>in %1 dürfen auch andere schreiben</translation>
+    </message>
+    <message>
+        <source>No folder for %1: neither %2 nor HOME is set</source>
+        <translation>Kein Ordner für %1: weder %2 noch HOME ist gesetzt</translation>
+    </message>
+    <message>
+        <source>the write record</source>
+        <translation>die Aufzeichnung des Schreibens</translation>
+    </message>
+</context>
 </TS>
