@@ -172,7 +172,9 @@ std::string VersionText() {
     return std::string(Program) + " " VORMEL_VERSION "\n";
 }
 
-// The text of a parse error in the house style: "missing value after '--port'".
+// The text of a parse error in the house style and the user's language: "missing value after
+// '--port'". The parser speaks English here (vormelctl runs no QCoreApplication to translate it),
+// so its two texts about an option's value are known.
 std::string ParseError(const QString& qtText) {
     static const QRegularExpression missing(QStringLiteral("^Missing value after '(.*)'\\.$"));
     static const QRegularExpression unexpected(

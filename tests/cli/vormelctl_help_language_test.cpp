@@ -13,6 +13,7 @@
 #include <QLocale>
 
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -219,15 +220,34 @@ TEST(VormelctlHelpLanguageWrap, AGermanDescriptionIsWrappedBetweenWordsToTheEngl
     }
 }
 
+// The help's first words, which begin its first line.
+std::string FirstWords(const std::string& help) {
+    std::istringstream words(help);
+    std::string first, word;
+    for (int i = 0; i < 4 && words >> word; ++i)
+        first += (first.empty() ? "" : " ") + word;
+    return first;
+}
+
 // `help settings` gives each setting the label the German window shows and its German help, as
-// the settings' translation has them.
+// the settings' translation has them; `show --explain` gives each value that help too.
 TEST(VormelctlHelpLanguageSettings, EachSettingHasTheWindowsLabelAndItsHelpInGerman) {
     const test::TTempDir folder;
-    std::string shown;
+    {
+        std::ofstream dump(folder / "x.qcf", std::ios::binary);
+        dump << std::string(128, '\0');
+    }
+    std::string settings, explained;
     {
         const TLocaleEnvironment environment(TLocaleVariables{{"LC_ALL", "de_DE.UTF-8"}});
-        shown = test::RunCommand(VORMELCTL_PATH, {"help", "settings"}, folder.Path().string()).Out;
+        settings =
+            test::RunCommand(VORMELCTL_PATH, {"help", "settings"}, folder.Path().string()).Out;
+        const auto show = test::RunCommand(VORMELCTL_PATH, {"show", "--explain", "x.qcf"},
+                                           folder.Path().string());
+        ASSERT_EQ(show.ExitCode, 0) << show.Err;
+        explained = "\n" + show.Out; // each setting's line after a line end
     }
+    EXPECT_NE(explained.find("\n    Das Symbol: "), std::string::npos) << explained;
     InstallTranslations(QLocale(QLocale::German, QLocale::Germany));
     for (const TFieldInfo& field : FieldTable()) {
         SCOPED_TRACE(std::string(field.Name));
@@ -235,13 +255,13 @@ TEST(VormelctlHelpLanguageSettings, EachSettingHasTheWindowsLabelAndItsHelpInGer
         const std::string english = HelpText(field);
         const std::string help = Tr("Settings", english.c_str());
         ASSERT_NE(help, english);
-        // The help's first words, which begin its first line.
-        std::istringstream words(help);
-        std::string first, word;
-        for (int i = 0; i < 4 && words >> word; ++i)
-            first += (first.empty() ? "" : " ") + word;
         const std::string heading = "\n" + std::string(field.Name) + " („" + label + "“)\n    ";
-        EXPECT_NE(shown.find(heading + first), std::string::npos) << heading + first;
+        EXPECT_NE(settings.find(heading + FirstWords(help)), std::string::npos)
+            << heading + FirstWords(help);
+        const std::size_t line = explained.find("\n" + std::string(field.Name) + "=");
+        ASSERT_NE(line, std::string::npos);
+        EXPECT_EQ(explained.find("\n    " + FirstWords(help), line), explained.find('\n', line + 1))
+            << explained.substr(line, 200);
     }
     RemoveTranslations();
 }
