@@ -1,16 +1,20 @@
 #include "command_line.h"
 
 #include "cli_messages.h"
+#include "help_text.h"
 #include "settings_help.h"
 #include "usage_error.h"
 
 #include "config/field_names.h"
+#include "config/user_text.h"
 #include "link/stop_request.h"
 #include "link/transfer_stopped.h"
 #include "link/vacomm_error.h"
 
 #include <QCommandLineParser>
+#include <QRegularExpression>
 #include <QStringList>
+#include <QtGlobal>
 
 #include <algorithm>
 #include <cerrno>
@@ -23,8 +27,10 @@ namespace vormel::cli {
 namespace {
 
 constexpr std::string_view Program = "vormelctl";
-constexpr TOptionInfo HelpOption{"h,help", "", "print this help and exit"};
-constexpr TOptionInfo VersionOption{"version", "", "print the version and exit"};
+constexpr TOptionInfo HelpOption{"h,help", "",
+                                 QT_TRANSLATE_NOOP("VormelctlHelp", "print this help and exit")};
+constexpr TOptionInfo VersionOption{
+    "version", "", QT_TRANSLATE_NOOP("VormelctlHelp", "print the version and exit")};
 
 // Arguments travel through Qt as Latin-1, one character a byte, so that every byte typed
 // (a file name that is no UTF-8) comes back unchanged.
@@ -55,8 +61,14 @@ std::string_view LongName(const TOptionInfo& option) {
 namespace {
 
 std::string UsageLine(const TVerbInfo& verb) {
-    return "usage: " + std::string(Program) + " " + std::string(verb.Name) + " [options]" +
-           (verb.Operands.empty() ? "" : " " + std::string(verb.Operands));
+    if (verb.Operands.empty())
+        return Fill(Tr("VormelctlHelp", "usage: vormelctl %1 [options]"), {verb.Name});
+    return Fill(Tr("VormelctlHelp", "usage: vormelctl %1 [options] %2"),
+                {verb.Name, HelpTr(verb.Operands)});
+}
+
+std::string ProgramUsage() {
+    return Tr("VormelctlHelp", "usage: vormelctl VERB [options] [ARGUMENTS]");
 }
 
 // "-o, --output FILE" and "    --fast".
@@ -70,7 +82,7 @@ std::string OptionColumn(const TOptionInfo& option) {
     if (NamesOf(option).front().size() > 1)
         column.insert(0, "    ");
     if (!option.ValueName.empty())
-        column += " " + std::string(option.ValueName);
+        column += " " + HelpTr(option.ValueName);
     return column;
 }
 
@@ -88,12 +100,12 @@ namespace {
 std::string OptionsHelp(const std::vector<TOptionInfo>& options) {
     std::size_t width = 0;
     for (const TOptionInfo& option : options)
-        width = std::max(width, OptionColumn(option).size());
-    std::string text = "Options:\n";
+        width = std::max(width, Characters(OptionColumn(option)));
+    std::string text = Tr("VormelctlHelp", "Options:") + "\n";
     for (const TOptionInfo& option : options) {
         const std::string column = OptionColumn(option);
-        text += "  " + column + std::string(width + 2 - column.size(), ' ') +
-                std::string(option.Help) + "\n";
+        text += "  " + column + std::string(width + 2 - Characters(column), ' ') +
+                HelpTr(option.Help) + "\n";
     }
     return text;
 }
@@ -104,7 +116,7 @@ std::string SettingNames(std::string lead) {
     std::string line = std::move(lead);
     for (const TFieldInfo& field : FieldTable()) {
         const std::string name = std::string(field.Name) + ",";
-        if (line.size() + 1 + name.size() > 80) {
+        if (Characters(line) + 1 + name.size() > 80) {
             text += line + "\n";
             line.clear();
         }
@@ -115,32 +127,44 @@ std::string SettingNames(std::string lead) {
 }
 
 std::string VerbHelp(const TVerbInfo& verb) {
-    return UsageLine(verb) + "\n\n" + std::string(verb.Description) + "\n\n" +
-           OptionsHelp(AllOptions(verb)) + "\n" + std::string(verb.ExitStatus) + "\n";
+    return UsageLine(verb) + "\n\n" + Wrapped(HelpTr(verb.Description), HelpColumns) + "\n" +
+           OptionsHelp(AllOptions(verb)) + "\n" + Wrapped(HelpTr(verb.ExitStatus), HelpColumns);
 }
 
 std::string ProgramHelp(std::span<const TVerbInfo> verbs) {
-    std::string text = "usage: vormelctl VERB [options] [ARGUMENTS]\n\n"
-                       "Reads, checks and writes the configuration of an APRS position tracker "
-                       "and the dump files\nthat hold it.\n\nVerbs:\n";
+    std::string text =
+        ProgramUsage() + "\n\n" +
+        Wrapped(Tr("VormelctlHelp", "Reads, checks and writes the configuration of an APRS "
+                                    "position tracker and the dump files\nthat hold it."),
+                HelpColumns) +
+        "\n" + Tr("VormelctlHelp", "Verbs:") + "\n";
+    std::vector<std::string> columns;
     std::size_t width = 0;
-    for (const TVerbInfo& verb : verbs)
-        width = std::max(width, verb.Name.size() + 1 + verb.Operands.size());
     for (const TVerbInfo& verb : verbs) {
-        const std::string column = std::string(verb.Name) + " " + std::string(verb.Operands);
-        text += "  " + column + std::string(width + 2 - column.size(), ' ') +
-                std::string(verb.Summary) + "\n";
+        columns.push_back(std::string(verb.Name) + " " + HelpTr(verb.Operands));
+        width = std::max(width, Characters(columns.back()));
     }
-    text += "\n'vormelctl VERB --help' tells all about a verb and its options, 'vormelctl help "
-            "settings'\nabout each setting.\n\n"
-            "PORT is a serial device: /dev/ttyUSB0, or ttyUSB0 for the device of that name in "
-            "/dev,\nor COM1 to COM9 for /dev/ttyS0 to /dev/ttyS8.\n\n" +
-            SettingNames("Settings (Name=value):") +
-            "Texts are UTF-8; names may be in any case;\nflags take yes or no (or true/false, "
-            "on/off, 1/0).\n\n" +
-            OptionsHelp({HelpOption, VersionOption}) +
-            "\nExit status: 0 success, 1 failure, 2 usage error, 3 no tracker answered; diff and "
-            "check:\n0 nothing found, 1 differences or warnings found, 2 trouble.\n";
+    for (std::size_t i = 0; i < verbs.size(); ++i)
+        text += "  " + columns[i] + std::string(width + 2 - Characters(columns[i]), ' ') +
+                HelpTr(verbs[i].Summary) + "\n";
+    text += "\n" +
+            Wrapped(Tr("VormelctlHelp", "'vormelctl VERB --help' tells all about a verb and its "
+                                        "options, 'vormelctl help settings'\nabout each setting."),
+                    HelpColumns) +
+            "\n" +
+            Wrapped(Tr("VormelctlHelp",
+                       "PORT is a serial device: /dev/ttyUSB0, or ttyUSB0 for the device of that "
+                       "name in /dev,\nor COM1 to COM9 for /dev/ttyS0 to /dev/ttyS8."),
+                    HelpColumns) +
+            "\n" + SettingNames(Tr("VormelctlHelp", "Settings (Name=value):")) +
+            Wrapped(Tr("VormelctlHelp", "Texts are UTF-8; names may be in any case;\nflags take "
+                                        "yes or no (or true/false, on/off, 1/0)."),
+                    HelpColumns) +
+            "\n" + OptionsHelp({HelpOption, VersionOption}) + "\n" +
+            Wrapped(Tr("VormelctlHelp", "Exit status: 0 success, 1 failure, 2 usage error, 3 no "
+                                        "tracker answered; diff and check:\n0 nothing found, 1 "
+                                        "differences or warnings found, 2 trouble."),
+                    HelpColumns);
     return text;
 }
 
@@ -148,8 +172,18 @@ std::string VersionText() {
     return std::string(Program) + " " VORMEL_VERSION "\n";
 }
 
-// The text of a parse error in the house style: "unknown option 'x'".
+// The text of a parse error in the house style and the user's language: "missing value after
+// '--port'". The parser speaks English here (vormelctl runs no QCoreApplication to translate it),
+// so its two texts about an option's value are known.
 std::string ParseError(const QString& qtText) {
+    static const QRegularExpression missing(QStringLiteral("^Missing value after '(.*)'\\.$"));
+    static const QRegularExpression unexpected(
+        QStringLiteral("^Unexpected value after '(.*)'\\.$"));
+    if (const auto match = missing.match(qtText); match.hasMatch())
+        return Fill(Tr("VormelctlHelp", "missing value after '%1'"), {FromQt(match.captured(1))});
+    if (const auto match = unexpected.match(qtText); match.hasMatch())
+        return Fill(Tr("VormelctlHelp", "unexpected value after '%1'"),
+                    {FromQt(match.captured(1))});
     std::string text = FromQt(qtText);
     if (!text.empty() && text.back() == '.')
         text.pop_back();
@@ -164,8 +198,8 @@ int FinishOutput(const TVerbInfo& verb, int code) {
     errno = 0;
     if (std::fflush(stdout) == 0 && !std::ferror(stdout))
         return code;
-    PrintAbout("standard output",
-               errno != 0 ? std::string(std::strerror(errno)) : std::string("write error"));
+    PrintAbout(Tr("VormelctlHelp", "standard output"),
+               errno != 0 ? std::string(std::strerror(errno)) : Tr("VormelctlHelp", "write error"));
     return code == 0 || code == 1 ? std::max(code, verb.TroubleExit) : code;
 }
 
@@ -175,8 +209,8 @@ int PrintOut(const std::string& text) {
     errno = 0;
     if (std::fflush(stdout) == 0 && !std::ferror(stdout))
         return 0;
-    PrintAbout("standard output",
-               errno != 0 ? std::string(std::strerror(errno)) : std::string("write error"));
+    PrintAbout(Tr("VormelctlHelp", "standard output"),
+               errno != 0 ? std::string(std::strerror(errno)) : Tr("VormelctlHelp", "write error"));
     return 1;
 }
 
@@ -193,7 +227,7 @@ int RunParsed(const TVerbArgs& args) {
         PrintPortError(args.Port(), error);
     } catch (const std::logic_error& fault) {
         // Never a refusal of what the user asked: those are ERequestRefused.
-        PrintMessage(std::string("internal error: ") + fault.what());
+        PrintMessage(Fill(Tr("VormelctlHelp", "internal error: %1"), {fault.what()}));
     } catch (const std::exception& error) {
         PrintMessage(error.what());
     }
@@ -224,8 +258,8 @@ int RunVerb(const TVerbInfo& verb, const std::vector<std::string>& arguments) {
         if (unknown.isEmpty())
             return usageError(ParseError(parser.errorText()));
         const std::string name = FromQt(unknown.front());
-        return usageError("unknown option '" + std::string(name.size() == 1 ? "-" : "--") + name +
-                          "'");
+        return usageError(Fill(Tr("VormelctlHelp", "unknown option '%1'"),
+                               {(name.size() == 1 ? "-" : "--") + name}));
     }
 
     // An option given twice, or with one it excludes, leaves the user's intent open.
@@ -235,11 +269,12 @@ int RunVerb(const TVerbInfo& verb, const std::vector<std::string>& arguments) {
             return qtOptions[i].names().contains(name);
         });
         if (times > 1)
-            return usageError("--" + std::string(LongName(options[i])) + " given twice");
+            return usageError(
+                Fill(Tr("VormelctlHelp", "--%1 given twice"), {LongName(options[i])}));
         if (parser.isSet(qtOptions[i]) && !options[i].Excludes.empty() &&
             parser.isSet(ToQt(options[i].Excludes)))
-            return usageError("--" + std::string(LongName(options[i])) + " or --" +
-                              std::string(options[i].Excludes) + ", not both");
+            return usageError(Fill(Tr("VormelctlHelp", "--%1 or --%2, not both"),
+                                   {LongName(options[i]), options[i].Excludes}));
     }
 
     std::vector<std::pair<std::string, std::string>> values;
@@ -262,19 +297,22 @@ int RunVerb(const TVerbInfo& verb, const std::vector<std::string>& arguments) {
     for (const QString& operand : parser.positionalArguments())
         operands.push_back(FromQt(operand));
     if (operands.size() < verb.MinOperands) {
-        std::string missing;
-        for (std::size_t i = operands.size(); i < verb.MinOperands && i < 2; ++i)
-            missing += (missing.empty() ? "" : " and ") + std::string(verb.Required[i]);
-        return usageError("missing " + missing);
+        // At most the two named first operands: "missing A.qcf and B.qcf".
+        if (operands.empty() && verb.MinOperands >= 2)
+            return usageError(Fill(Tr("VormelctlHelp", "missing %1 and %2"),
+                                   {HelpTr(verb.Required[0]), HelpTr(verb.Required[1])}));
+        return usageError(Fill(Tr("VormelctlHelp", "missing %1"),
+                               {HelpTr(verb.Required[std::min<std::size_t>(operands.size(), 1)])}));
     }
     if (operands.size() > verb.MaxOperands)
-        return usageError("too many arguments: '" + operands[verb.MaxOperands] +
-                          "' is one more than " + std::string(verb.Name) + " takes");
+        return usageError(
+            Fill(Tr("VormelctlHelp", "too many arguments: '%1' is one more than %2 takes"),
+                 {operands[verb.MaxOperands], verb.Name}));
     TVerbArgs args(verb, std::move(operands), std::move(values), std::move(flags));
     const bool portGiven = verb.Port == EPortArgument::FirstOperand ||
                            (verb.Port == EPortArgument::PortOption && args.Value("port"));
     if (portGiven && args.Port().empty())
-        return usageError("the port name is empty");
+        return usageError(Tr("VormelctlHelp", "the port name is empty"));
     return RunParsed(args);
 }
 
@@ -327,9 +365,9 @@ int TVerbArgs::UsageError(std::string_view why) const {
 }
 
 int RunCommandLine(std::span<const TVerbInfo> verbs, const std::vector<std::string>& arguments) {
-    const std::string usage = "usage: vormelctl VERB [options] [ARGUMENTS]";
+    const std::string usage = ProgramUsage();
     if (arguments.empty())
-        return PrintUsageError({}, "missing verb", usage);
+        return PrintUsageError({}, Tr("VormelctlHelp", "missing verb"), usage);
     const std::string& first = arguments.front();
     if (first == "-h" || first == "--help" || (first == "help" && arguments.size() == 1))
         return PrintOut(ProgramHelp(verbs));
@@ -338,7 +376,8 @@ int RunCommandLine(std::span<const TVerbInfo> verbs, const std::vector<std::stri
     if (first == CompletionVerb)
         return PrintOut(CompletionTable(verbs));
     if (first == "help" && arguments.size() > 2)
-        return PrintUsageError({}, "help takes one verb", "usage: vormelctl help [VERB]");
+        return PrintUsageError({}, Tr("VormelctlHelp", "help takes one verb"),
+                               Tr("VormelctlHelp", "usage: vormelctl help [VERB]"));
     // "vormelctl help read" is "vormelctl read --help".
     const bool helpForVerb = first == "help";
     const std::string& name = helpForVerb ? arguments[1] : first;
@@ -352,8 +391,8 @@ int RunCommandLine(std::span<const TVerbInfo> verbs, const std::vector<std::stri
         return RunVerb(verb, std::vector<std::string>(arguments.begin() + 1, arguments.end()));
     }
     if (name.starts_with("-"))
-        return PrintUsageError({}, "unknown option '" + name + "'", usage);
-    return PrintUsageError({}, "unknown verb '" + name + "'", usage);
+        return PrintUsageError({}, Fill(Tr("VormelctlHelp", "unknown option '%1'"), {name}), usage);
+    return PrintUsageError({}, Fill(Tr("VormelctlHelp", "unknown verb '%1'"), {name}), usage);
 }
 
 } // namespace vormel::cli

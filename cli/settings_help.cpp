@@ -1,9 +1,11 @@
 #include "settings_help.h"
 
 #include "cli_output.h"
+#include "help_text.h"
 
 #include "config/aprs_symbols.h"
 #include "config/field_names.h"
+#include "config/user_text.h"
 
 #include <algorithm>
 #include <string_view>
@@ -15,37 +17,15 @@ namespace {
 constexpr std::size_t Columns = 79;
 constexpr std::string_view Indent = "    ";
 
-// The characters of a UTF-8 text, not its bytes.
-std::size_t Characters(std::string_view text) {
-    std::size_t count = 0;
-    for (char c : text)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
-            ++count;
-    return count;
-}
-
 // The help's lines, indented and wrapped between words to the terminal's usual width.
 std::string Indented(const std::string& text) {
-    std::string result;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        std::string line(Indent);
-        std::size_t word = start;
-        while (word < end) {
-            const std::size_t blank = std::min(text.find(' ', word), end);
-            const std::string_view next(text.data() + word, blank - word);
-            if (line.size() > Indent.size() && Characters(line) + 1 + Characters(next) > Columns) {
-                result += line + "\n";
-                line = Indent;
-            }
-            line += (line.size() > Indent.size() ? " " : "") + std::string(next);
-            word = blank + 1;
-        }
-        result += line + "\n";
-        start = end + 1;
-    }
-    return result;
+    return Wrapped(text, Columns, Indent);
+}
+
+// The setting's help in the user's language: the settings' help texts are translated in the
+// context "Settings", their English text the key.
+std::string Help(const TFieldInfo& field) {
+    return Tr("Settings", HelpText(field).c_str());
 }
 
 std::string ValueOf(const TConfigFields& fields, const TFieldInfo& field) {
@@ -57,21 +37,29 @@ std::string ValueOf(const TConfigFields& fields, const TFieldInfo& field) {
 } // namespace
 
 std::string SettingsHelp() {
-    std::string text = "Settings (Name=value), each with the label the window shows beside it:\n";
-    for (const TFieldInfo& field : FieldTable())
-        text += "\n" + std::string(field.Name) + " (\"" + std::string(field.Label) + "\")\n" +
-                Indented(HelpText(field));
-    return text + "\nTexts are UTF-8; flags take yes or no.\n";
+    std::string text =
+        Tr("VormelctlHelp",
+           "Settings (Name=value), each with the label the window shows beside it:") +
+        "\n";
+    for (const TFieldInfo& field : FieldTable()) {
+        // The label as the window shows it, in its translation.
+        const std::string label = Tr("TForm1", std::string(field.Label).c_str());
+        text += "\n" + Fill(Tr("VormelctlHelp", "%1 (\"%2\")"), {field.Name, label}) + "\n" +
+                Indented(Help(field));
+    }
+    return text + "\n" +
+           Wrapped(Tr("VormelctlHelp", "Texts are UTF-8; flags take yes or no."), Columns);
 }
 
 void PrintFieldsExplained(std::FILE* out, const TConfigFields& fields) {
     for (const TFieldInfo& field : FieldTable()) {
-        std::string line = std::string(field.Name) + "=" + ValueOf(fields, field) + "\n" +
-                           Indented(HelpText(field));
+        std::string line =
+            std::string(field.Name) + "=" + ValueOf(fields, field) + "\n" + Indented(Help(field));
         // The symbol code's help ends with the symbol the two characters name.
         if (field.Name == setting::SymbolCode.Name)
-            line += Indented("The symbol: " +
-                             ShownValue(SymbolDescription(fields.SymbolTable, fields.SymbolCode)));
+            line += Indented(
+                Fill(Tr("VormelctlHelp", "The symbol: %1"),
+                     {ShownValue(SymbolDescription(fields.SymbolTable, fields.SymbolCode))}));
         std::fputs(line.c_str(), out);
     }
 }

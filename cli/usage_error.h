@@ -4,6 +4,8 @@
 
 #include "cli_messages.h"
 
+#include "config/user_text.h"
+
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -20,7 +22,8 @@ inline int PrintUsageError(std::string_view verb, std::string_view why, const st
         PrintAbout(verb, why);
     const std::string help =
         verb.empty() ? "vormelctl --help" : "vormelctl " + std::string(verb) + " --help";
-    std::fprintf(stderr, "%s\n'%s' tells more.\n", usage.c_str(), help.c_str());
+    const std::string more = Fill(Tr("VormelctlHelp", "'%1' tells more."), {help});
+    std::fprintf(stderr, "%s\n%s\n", usage.c_str(), more.c_str());
     return UsageExit;
 }
 

@@ -1,6 +1,10 @@
-// The verbs of vormelctl as the command line knows them: options, operands and help.
+// The verbs of vormelctl as the command line knows them: options, operands and help. The texts
+// are the English ones, marked for translation (context "VormelctlHelp"); the help translates
+// them where it prints them.
 
 #include "verbs.h"
+
+#include <QtGlobal>
 
 #include <cstdint>
 
@@ -10,212 +14,270 @@ namespace {
 
 constexpr std::size_t Any = SIZE_MAX;
 
-constexpr std::string_view GeneralExit =
-    "Exit status: 0 success, 1 failure, 2 usage error, 3 no tracker answered.";
+constexpr std::string_view GeneralExit = QT_TRANSLATE_NOOP(
+    "VormelctlHelp", "Exit status: 0 success, 1 failure, 2 usage error, 3 no tracker answered.");
 
 constexpr TOptionInfo ShowOptions[] = {
     {.Names = "json",
-     .Help = "one JSON object: numbers as numbers, flags as true or false",
+     .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
+                               "one JSON object: numbers as numbers, flags as true or false"),
      .Excludes = "explain"},
-    {.Names = "explain", .Help = "each setting's meaning, range and storage below its line"},
+    {.Names = "explain",
+     .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
+                               "each setting's meaning, range and storage below its line")},
 };
 constexpr TOptionInfo EncodeOptions[] = {
-    {.Names = "o,output", .ValueName = "FILE", .Help = "the dump file to write (needed)"},
+    {.Names = "o,output",
+     .ValueName = QT_TRANSLATE_NOOP("VormelctlHelp", "FILE"),
+     .Help = QT_TRANSLATE_NOOP("VormelctlHelp", "the dump file to write (needed)")},
     {.Names = "lenient",
-     .Help = "store every value as the window does, even one it cannot hold as given"},
+     .Help = QT_TRANSLATE_NOOP(
+         "VormelctlHelp",
+         "store every value as the window does, even one it cannot hold as given")},
     {.Names = "from",
-     .ValueName = "FILE",
-     .Help = "first the settings of FILE, Name=value lines as show prints them (- for stdin)",
+     .ValueName = QT_TRANSLATE_NOOP("VormelctlHelp", "FILE"),
+     .Help = QT_TRANSLATE_NOOP(
+         "VormelctlHelp",
+         "first the settings of FILE, Name=value lines as show prints them (- for stdin)"),
      .ValueKind = EArgumentKind::File},
 };
 constexpr TOptionInfo CheckOptions[] = {
     {.Names = "port",
-     .ValueName = "PORT",
-     .Help = "read the tracker on PORT (confirmed) instead of a file",
+     .ValueName = QT_TRANSLATE_NOOP("VormelctlHelp", "PORT"),
+     .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
+                               "read the tracker on PORT (confirmed) instead of a file"),
      .ValueKind = EArgumentKind::Port},
-    {.Names = "json", .Help = "the warnings as one JSON object"},
+    {.Names = "json",
+     .Help = QT_TRANSLATE_NOOP("VormelctlHelp", "the warnings as one JSON object")},
     {.Names = "fast",
-     .Help = "take each reply as soon as it is in (the default)",
+     .Help =
+         QT_TRANSLATE_NOOP("VormelctlHelp", "take each reply as soon as it is in (the default)"),
      .Excludes = "paced"},
-    {.Names = "paced", .Help = "read at the window's fixed pace instead of the line's speed"},
+    {.Names = "paced",
+     .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
+                               "read at the window's fixed pace instead of the line's speed")},
 };
 constexpr TOptionInfo DiffOptions[] = {
-    {.Names = "json", .Help = "the differences as one JSON object"},
+    {.Names = "json",
+     .Help = QT_TRANSLATE_NOOP("VormelctlHelp", "the differences as one JSON object")},
 };
 constexpr TOptionInfo ReadOptions[] = {
     {.Names = "o,output",
-     .ValueName = "FILE",
-     .Help = "write the dump to FILE instead of config.qcf"},
+     .ValueName = QT_TRANSLATE_NOOP("VormelctlHelp", "FILE"),
+     .Help = QT_TRANSLATE_NOOP("VormelctlHelp", "write the dump to FILE instead of config.qcf")},
     {.Names = "fast",
-     .Help = "take each reply as soon as it is in (the default): about 1.7 s",
+     .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
+                               "take each reply as soon as it is in (the default): about 1.7 s"),
      .Excludes = "paced"},
-    {.Names = "paced", .Help = "both reads at the window's fixed pace: about 13.5 s"},
+    {.Names = "paced",
+     .Help =
+         QT_TRANSLATE_NOOP("VormelctlHelp", "both reads at the window's fixed pace: about 13.5 s")},
 };
 constexpr TOptionInfo WriteOptions[] = {
     {.Names = "verify",
-     .Help = "read the range back, confirmed, and list what differs (the default)",
+     .Help = QT_TRANSLATE_NOOP(
+         "VormelctlHelp", "read the range back, confirmed, and list what differs (the default)"),
      .Excludes = "no-verify"},
-    {.Names = "no-verify", .Help = "do not read the range back"},
-    {.Names = "paced", .Help = "read back at the window's fixed pace instead of the line's speed"},
+    {.Names = "no-verify",
+     .Help = QT_TRANSLATE_NOOP("VormelctlHelp", "do not read the range back")},
+    {.Names = "paced",
+     .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
+                               "read back at the window's fixed pace instead of the line's speed")},
     {.Names = "discard-record",
-     .Help = "drop the record of an unfinished write to PORT instead of writing (no FILE)"},
+     .Help = QT_TRANSLATE_NOOP(
+         "VormelctlHelp",
+         "drop the record of an unfinished write to PORT instead of writing (no FILE)")},
 };
 constexpr TOptionInfo SetOptions[] = {
     {.Names = "o,output",
-     .ValueName = "FILE",
-     .Help = "write the dump of the Read before the change to FILE, not config.qcf"},
+     .ValueName = QT_TRANSLATE_NOOP("VormelctlHelp", "FILE"),
+     .Help = QT_TRANSLATE_NOOP(
+         "VormelctlHelp", "write the dump of the Read before the change to FILE, not config.qcf")},
     {.Names = "fast",
-     .Help = "take each reply as soon as it is in (the default)",
+     .Help =
+         QT_TRANSLATE_NOOP("VormelctlHelp", "take each reply as soon as it is in (the default)"),
      .Excludes = "paced"},
-    {.Names = "paced", .Help = "read at the window's fixed pace instead of the line's speed"},
+    {.Names = "paced",
+     .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
+                               "read at the window's fixed pace instead of the line's speed")},
     {.Names = "lenient",
-     .Help = "store every value as the window does, even one it cannot hold as given"},
+     .Help = QT_TRANSLATE_NOOP(
+         "VormelctlHelp",
+         "store every value as the window does, even one it cannot hold as given")},
     {.Names = "from",
-     .ValueName = "FILE",
-     .Help = "first the settings of FILE, Name=value lines as show prints them (- for stdin)",
+     .ValueName = QT_TRANSLATE_NOOP("VormelctlHelp", "FILE"),
+     .Help = QT_TRANSLATE_NOOP(
+         "VormelctlHelp",
+         "first the settings of FILE, Name=value lines as show prints them (- for stdin)"),
      .ValueKind = EArgumentKind::File},
 };
 
 constexpr TOptionInfo PortsOptions[] = {
     {.Names = "probe",
-     .Help = "send the hello to each port nobody holds and mark where a tracker answers"},
-    {.Names = "json", .Help = "the ports as one JSON object"},
+     .Help = QT_TRANSLATE_NOOP(
+         "VormelctlHelp",
+         "send the hello to each port nobody holds and mark where a tracker answers")},
+    {.Names = "json", .Help = QT_TRANSLATE_NOOP("VormelctlHelp", "the ports as one JSON object")},
 };
 constexpr TOptionInfo BackupsOptions[] = {
-    {.Names = "json", .Help = "the backups as one JSON object: path, size, time (UTC)"},
+    {.Names = "json",
+     .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
+                               "the backups as one JSON object: path, size, time (UTC)")},
 };
 
 constexpr TOptionInfo PreviewOptions[] = {
     {.Names = "port",
-     .ValueName = "PORT",
-     .Help = "read the tracker on PORT (confirmed) instead of files",
+     .ValueName = QT_TRANSLATE_NOOP("VormelctlHelp", "PORT"),
+     .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
+                               "read the tracker on PORT (confirmed) instead of files"),
      .ValueKind = EArgumentKind::Port},
     {.Names = "at",
-     .ValueName = "LAT,LON",
-     .Help = "the sample position in degrees, north and east positive (0,0)",
+     .ValueName = QT_TRANSLATE_NOOP("VormelctlHelp", "LAT,LON"),
+     .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
+                               "the sample position in degrees, north and east positive (0,0)"),
      .ValueKind = EArgumentKind::None},
     {.Names = "course",
-     .ValueName = "DEGREES",
-     .Help = "the sample course, 0 to 360 (90)",
+     .ValueName = QT_TRANSLATE_NOOP("VormelctlHelp", "DEGREES"),
+     .Help = QT_TRANSLATE_NOOP("VormelctlHelp", "the sample course, 0 to 360 (90)"),
      .ValueKind = EArgumentKind::None},
     {.Names = "speed",
-     .ValueName = "KMH",
-     .Help = "the sample speed in km/h, sent in knots (50)",
+     .ValueName = QT_TRANSLATE_NOOP("VormelctlHelp", "KMH"),
+     .Help = QT_TRANSLATE_NOOP("VormelctlHelp", "the sample speed in km/h, sent in knots (50)"),
      .ValueKind = EArgumentKind::None},
     {.Names = "altitude",
-     .ValueName = "METRES",
-     .Help = "the sample altitude in metres, sent in feet (100)",
+     .ValueName = QT_TRANSLATE_NOOP("VormelctlHelp", "METRES"),
+     .Help =
+         QT_TRANSLATE_NOOP("VormelctlHelp", "the sample altitude in metres, sent in feet (100)"),
      .ValueKind = EArgumentKind::None},
-    {.Names = "json", .Help = "one JSON object a file; an array of them for several files"},
+    {.Names = "json",
+     .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
+                               "one JSON object a file; an array of them for several files")},
     {.Names = "fast",
-     .Help = "take each reply as soon as it is in (the default)",
+     .Help =
+         QT_TRANSLATE_NOOP("VormelctlHelp", "take each reply as soon as it is in (the default)"),
      .Excludes = "paced"},
-    {.Names = "paced", .Help = "read at the window's fixed pace instead of the line's speed"},
+    {.Names = "paced",
+     .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
+                               "read at the window's fixed pace instead of the line's speed")},
 };
 constexpr TOptionInfo SymbolsOptions[] = {
-    {.Names = "json", .Help = "the symbols as one JSON object"},
+    {.Names = "json", .Help = QT_TRANSLATE_NOOP("VormelctlHelp", "the symbols as one JSON object")},
 };
 
 constexpr TVerbInfo Verbs[] = {
     {
         .Name = "show",
-        .Operands = "FILE...",
-        .Summary = "print the settings held in a dump file",
-        .Description =
+        .Operands = QT_TRANSLATE_NOOP("VormelctlHelp", "FILE..."),
+        .Summary = QT_TRANSLATE_NOOP("VormelctlHelp", "print the settings held in a dump file"),
+        .Description = QT_TRANSLATE_NOOP(
+            "VormelctlHelp",
             "Prints the settings held in the dump FILE, one "
             "Name=value line each. A dump shorter than\n"
             "128 bytes is noted on standard error; the addresses it does not hold read as 0. With\n"
             "several files, each file's settings follow a line '# FILE'; --json gives one object\n"
-            "with a member for each file. The exit status is the worst of the files'.",
+            "with a member for each file. The exit status is the worst of the files'."),
         .Options = ShowOptions,
         .MinOperands = 1,
         .MaxOperands = Any,
-        .Required = {"FILE", ""},
-        .ExitStatus = "Exit status: 0 success, 1 failure, 2 usage error.",
+        .Required = {QT_TRANSLATE_NOOP("VormelctlHelp", "FILE"), ""},
+        .ExitStatus =
+            QT_TRANSLATE_NOOP("VormelctlHelp", "Exit status: 0 success, 1 failure, 2 usage error."),
         .Run = RunShow,
     },
     {
         .Name = "encode",
-        .Operands = "[Name=value ...] -o FILE",
-        .Summary = "write a dump from the window's start values",
-        .Description =
+        .Operands = QT_TRANSLATE_NOOP("VormelctlHelp", "[Name=value ...] -o FILE"),
+        .Summary =
+            QT_TRANSLATE_NOOP("VormelctlHelp", "write a dump from the window's start values"),
+        .Description = QT_TRANSLATE_NOOP(
+            "VormelctlHelp",
             "Writes the dump FILE from the window's start values with the named settings "
             "replaced:\n"
             "first those of --from's file (show's output read back), then those of the arguments.\n"
             "A value is everything after the first '=', blanks included; a name may be in any\n"
-            "case; flags take yes/no, true/false, on/off or 1/0.",
+            "case; flags take yes/no, true/false, on/off or 1/0."),
         .Options = EncodeOptions,
         .MaxOperands = Any,
-        .ExitStatus = "Exit status: 0 success, 1 failure, 2 usage error.",
+        .ExitStatus =
+            QT_TRANSLATE_NOOP("VormelctlHelp", "Exit status: 0 success, 1 failure, 2 usage error."),
         .Run = RunEncode,
         .FirstOperandKind = EArgumentKind::Setting,
         .LaterOperandKind = EArgumentKind::Setting,
     },
     {
         .Name = "check",
-        .Operands = "FILE... | --port PORT",
-        .Summary = "warn about settings unfit for the air",
-        .Description =
+        .Operands = QT_TRANSLATE_NOOP("VormelctlHelp", "FILE... | --port PORT"),
+        .Summary = QT_TRANSLATE_NOOP("VormelctlHelp", "warn about settings unfit for the air"),
+        .Description = QT_TRANSLATE_NOOP(
+            "VormelctlHelp",
             "Warns about settings in the dump FILE, or in "
             "the tracker on PORT, that would put a bad\n"
             "frame on the air: one line a warning. With "
             "--port the tracker's dump is not written; a\n"
             "backup of the Read is kept. Several files are checked as show shows them: each under\n"
             "a line '# FILE', or one JSON object with a member for each; the exit status\n"
-            "is the worst of the files'.",
+            "is the worst of the files'."),
         .Options = CheckOptions,
         .MaxOperands = Any,
         .Port = EPortArgument::PortOption,
         .TroubleExit = 2,
-        .ExitStatus =
+        .ExitStatus = QT_TRANSLATE_NOOP(
+            "VormelctlHelp",
             "Exit status: 0 no warnings, 1 warnings, 2 trouble (a missing file, a usage error, a\n"
-            "port that fails), 3 no tracker answered.",
+            "port that fails), 3 no tracker answered."),
         .Run = RunCheck,
     },
     {
         .Name = "diff",
-        .Operands = "A.qcf B.qcf",
-        .Summary = "the settings that differ between two dumps",
-        .Description =
+        .Operands = QT_TRANSLATE_NOOP("VormelctlHelp", "A.qcf B.qcf"),
+        .Summary = QT_TRANSLATE_NOOP("VormelctlHelp", "the settings that differ between two dumps"),
+        .Description = QT_TRANSLATE_NOOP(
+            "VormelctlHelp",
             "Prints the settings that differ between the dumps A.qcf and B.qcf, the addresses of\n"
-            "differing bytes that no setting shows, and a difference in length.",
+            "differing bytes that no setting shows, and a difference in length."),
         .Options = DiffOptions,
         .MinOperands = 2,
         .MaxOperands = 2,
-        .Required = {"A.qcf", "B.qcf"},
+        .Required = {QT_TRANSLATE_NOOP("VormelctlHelp", "A.qcf"),
+                     QT_TRANSLATE_NOOP("VormelctlHelp", "B.qcf")},
         .TroubleExit = 2,
-        .ExitStatus = "Exit status: 0 no differences, 1 differences, "
-                      "2 trouble (a missing file, a usage error).",
+        .ExitStatus =
+            QT_TRANSLATE_NOOP("VormelctlHelp", "Exit status: 0 no differences, 1 differences, "
+                                               "2 trouble (a missing file, a usage error)."),
         .Run = RunDiff,
     },
     {
         .Name = "backups",
         .Operands = "",
-        .Summary = "list the kept backups, newest first",
-        .Description =
+        .Summary = QT_TRANSLATE_NOOP("VormelctlHelp", "list the kept backups, newest first"),
+        .Description = QT_TRANSLATE_NOOP(
+            "VormelctlHelp",
             "Lists the backups kept from earlier Reads, newest first, one path a line; with none,\n"
-            "says so on standard error.",
+            "says so on standard error."),
         .Options = BackupsOptions,
         .MaxOperands = 0,
-        .ExitStatus = "Exit status: 0 success, 1 failure, 2 usage error.",
+        .ExitStatus =
+            QT_TRANSLATE_NOOP("VormelctlHelp", "Exit status: 0 success, 1 failure, 2 usage error."),
         .Run = RunBackups,
     },
     {
         .Name = "read",
-        .Operands = "PORT",
-        .Summary = "read the tracker into a dump file and print it",
-        .Description =
+        .Operands = QT_TRANSLATE_NOOP("VormelctlHelp", "PORT"),
+        .Summary =
+            QT_TRANSLATE_NOOP("VormelctlHelp", "read the tracker into a dump file and print it"),
+        .Description = QT_TRANSLATE_NOOP(
+            "VormelctlHelp",
             "Reads the tracker on PORT, confirmed: the "
             "whole range is read twice in one exchange and\n"
             "counts only when both reads agree byte for byte "
             "and no byte beyond the replies was seen.\n"
             "The dump goes to config.qcf (or FILE) with "
             "a backup, and the settings are printed as\n"
-            "show prints them. The place of the dump is checked before the port is opened.",
+            "show prints them. The place of the dump is checked before the port is opened."),
         .Options = ReadOptions,
         .MinOperands = 1,
         .MaxOperands = 1,
-        .Required = {"PORT", ""},
+        .Required = {QT_TRANSLATE_NOOP("VormelctlHelp", "PORT"), ""},
         .Port = EPortArgument::FirstOperand,
         .ExitStatus = GeneralExit,
         .Run = RunRead,
@@ -223,9 +285,10 @@ constexpr TVerbInfo Verbs[] = {
     },
     {
         .Name = "write",
-        .Operands = "PORT FILE",
-        .Summary = "store a dump file into the tracker",
-        .Description =
+        .Operands = QT_TRANSLATE_NOOP("VormelctlHelp", "PORT FILE"),
+        .Summary = QT_TRANSLATE_NOOP("VormelctlHelp", "store a dump file into the tracker"),
+        .Description = QT_TRANSLATE_NOOP(
+            "VormelctlHelp",
             "Stores the dump FILE into the tracker on PORT, "
             "over the range the tracker reports, then\n"
             "reads it back (confirmed) and lists every "
@@ -233,11 +296,12 @@ constexpr TVerbInfo Verbs[] = {
             "length is not that range is refused after the hello, before anything is stored.\n"
             "The record of an unfinished write to PORT lives until a verified write stores its "
             "image\n"
-            "whole; --discard-record drops it.",
+            "whole; --discard-record drops it."),
         .Options = WriteOptions,
         .MinOperands = 1,
         .MaxOperands = 2,
-        .Required = {"PORT", "FILE"},
+        .Required = {QT_TRANSLATE_NOOP("VormelctlHelp", "PORT"),
+                     QT_TRANSLATE_NOOP("VormelctlHelp", "FILE")},
         .Port = EPortArgument::FirstOperand,
         .ExitStatus = GeneralExit,
         .Run = RunWrite,
@@ -245,19 +309,21 @@ constexpr TVerbInfo Verbs[] = {
     },
     {
         .Name = "set",
-        .Operands = "PORT [--from FILE] Name=value ...",
-        .Summary = "change settings in the tracker",
-        .Description = "Reads the tracker on PORT, confirmed (its dump "
-                       "and backup kept as by read), changes the\n"
-                       "named settings, stores only the addresses whose "
-                       "bytes change and reads the range back to\n"
-                       "compare. Prints each setting whose stored value changed, old -> new.\n"
-                       "--from FILE names settings as encode --from takes them; the arguments "
-                       "come after it.",
+        .Operands = QT_TRANSLATE_NOOP("VormelctlHelp", "PORT [--from FILE] Name=value ..."),
+        .Summary = QT_TRANSLATE_NOOP("VormelctlHelp", "change settings in the tracker"),
+        .Description = QT_TRANSLATE_NOOP(
+            "VormelctlHelp",
+            "Reads the tracker on PORT, confirmed (its dump "
+            "and backup kept as by read), changes the\n"
+            "named settings, stores only the addresses whose "
+            "bytes change and reads the range back to\n"
+            "compare. Prints each setting whose stored value changed, old -> new.\n"
+            "--from FILE names settings as encode --from takes them; the arguments "
+            "come after it."),
         .Options = SetOptions,
         .MinOperands = 1,
         .MaxOperands = Any,
-        .Required = {"PORT", ""},
+        .Required = {QT_TRANSLATE_NOOP("VormelctlHelp", "PORT"), ""},
         .Port = EPortArgument::FirstOperand,
         .ExitStatus = GeneralExit,
         .Run = RunSet,
@@ -266,29 +332,34 @@ constexpr TVerbInfo Verbs[] = {
     },
     {
         .Name = "ports",
-        .Operands = "[DEVICE ...]",
-        .Summary = "list the serial ports; --probe finds the trackers",
-        .Description = "Lists the serial ports the system has (or the "
-                       "DEVICEs named): device, stable by-id name,\n"
-                       "description, USB vendor:product and the programs "
-                       "holding it. Nothing is sent to any port\n"
-                       "without --probe; with it, each port nobody "
-                       "holds gets the hello, one at a time, and one\n"
-                       "where a tracker answers is shown with its "
-                       "identity and last address and sent the end byte.",
+        .Operands = QT_TRANSLATE_NOOP("VormelctlHelp", "[DEVICE ...]"),
+        .Summary =
+            QT_TRANSLATE_NOOP("VormelctlHelp", "list the serial ports; --probe finds the trackers"),
+        .Description =
+            QT_TRANSLATE_NOOP("VormelctlHelp", "Lists the serial ports the system has (or the "
+                                               "DEVICEs named): device, stable by-id name,\n"
+                                               "description, USB vendor:product and the programs "
+                                               "holding it. Nothing is sent to any port\n"
+                                               "without --probe; with it, each port nobody "
+                                               "holds gets the hello, one at a time, and one\n"
+                                               "where a tracker answers is shown with its "
+                                               "identity and last address and sent the end byte."),
         .Options = PortsOptions,
         .MaxOperands = Any,
-        .ExitStatus =
-            "Exit status: 0 success, 1 failure, 2 usage error, 3 --probe found no tracker.",
+        .ExitStatus = QT_TRANSLATE_NOOP(
+            "VormelctlHelp",
+            "Exit status: 0 success, 1 failure, 2 usage error, 3 --probe found no tracker."),
         .Run = RunPorts,
         .FirstOperandKind = EArgumentKind::Port,
         .LaterOperandKind = EArgumentKind::Port,
     },
     {
         .Name = "preview",
-        .Operands = "FILE... | --port PORT",
-        .Summary = "the frames the tracker sends, their airtime and SmartBeaconing",
-        .Description =
+        .Operands = QT_TRANSLATE_NOOP("VormelctlHelp", "FILE... | --port PORT"),
+        .Summary = QT_TRANSLATE_NOOP(
+            "VormelctlHelp", "the frames the tracker sends, their airtime and SmartBeaconing"),
+        .Description = QT_TRANSLATE_NOOP(
+            "VormelctlHelp",
             "Prints what the tracker with the settings of each dump FILE (or of the tracker on "
             "PORT)\n"
             "sends: each frame in the monitor form SOURCE>DESTINATION,DIGIPEATER:INFORMATION, "
@@ -307,27 +378,30 @@ constexpr TVerbInfo Verbs[] = {
             "rate below the low speed and standing still, the fast rate above the high speed, and\n"
             "between them the fast rate times the high speed divided by the speed; beacons on a\n"
             "turn are no setting of the tracker and left out. Several files are each headed by\n"
-            "their name.",
+            "their name."),
         .Options = PreviewOptions,
         .MaxOperands = Any,
         .Port = EPortArgument::PortOption,
-        .ExitStatus = "Exit status: 0 success, 1 failure (of any file), 2 usage error, 3 no "
-                      "tracker answered.",
+        .ExitStatus = QT_TRANSLATE_NOOP(
+            "VormelctlHelp", "Exit status: 0 success, 1 failure (of any file), 2 usage error, 3 no "
+                             "tracker answered."),
         .Run = RunPreview,
     },
     {
         .Name = "symbols",
-        .Operands = "[WORD ...]",
-        .Summary = "the APRS symbols by name",
-        .Description =
+        .Operands = QT_TRANSLATE_NOOP("VormelctlHelp", "[WORD ...]"),
+        .Summary = QT_TRANSLATE_NOOP("VormelctlHelp", "the APRS symbols by name"),
+        .Description = QT_TRANSLATE_NOOP(
+            "VormelctlHelp",
             "Lists the APRS symbols: table, code and name, one a line; with WORDs, those whose "
             "name\n"
             "holds every WORD (any case), or whose two characters are a WORD (\"/>\"). The table\n"
             "\"/\" is the primary one, \"\\\" the alternate one; in place of \"\\\" an overlay\n"
-            "character 0-9 or A-Z may stand, shown on the alternate table's symbol.",
+            "character 0-9 or A-Z may stand, shown on the alternate table's symbol."),
         .Options = SymbolsOptions,
         .MaxOperands = Any,
-        .ExitStatus = "Exit status: 0 success, 1 no symbol matches, 2 usage error.",
+        .ExitStatus = QT_TRANSLATE_NOOP(
+            "VormelctlHelp", "Exit status: 0 success, 1 no symbol matches, 2 usage error."),
         .Run = RunSymbols,
         .FirstOperandKind = EArgumentKind::None,
         .LaterOperandKind = EArgumentKind::None,

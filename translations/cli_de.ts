@@ -1,4 +1,482 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
+<context>
+    <name>VormelctlHelp</name>
+    <message>
+        <source>print this help and exit</source>
+        <translation>diese Hilfe ausgeben und beenden</translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <translation>die Version ausgeben und beenden</translation>
+    </message>
+    <message>
+        <source>usage: vormelctl %1 [options]</source>
+        <translation>Aufruf: vormelctl %1 [Optionen]</translation>
+    </message>
+    <message>
+        <source>usage: vormelctl %1 [options] %2</source>
+        <translation>Aufruf: vormelctl %1 [Optionen] %2</translation>
+    </message>
+    <message>
+        <source>usage: vormelctl VERB [options] [ARGUMENTS]</source>
+        <translation>Aufruf: vormelctl VERB [Optionen] [ARGUMENTE]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Reads, checks and writes the configuration of an APRS position tracker and the dump files
+that hold it.</source>
+        <translation>Liest, prüft und schreibt die Konfiguration eines APRS-Positionstrackers und die Dump-Dateien, die sie enthalten.</translation>
+    </message>
+    <message>
+        <source>Verbs:</source>
+        <translation>Verben:</translation>
+    </message>
+    <message>
+        <source>&apos;vormelctl VERB --help&apos; tells all about a verb and its options, &apos;vormelctl help settings&apos;
+about each setting.</source>
+        <translation>Alles über ein Verb und seine Optionen sagt „vormelctl VERB --help“, über jede Einstellung „vormelctl help settings“.</translation>
+    </message>
+    <message>
+        <source>PORT is a serial device: /dev/ttyUSB0, or ttyUSB0 for the device of that name in /dev,
+or COM1 to COM9 for /dev/ttyS0 to /dev/ttyS8.</source>
+        <translation>PORT ist eine serielle Schnittstelle: /dev/ttyUSB0, ttyUSB0 für das Gerät dieses Namens in /dev oder COM1 bis COM9 für /dev/ttyS0 bis /dev/ttyS8.</translation>
+    </message>
+    <message>
+        <source>Settings (Name=value):</source>
+        <translation>Einstellungen (Name=Wert):</translation>
+    </message>
+    <message>
+        <source>Texts are UTF-8; names may be in any case;
+flags take yes or no (or true/false, on/off, 1/0).</source>
+        <translation>Texte sind UTF-8; Namen dürfen in beliebiger Groß- und Kleinschreibung stehen; Ja/Nein-Einstellungen nehmen yes oder no (oder true/false, on/off, 1/0).</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success, 1 failure, 2 usage error, 3 no tracker answered; diff and check:
+0 nothing found, 1 differences or warnings found, 2 trouble.</source>
+        <translation>Exit-Status: 0 Erfolg, 1 Fehlschlag, 2 Aufruffehler, 3 kein Tracker hat geantwortet; bei diff und check: 0 nichts gefunden, 1 Unterschiede oder Warnungen gefunden, 2 Probleme.</translation>
+    </message>
+    <message>
+        <source>missing value after &apos;%1&apos;</source>
+        <translation>Wert fehlt nach „%1“</translation>
+    </message>
+    <message>
+        <source>unexpected value after &apos;%1&apos;</source>
+        <translation>unerwarteter Wert nach „%1“</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>Standardausgabe</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <translation>Schreibfehler</translation>
+    </message>
+    <message>
+        <source>internal error: %1</source>
+        <translation>interner Fehler: %1</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>--%1 given twice</source>
+        <translation>--%1 zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>--%1 or --%2, not both</source>
+        <translation>--%1 oder --%2, nicht beides</translation>
+    </message>
+    <message>
+        <source>missing %1 and %2</source>
+        <translation>%1 und %2 fehlen</translation>
+    </message>
+    <message>
+        <source>missing %1</source>
+        <translation>%1 fehlt</translation>
+    </message>
+    <message>
+        <source>too many arguments: &apos;%1&apos; is one more than %2 takes</source>
+        <translation>zu viele Argumente: „%1“ ist eines mehr, als %2 nimmt</translation>
+    </message>
+    <message>
+        <source>the port name is empty</source>
+        <translation>der Portname ist leer</translation>
+    </message>
+    <message>
+        <source>missing verb</source>
+        <translation>Verb fehlt</translation>
+    </message>
+    <message>
+        <source>help takes one verb</source>
+        <translation>help nimmt ein einziges Verb</translation>
+    </message>
+    <message>
+        <source>usage: vormelctl help [VERB]</source>
+        <translation>Aufruf: vormelctl help [VERB]</translation>
+    </message>
+    <message>
+        <source>unknown verb &apos;%1&apos;</source>
+        <translation>unbekanntes Verb „%1“</translation>
+    </message>
+    <message>
+        <source>Settings (Name=value), each with the label the window shows beside it:</source>
+        <translation>Einstellungen (Name=Wert), jede mit der Beschriftung, die das Fenster neben ihr zeigt:</translation>
+    </message>
+    <message>
+        <source>%1 (&quot;%2&quot;)</source>
+        <translation>%1 („%2“)</translation>
+    </message>
+    <message>
+        <source>Texts are UTF-8; flags take yes or no.</source>
+        <translation>Texte sind UTF-8; Ja/Nein-Einstellungen nehmen yes oder no.</translation>
+    </message>
+    <message>
+        <source>The symbol: %1</source>
+        <translation>Das Symbol: %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; tells more.</source>
+        <translation>Mehr dazu zeigt „%1“.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success, 1 failure, 2 usage error, 3 no tracker answered.</source>
+        <translation>Exit-Status: 0 Erfolg, 1 Fehlschlag, 2 Aufruffehler, 3 kein Tracker hat geantwortet.</translation>
+    </message>
+    <message>
+        <source>one JSON object: numbers as numbers, flags as true or false</source>
+        <translation>ein JSON-Objekt: Zahlen als Zahlen, Ja/Nein-Einstellungen als true oder false</translation>
+    </message>
+    <message>
+        <source>each setting&apos;s meaning, range and storage below its line</source>
+        <translation>Bedeutung, Bereich und Speicherung jeder Einstellung unter ihrer Zeile</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>the dump file to write (needed)</source>
+        <translation>die zu schreibende Dump-Datei (erforderlich)</translation>
+    </message>
+    <message>
+        <source>store every value as the window does, even one it cannot hold as given</source>
+        <translation>jeden Wert wie das Fenster speichern, auch einen, der so nicht speicherbar ist</translation>
+    </message>
+    <message>
+        <source>first the settings of FILE, Name=value lines as show prints them (- for stdin)</source>
+        <translation>erst die Einstellungen aus DATEI, Name=Wert-Zeilen wie von show (- für stdin)</translation>
+    </message>
+    <message>
+        <source>PORT</source>
+        <translation>PORT</translation>
+    </message>
+    <message>
+        <source>read the tracker on PORT (confirmed) instead of a file</source>
+        <translation>statt einer Datei den Tracker an PORT lesen (bestätigt)</translation>
+    </message>
+    <message>
+        <source>the warnings as one JSON object</source>
+        <translation>die Warnungen als ein JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>take each reply as soon as it is in (the default)</source>
+        <translation>jede Antwort annehmen, sobald sie da ist (Standard)</translation>
+    </message>
+    <message>
+        <source>read at the window&apos;s fixed pace instead of the line&apos;s speed</source>
+        <translation>im festen Takt des Fensters lesen statt im Tempo der Leitung</translation>
+    </message>
+    <message>
+        <source>the differences as one JSON object</source>
+        <translation>die Unterschiede als ein JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>write the dump to FILE instead of config.qcf</source>
+        <translation>den Dump statt nach config.qcf in DATEI schreiben</translation>
+    </message>
+    <message>
+        <source>take each reply as soon as it is in (the default): about 1.7 s</source>
+        <translation>jede Antwort annehmen, sobald sie da ist (Standard): etwa 1,7 s</translation>
+    </message>
+    <message>
+        <source>both reads at the window&apos;s fixed pace: about 13.5 s</source>
+        <translation>beide Lesevorgänge im festen Takt des Fensters: etwa 13,5 s</translation>
+    </message>
+    <message>
+        <source>read the range back, confirmed, and list what differs (the default)</source>
+        <translation>den Bereich bestätigt zurücklesen und auflisten, was abweicht (Standard)</translation>
+    </message>
+    <message>
+        <source>do not read the range back</source>
+        <translation>den Bereich nicht zurücklesen</translation>
+    </message>
+    <message>
+        <source>read back at the window&apos;s fixed pace instead of the line&apos;s speed</source>
+        <translation>im festen Takt des Fensters zurücklesen statt im Tempo der Leitung</translation>
+    </message>
+    <message>
+        <source>drop the record of an unfinished write to PORT instead of writing (no FILE)</source>
+        <translation>nur die Aufzeichnung eines unfertigen Schreibens auf PORT verwerfen (ohne DATEI)</translation>
+    </message>
+    <message>
+        <source>write the dump of the Read before the change to FILE, not config.qcf</source>
+        <translation>den Dump des Lesens vor der Änderung in DATEI statt config.qcf schreiben</translation>
+    </message>
+    <message>
+        <source>send the hello to each port nobody holds and mark where a tracker answers</source>
+        <translation>jedem freien Port das Hallo senden und markieren, wo ein Tracker antwortet</translation>
+    </message>
+    <message>
+        <source>the ports as one JSON object</source>
+        <translation>die Ports als ein JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>the backups as one JSON object: path, size, time (UTC)</source>
+        <translation>die Sicherungen als ein JSON-Objekt: Pfad, Größe, Zeit (UTC)</translation>
+    </message>
+    <message>
+        <source>read the tracker on PORT (confirmed) instead of files</source>
+        <translation>statt Dateien den Tracker an PORT lesen (bestätigt)</translation>
+    </message>
+    <message>
+        <source>LAT,LON</source>
+        <translation>BREITE,LÄNGE</translation>
+    </message>
+    <message>
+        <source>the sample position in degrees, north and east positive (0,0)</source>
+        <translation>die angenommene Position in Grad, Nord und Ost positiv (0,0)</translation>
+    </message>
+    <message>
+        <source>DEGREES</source>
+        <translation>GRAD</translation>
+    </message>
+    <message>
+        <source>the sample course, 0 to 360 (90)</source>
+        <translation>der angenommene Kurs, 0 bis 360 (90)</translation>
+    </message>
+    <message>
+        <source>KMH</source>
+        <translation>KMH</translation>
+    </message>
+    <message>
+        <source>the sample speed in km/h, sent in knots (50)</source>
+        <translation>die angenommene Geschwindigkeit in km/h, gesendet in Knoten (50)</translation>
+    </message>
+    <message>
+        <source>METRES</source>
+        <translation>METER</translation>
+    </message>
+    <message>
+        <source>the sample altitude in metres, sent in feet (100)</source>
+        <translation>die angenommene Höhe in Metern, gesendet in Fuß (100)</translation>
+    </message>
+    <message>
+        <source>one JSON object a file; an array of them for several files</source>
+        <translation>ein JSON-Objekt je Datei; bei mehreren Dateien ein Array davon</translation>
+    </message>
+    <message>
+        <source>the symbols as one JSON object</source>
+        <translation>die Symbole als ein JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>FILE...</source>
+        <translation>DATEI...</translation>
+    </message>
+    <message>
+        <source>print the settings held in a dump file</source>
+        <translation>die Einstellungen einer Dump-Datei ausgeben</translation>
+    </message>
+    <message>
+        <source>Prints the settings held in the dump FILE, one Name=value line each. A dump shorter than
+128 bytes is noted on standard error; the addresses it does not hold read as 0. With
+several files, each file&apos;s settings follow a line &apos;# FILE&apos;; --json gives one object
+with a member for each file. The exit status is the worst of the files&apos;.</source>
+        <translation>Gibt die Einstellungen aus, die der Dump DATEI enthält, eine Name=Wert-Zeile je Einstellung. Ein Dump, der kürzer als 128 Bytes ist, wird auf der Standardfehlerausgabe vermerkt; die Adressen, die er nicht enthält, gelten als 0. Bei mehreren Dateien folgen die Einstellungen jeder Datei auf eine Zeile „# DATEI“; --json gibt ein Objekt mit einem Eintrag je Datei. Der Exit-Status ist der schlechteste der Dateien.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success, 1 failure, 2 usage error.</source>
+        <translation>Exit-Status: 0 Erfolg, 1 Fehlschlag, 2 Aufruffehler.</translation>
+    </message>
+    <message>
+        <source>[Name=value ...] -o FILE</source>
+        <translation>[Name=Wert ...] -o DATEI</translation>
+    </message>
+    <message>
+        <source>write a dump from the window&apos;s start values</source>
+        <translation>einen Dump aus den Startwerten des Fensters schreiben</translation>
+    </message>
+    <message>
+        <source>Writes the dump FILE from the window&apos;s start values with the named settings replaced:
+first those of --from&apos;s file (show&apos;s output read back), then those of the arguments.
+A value is everything after the first &apos;=&apos;, blanks included; a name may be in any
+case; flags take yes/no, true/false, on/off or 1/0.</source>
+        <translation>Schreibt den Dump DATEI aus den Startwerten des Fensters, die genannten Einstellungen ersetzt: zuerst die aus der Datei von --from (die Ausgabe von show, zurückgelesen), dann die der Argumente. Ein Wert ist alles nach dem ersten „=“, Leerzeichen eingeschlossen; ein Name darf in beliebiger Groß- und Kleinschreibung stehen; Ja/Nein-Einstellungen nehmen yes/no, true/false, on/off oder 1/0.</translation>
+    </message>
+    <message>
+        <source>FILE... | --port PORT</source>
+        <translation>DATEI... | --port PORT</translation>
+    </message>
+    <message>
+        <source>warn about settings unfit for the air</source>
+        <translation>vor sendeuntauglichen Einstellungen warnen</translation>
+    </message>
+    <message>
+        <source>Warns about settings in the dump FILE, or in the tracker on PORT, that would put a bad
+frame on the air: one line a warning. With --port the tracker&apos;s dump is not written; a
+backup of the Read is kept. Several files are checked as show shows them: each under
+a line &apos;# FILE&apos;, or one JSON object with a member for each; the exit status
+is the worst of the files&apos;.</source>
+        <translation>Warnt vor Einstellungen im Dump DATEI oder im Tracker an PORT, mit denen ein fehlerhafter Rahmen ausgesendet würde: eine Zeile je Warnung. Mit --port wird der Dump des Trackers nicht geschrieben; eine Sicherung des Lesens wird angelegt. Mehrere Dateien werden geprüft, wie show sie zeigt: jede unter einer Zeile „# DATEI“ oder ein JSON-Objekt mit einem Eintrag je Datei; der Exit-Status ist der schlechteste der Dateien.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 no warnings, 1 warnings, 2 trouble (a missing file, a usage error, a
+port that fails), 3 no tracker answered.</source>
+        <translation>Exit-Status: 0 keine Warnungen, 1 Warnungen, 2 Probleme (eine fehlende Datei, ein Aufruffehler, ein Port, der versagt), 3 kein Tracker hat geantwortet.</translation>
+    </message>
+    <message>
+        <source>A.qcf B.qcf</source>
+        <translation>A.qcf B.qcf</translation>
+    </message>
+    <message>
+        <source>the settings that differ between two dumps</source>
+        <translation>die unterschiedlichen Einstellungen zweier Dumps</translation>
+    </message>
+    <message>
+        <source>Prints the settings that differ between the dumps A.qcf and B.qcf, the addresses of
+differing bytes that no setting shows, and a difference in length.</source>
+        <translation>Gibt die Einstellungen aus, in denen sich die Dumps A.qcf und B.qcf unterscheiden, die Adressen abweichender Bytes, die keine Einstellung zeigt, und einen Unterschied in der Länge.</translation>
+    </message>
+    <message>
+        <source>A.qcf</source>
+        <translation>A.qcf</translation>
+    </message>
+    <message>
+        <source>B.qcf</source>
+        <translation>B.qcf</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 no differences, 1 differences, 2 trouble (a missing file, a usage error).</source>
+        <translation>Exit-Status: 0 keine Unterschiede, 1 Unterschiede, 2 Probleme (eine fehlende Datei, ein Aufruffehler).</translation>
+    </message>
+    <message>
+        <source>list the kept backups, newest first</source>
+        <translation>die angelegten Sicherungen auflisten, neueste zuerst</translation>
+    </message>
+    <message>
+        <source>Lists the backups kept from earlier Reads, newest first, one path a line; with none,
+says so on standard error.</source>
+        <translation>Listet die Sicherungen auf, die frühere Lesevorgänge angelegt haben, die neueste zuerst, ein Pfad je Zeile; gibt es keine, sagt es das auf der Standardfehlerausgabe.</translation>
+    </message>
+    <message>
+        <source>read the tracker into a dump file and print it</source>
+        <translation>den Tracker in eine Dump-Datei lesen und ausgeben</translation>
+    </message>
+    <message>
+        <source>Reads the tracker on PORT, confirmed: the whole range is read twice in one exchange and
+counts only when both reads agree byte for byte and no byte beyond the replies was seen.
+The dump goes to config.qcf (or FILE) with a backup, and the settings are printed as
+show prints them. The place of the dump is checked before the port is opened.</source>
+        <translation>Liest den Tracker an PORT bestätigt: Der ganze Bereich wird in einem Austausch zweimal gelesen und zählt nur, wenn beide Lesevorgänge Byte für Byte übereinstimmen und kein Byte über die Antworten hinaus zu sehen war. Der Dump kommt mit einer Sicherung nach config.qcf (oder DATEI), und die Einstellungen werden ausgegeben, wie show sie ausgibt. Der Ort des Dumps wird geprüft, bevor der Port geöffnet wird.</translation>
+    </message>
+    <message>
+        <source>PORT FILE</source>
+        <translation>PORT DATEI</translation>
+    </message>
+    <message>
+        <source>store a dump file into the tracker</source>
+        <translation>eine Dump-Datei in den Tracker speichern</translation>
+    </message>
+    <message>
+        <source>Stores the dump FILE into the tracker on PORT, over the range the tracker reports, then
+reads it back (confirmed) and lists every setting and address that differs. A dump whose
+length is not that range is refused after the hello, before anything is stored.
+The record of an unfinished write to PORT lives until a verified write stores its image
+whole; --discard-record drops it.</source>
+        <translation>Speichert den Dump DATEI über den Bereich, den der Tracker meldet, in den Tracker an PORT, liest ihn dann (bestätigt) zurück und listet jede Einstellung und Adresse auf, die abweicht. Ein Dump, dessen Länge nicht diesem Bereich entspricht, wird nach dem Hallo abgewiesen, bevor etwas gespeichert wird. Die Aufzeichnung eines unfertigen Schreibens auf PORT bleibt, bis ein geprüftes Schreiben ihr Abbild vollständig speichert; --discard-record verwirft sie.</translation>
+    </message>
+    <message>
+        <source>PORT [--from FILE] Name=value ...</source>
+        <translation>PORT [--from DATEI] Name=Wert ...</translation>
+    </message>
+    <message>
+        <source>change settings in the tracker</source>
+        <translation>Einstellungen im Tracker ändern</translation>
+    </message>
+    <message>
+        <source>Reads the tracker on PORT, confirmed (its dump and backup kept as by read), changes the
+named settings, stores only the addresses whose bytes change and reads the range back to
+compare. Prints each setting whose stored value changed, old -&gt; new.
+--from FILE names settings as encode --from takes them; the arguments come after it.</source>
+        <translation>Liest den Tracker an PORT bestätigt (sein Dump und seine Sicherung werden wie von read angelegt), ändert die genannten Einstellungen, speichert nur die Adressen, deren Bytes sich ändern, und liest den Bereich zum Vergleich zurück. Gibt jede Einstellung aus, deren gespeicherter Wert sich geändert hat, alt -&gt; neu. --from DATEI nennt Einstellungen, wie encode --from sie nimmt; die Argumente kommen danach.</translation>
+    </message>
+    <message>
+        <source>[DEVICE ...]</source>
+        <translation>[GERÄT ...]</translation>
+    </message>
+    <message>
+        <source>list the serial ports; --probe finds the trackers</source>
+        <translation>die seriellen Ports auflisten; --probe findet die Tracker</translation>
+    </message>
+    <message>
+        <source>Lists the serial ports the system has (or the DEVICEs named): device, stable by-id name,
+description, USB vendor:product and the programs holding it. Nothing is sent to any port
+without --probe; with it, each port nobody holds gets the hello, one at a time, and one
+where a tracker answers is shown with its identity and last address and sent the end byte.</source>
+        <translation>Listet die seriellen Schnittstellen des Systems auf (oder die als GERÄT genannten): Gerät, stabiler by-id-Name, Beschreibung, USB vendor:product und die Programme, die sie belegen. Ohne --probe wird an keinen Port etwas gesendet; mit --probe erhält jeder Port, den niemand belegt, das Hallo, einer nach dem anderen, und einer, an dem ein Tracker antwortet, wird mit dessen Kennung und letzter Adresse gezeigt und bekommt das Endbyte.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success, 1 failure, 2 usage error, 3 --probe found no tracker.</source>
+        <translation>Exit-Status: 0 Erfolg, 1 Fehlschlag, 2 Aufruffehler, 3 --probe hat keinen Tracker gefunden.</translation>
+    </message>
+    <message>
+        <source>the frames the tracker sends, their airtime and SmartBeaconing</source>
+        <translation>gesendete Rahmen, ihre Sendezeit und SmartBeaconing</translation>
+    </message>
+    <message>
+        <source>Prints what the tracker with the settings of each dump FILE (or of the tracker on PORT)
+sends: each frame in the monitor form SOURCE&gt;DESTINATION,DIGIPEATER:INFORMATION, from
+the memory&apos;s own address fields, with an APRS position report (course/speed and
+altitude when they are on) and the beacon text as its comment; its bits on the air
+(flags, addresses, control, PID, information, check sequence, stuffed bits) and its
+airtime at 1200 bit/s with the Tx delay. The tracker puts the beacon text into every
+n-th frame, n the BeaconTextInterval; 0 and 1 both mean every frame. Position, course,
+speed and altitude come from the tracker&apos;s GPS; the preview takes samples (standard
+error says which). Then the symbol by name, SmartBeaconing at a handful of speeds with
+the channel time an hour it costs, and the warnings of check. SmartBeaconing: the slow
+rate below the low speed and standing still, the fast rate above the high speed, and
+between them the fast rate times the high speed divided by the speed; beacons on a
+turn are no setting of the tracker and left out. Several files are each headed by
+their name.</source>
+        <translation>Gibt aus, was der Tracker mit den Einstellungen jedes Dumps DATEI (oder des Trackers an PORT) sendet: jeden Rahmen in der Monitorform QUELLE&gt;ZIEL,DIGIPEATER:INFORMATION aus den Adressfeldern des Speichers selbst, mit einer APRS-Positionsmeldung (Kurs/Geschwindigkeit und Höhe, wenn sie eingeschaltet sind) und dem Bakentext als Kommentar; seine Bits auf dem Kanal (Flags, Adressen, Steuerfeld, PID, Information, Prüfsumme, Stopfbits) und seine Sendezeit bei 1200 bit/s mit der Sendeverzögerung. Der Tracker setzt den Bakentext in jeden n-ten Rahmen, n das BeaconTextInterval; 0 und 1 bedeuten beide jeden Rahmen. Position, Kurs, Geschwindigkeit und Höhe kommen vom GPS des Trackers; die Vorschau nimmt Werte an (die Standardfehlerausgabe sagt, welche). Dann das Symbol mit Namen, SmartBeaconing bei einer Handvoll Geschwindigkeiten mit der Kanalzeit je Stunde, die es kostet, und die Warnungen von check. SmartBeaconing: die langsame Rate unterhalb der unteren Geschwindigkeit und im Stand, die schnelle Rate oberhalb der oberen Geschwindigkeit und dazwischen die schnelle Rate mal die obere Geschwindigkeit geteilt durch die Geschwindigkeit; Baken in Kurven sind keine Einstellung des Trackers und fehlen hier. Mehrere Dateien stehen jeweils unter ihrem Namen.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success, 1 failure (of any file), 2 usage error, 3 no tracker answered.</source>
+        <translation>Exit-Status: 0 Erfolg, 1 Fehlschlag (bei irgendeiner Datei), 2 Aufruffehler, 3 kein Tracker hat geantwortet.</translation>
+    </message>
+    <message>
+        <source>[WORD ...]</source>
+        <translation>[WORT ...]</translation>
+    </message>
+    <message>
+        <source>the APRS symbols by name</source>
+        <translation>die APRS-Symbole mit Namen</translation>
+    </message>
+    <message>
+        <source>Lists the APRS symbols: table, code and name, one a line; with WORDs, those whose name
+holds every WORD (any case), or whose two characters are a WORD (&quot;/&gt;&quot;). The table
+&quot;/&quot; is the primary one, &quot;\&quot; the alternate one; in place of &quot;\&quot; an overlay
+character 0-9 or A-Z may stand, shown on the alternate table&apos;s symbol.</source>
+        <translation>Listet die APRS-Symbole auf: Tabelle, Code und Name, eines je Zeile; mit WORT-Argumenten die, deren Name jedes WORT enthält (in beliebiger Schreibung) oder deren zwei Zeichen ein WORT sind („/&gt;“). Die Tabelle „/“ ist die primäre, „\“ die alternative; an Stelle von „\“ kann ein Overlay-Zeichen 0-9 oder A-Z stehen, gezeigt auf dem Symbol der alternativen Tabelle.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success, 1 no symbol matches, 2 usage error.</source>
+        <translation>Exit-Status: 0 Erfolg, 1 kein Symbol passt, 2 Aufruffehler.</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,270 @@
+// vormelctl's help and usage errors in the user's language: German under a German locale
+// (LC_ALL, or LANG alone), the English texts otherwise.
+
+#include "config/field_names.h"
+#include "config/user_text.h"
+#include "translations/translations.h"
+
+#include "tests/support/command_runner.h"
+#include "tests/support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <QLocale>
+
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace vormel {
+namespace {
+
+// Locale variables and their values.
+using TLocaleVariables = std::vector<std::pair<std::string, std::string>>;
+
+// The locale variables for vormelctl while it lives: the ones named set, the others unset.
+class TLocaleEnvironment {
+  public:
+    explicit TLocaleEnvironment(const TLocaleVariables& set) {
+        for (const char* name : Names) {
+            const char* value = std::getenv(name);
+            Saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+            ::unsetenv(name);
+        }
+        for (const auto& [name, value] : set)
+            ::setenv(name.c_str(), value.c_str(), 1);
+    }
+    ~TLocaleEnvironment() {
+        for (const auto& [name, value] : Saved_)
+            value ? ::setenv(name.c_str(), value->c_str(), 1) : ::unsetenv(name.c_str());
+    }
+    TLocaleEnvironment(const TLocaleEnvironment&) = delete;
+    TLocaleEnvironment& operator=(const TLocaleEnvironment&) = delete;
+
+  private:
+    static constexpr const char* Names[] = {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"};
+    std::vector<std::pair<std::string, std::optional<std::string>>> Saved_;
+};
+
+enum class EStream { Out, Err };
+
+struct THelpCase {
+    const char* Name;
+    std::vector<std::string> Args;
+    int ExitCode;
+    EStream Stream;
+    std::vector<std::string> German;  // each in the German output
+    std::vector<std::string> English; // each in the English output, none in the German one
+};
+
+void PrintTo(const THelpCase& helpCase, std::ostream* out) {
+    *out << helpCase.Name;
+}
+
+const THelpCase Cases[] = {
+    {"ProgramHelp",
+     {"--help"},
+     0,
+     EStream::Out,
+     {"Aufruf: vormelctl VERB [Optionen] [ARGUMENTE]\n", "\nVerben:\n",
+      "  show DATEI...                          die Einstellungen einer Dump-Datei ausgeben\n",
+      "  ports [GERÄT ...]                      die seriellen Ports auflisten",
+      "Einstellungen (Name=Wert): CallSign, Path,", "  -h, --help     diese Hilfe ausgeben",
+      "Exit-Status: 0 Erfolg, 1 Fehlschlag, 2 Aufruffehler"},
+     {"usage: vormelctl VERB [options] [ARGUMENTS]\n", "\nVerbs:\n",
+      "  show FILE...                           print the settings held in a dump file\n",
+      "Settings (Name=value): CallSign, Path,", "  -h, --help     print this help and exit",
+      "Exit status: 0 success, 1 failure, 2 usage error"}},
+    {"ReadHelp",
+     {"read", "--help"},
+     0,
+     EStream::Out,
+     {"Aufruf: vormelctl read [Optionen] PORT\n\nLiest den Tracker an PORT bestätigt: ",
+      "  -o, --output DATEI  den Dump statt nach config.qcf in DATEI schreiben\n",
+      "(Standard): etwa 1,7 s\n"},
+     {"usage: vormelctl read [options] PORT\n\nReads the tracker on PORT, confirmed: ",
+      "  -o, --output FILE  write the dump to FILE instead of config.qcf\n",
+      "(the default): about 1.7 s\n"}},
+    // The option column lines up by characters, not bytes: BREITE,LÄNGE is the widest.
+    {"PreviewHelp",
+     {"preview", "--help"},
+     0,
+     EStream::Out,
+     {"Aufruf: vormelctl preview [Optionen] DATEI... | --port PORT\n",
+      "      --port PORT        statt Dateien den Tracker an PORT lesen (bestätigt)\n",
+      "      --at BREITE,LÄNGE  die angenommene Position in Grad"},
+     {"usage: vormelctl preview [options] FILE... | --port PORT\n",
+      "      --port PORT        read the tracker on PORT (confirmed) instead of files\n",
+      "      --at LAT,LON       the sample position in degrees"}},
+    {"HelpForVerb",
+     {"help", "symbols"},
+     0,
+     EStream::Out,
+     {"Aufruf: vormelctl symbols [Optionen] [WORT ...]\n\nListet die APRS-Symbole auf:"},
+     {"usage: vormelctl symbols [options] [WORD ...]\n\nLists the APRS symbols:"}},
+    {"SettingsHelp",
+     {"help", "settings"},
+     0,
+     EStream::Out,
+     {"Einstellungen (Name=Wert), jede mit der Beschriftung, die das Fenster neben ihr zeigt:\n",
+      "\nTexte sind UTF-8; Ja/Nein-Einstellungen nehmen yes oder no.\n"},
+     {"Settings (Name=value), each with the label the window shows beside it:\n",
+      "\nTexts are UTF-8; flags take yes or no.\n"}},
+    {"MissingOperand",
+     {"diff", "a.qcf"},
+     2,
+     EStream::Err,
+     {"vormelctl: diff: B.qcf fehlt\nAufruf: vormelctl diff [Optionen] A.qcf B.qcf\n"
+      "Mehr dazu zeigt „vormelctl diff --help“.\n"},
+     {"vormelctl: diff: missing B.qcf\nusage: vormelctl diff [options] A.qcf B.qcf\n"
+      "'vormelctl diff --help' tells more.\n"}},
+    // The parser's own words, in the house style.
+    {"MissingOptionValue",
+     {"check", "--port"},
+     2,
+     EStream::Err,
+     {"vormelctl: check: Wert fehlt nach „--port“\n"},
+     {"vormelctl: check: missing value after '--port'\n"}},
+    {"UnknownVerb",
+     {"frobnicate"},
+     2,
+     EStream::Err,
+     {"vormelctl: unbekanntes Verb „frobnicate“\nAufruf: vormelctl VERB [Optionen] [ARGUMENTE]\n"
+      "Mehr dazu zeigt „vormelctl --help“.\n"},
+     {"vormelctl: unknown verb 'frobnicate'\n"}},
+};
+
+class VormelctlHelpLanguage : public testing::TestWithParam<THelpCase> {
+  protected:
+    std::string Run(const TLocaleVariables& locale) {
+        const TLocaleEnvironment environment(locale);
+        const test::TCommandResult result =
+            test::RunCommand(VORMELCTL_PATH, GetParam().Args, Folder_.Path().string());
+        EXPECT_EQ(result.ExitCode, GetParam().ExitCode) << result.Err;
+        return GetParam().Stream == EStream::Out ? result.Out : result.Err;
+    }
+    test::TTempDir Folder_;
+};
+
+TEST_P(VormelctlHelpLanguage, SpeaksGermanUnderAGermanLocale) {
+    for (const auto& locale :
+         {std::vector<std::pair<std::string, std::string>>{{"LC_ALL", "de_DE.UTF-8"}},
+          {{"LANG", "de_DE.UTF-8"}}}) {
+        SCOPED_TRACE(locale.front().first);
+        const std::string german = Run(locale);
+        for (const std::string& text : GetParam().German)
+            EXPECT_NE(german.find(text), std::string::npos) << text << "\nnot in:\n" << german;
+        for (const std::string& text : GetParam().English)
+            EXPECT_EQ(german.find(text), std::string::npos) << text << "\nin:\n" << german;
+    }
+}
+
+TEST_P(VormelctlHelpLanguage, StaysEnglishInTheCLocale) {
+    const std::string english = Run(TLocaleVariables{{"LC_ALL", "C.UTF-8"}});
+    for (const std::string& text : GetParam().English)
+        EXPECT_NE(english.find(text), std::string::npos) << text << "\nnot in:\n" << english;
+    for (const std::string& text : GetParam().German)
+        EXPECT_EQ(english.find(text), std::string::npos) << text << "\nin:\n" << english;
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, VormelctlHelpLanguage, testing::ValuesIn(Cases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// The lines between the usage line and "Optionen:": the verb's description.
+std::vector<std::string> DescriptionLines(const std::string& help) {
+    std::istringstream in(help);
+    std::vector<std::string> lines;
+    std::string line;
+    std::getline(in, line); // the usage line
+    std::getline(in, line); // blank
+    while (std::getline(in, line) && !line.empty())
+        lines.push_back(line);
+    return lines;
+}
+
+std::size_t Characters(const std::string& text) {
+    std::size_t count = 0;
+    for (char c : text)
+        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return count;
+}
+
+// The English help is never wider than 90 columns; the German wraps there, by the program.
+TEST(VormelctlHelpLanguageWrap, AGermanDescriptionIsWrappedBetweenWordsToTheEnglishWidth) {
+    const test::TTempDir folder;
+    for (const char* verb : {"read", "preview", "ports"}) {
+        SCOPED_TRACE(verb);
+        std::vector<std::string> lines[2];
+        for (int german = 0; german < 2; ++german) {
+            const TLocaleEnvironment environment(
+                TLocaleVariables{{"LC_ALL", german ? "de_DE.UTF-8" : "C.UTF-8"}});
+            lines[german] = DescriptionLines(
+                test::RunCommand(VORMELCTL_PATH, {verb, "--help"}, folder.Path().string()).Out);
+        }
+        ASSERT_GT(lines[1].size(), 2u);
+        ASSERT_NE(lines[1], lines[0]);
+        for (std::size_t i = 0; i < lines[1].size(); ++i) {
+            const std::string& line = lines[1][i];
+            EXPECT_LE(Characters(line), 90u) << line;
+            EXPECT_FALSE(line.empty() || line.front() == ' ' || line.back() == ' ') << line;
+            // Filled: the next line's first word would not have fitted.
+            if (i + 1 < lines[1].size()) {
+                const std::string next = lines[1][i + 1].substr(0, lines[1][i + 1].find(' '));
+                EXPECT_GT(Characters(line) + 1 + Characters(next), 90u) << line << "\n" << next;
+            }
+        }
+    }
+}
+
+// The help's first words, which begin its first line.
+std::string FirstWords(const std::string& help) {
+    std::istringstream words(help);
+    std::string first, word;
+    for (int i = 0; i < 4 && words >> word; ++i)
+        first += (first.empty() ? "" : " ") + word;
+    return first;
+}
+
+// `help settings` gives each setting the label the German window shows and its German help, as
+// the settings' translation has them; `show --explain` gives each value that help too.
+TEST(VormelctlHelpLanguageSettings, EachSettingHasTheWindowsLabelAndItsHelpInGerman) {
+    const test::TTempDir folder;
+    {
+        std::ofstream dump(folder / "x.qcf", std::ios::binary);
+        dump << std::string(128, '\0');
+    }
+    std::string settings, explained;
+    {
+        const TLocaleEnvironment environment(TLocaleVariables{{"LC_ALL", "de_DE.UTF-8"}});
+        settings =
+            test::RunCommand(VORMELCTL_PATH, {"help", "settings"}, folder.Path().string()).Out;
+        const auto show = test::RunCommand(VORMELCTL_PATH, {"show", "--explain", "x.qcf"},
+                                           folder.Path().string());
+        ASSERT_EQ(show.ExitCode, 0) << show.Err;
+        explained = "\n" + show.Out; // each setting's line after a line end
+    }
+    EXPECT_NE(explained.find("\n    Das Symbol: "), std::string::npos) << explained;
+    InstallTranslations(QLocale(QLocale::German, QLocale::Germany));
+    for (const TFieldInfo& field : FieldTable()) {
+        SCOPED_TRACE(std::string(field.Name));
+        const std::string label = Tr("TForm1", std::string(field.Label).c_str());
+        const std::string english = HelpText(field);
+        const std::string help = Tr("Settings", english.c_str());
+        ASSERT_NE(help, english);
+        const std::string heading = "\n" + std::string(field.Name) + " („" + label + "“)\n    ";
+        EXPECT_NE(settings.find(heading + FirstWords(help)), std::string::npos)
+            << heading + FirstWords(help);
+        const std::size_t line = explained.find("\n" + std::string(field.Name) + "=");
+        ASSERT_NE(line, std::string::npos);
+        EXPECT_EQ(explained.find("\n    " + FirstWords(help), line), explained.find('\n', line + 1))
+            << explained.substr(line, 200);
+    }
+    RemoveTranslations();
+}
+
+} // namespace
+} // namespace vormel
