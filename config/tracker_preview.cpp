@@ -6,17 +6,20 @@
 #include "text_codec.h"
 #include "user_text.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace vormel {
 
 namespace {
 
+// `value` with `decimals` places after a ".", in every language: printf would take the
+// decimal comma of the user's locale, which the window's application sets.
 std::string Fixed(double value, int decimals) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
+    char text[400]; // the largest double has 309 digits before the point
+    const auto end =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals).ptr;
+    return std::string(text, end);
 }
 
 std::string RunText(const TFrameRun& run) {
@@ -35,10 +38,13 @@ std::string FramesHeading(const TTrackerPreview& preview) {
                 {ToDecimal(last.Run.Last)});
 }
 
-// `text` (8-bit) padded with blanks to `width` characters.
+// `text` (8-bit) padded with blanks to `width` characters, after it or before it.
 std::string Padded(std::string text, std::size_t width) {
     text.resize(std::max(text.size(), width), ' ');
     return text;
+}
+std::string RightAligned(const std::string& text, std::size_t width) {
+    return std::string(width - std::min(text.size(), width), ' ') + text;
 }
 
 } // namespace
@@ -110,13 +116,11 @@ std::vector<std::string> SmartBeaconingLines(const TTrackerPreview& preview) {
     lines.push_back("     km/h  " + Padded(Utf8ToLatin8(Tr("Config", "interval")), 12) + "  " +
                     Utf8ToLatin8(Tr("Config", "channel time an hour")));
     for (const TSmartBeaconingRow& row : preview.Table) {
-        char speed[32];
-        std::snprintf(speed, sizeof speed, "  %7.0f", row.SpeedKmh);
         const std::string channel = row.ChannelSPerHour
                                         ? Fixed(*row.ChannelSPerHour, 1) + " s"
                                         : Utf8ToLatin8(Tr("Config", "none (no rate)"));
-        lines.push_back(std::string(speed) + "  " + Padded(IntervalText(row.IntervalS), 12) + "  " +
-                        channel);
+        lines.push_back("  " + RightAligned(Fixed(row.SpeedKmh, 0), 7) + "  " +
+                        Padded(IntervalText(row.IntervalS), 12) + "  " + channel);
     }
     return lines;
 }

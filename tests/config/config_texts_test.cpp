@@ -13,11 +13,16 @@
 #include "config/stored_as_given.h"
 #include "config/text_codec.h"
 #include "config/tracker_preview.h"
+#include "tests/support/command_runner.h"
 #include "tests/support/sample_settings.h"
+#include "tests/support/temp_dir.h"
 #include "translations/translations.h"
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 
 namespace vormel {
@@ -176,6 +181,31 @@ TEST(ConfigTexts, AreGermanWithTheGermanTranslationAndEnglishWithout) {
     RemoveTranslations();
     for (const TCase& c : Cases)
         EXPECT_EQ(c.Text(), c.English) << c.What;
+}
+
+// The window's application takes the user's locale for the C library too; a German one
+// writes a decimal comma in printf. The preview's numbers stay as the program converts them.
+TEST(ConfigTexts, NumbersKeepTheirPointInALocaleWithADecimalComma) {
+    // glibc's German locale, built into the test's folder: the system may have none installed.
+    const test::TTempDir dir;
+    const std::string localedef = "/usr/bin/localedef";
+    if (!std::filesystem::exists(localedef))
+        GTEST_SKIP() << "no " << localedef << " to make a German locale with";
+    test::RunCommand(localedef, {"-c", "-i", "de_DE", "-f", "UTF-8", (dir / "de_DE.UTF-8")});
+    ASSERT_EQ(setenv("LOCPATH", dir.Path().c_str(), 1), 0);
+    const char* german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+    unsetenv("LOCPATH");
+    if (german == nullptr)
+        GTEST_SKIP() << "no German locale: localedef lacks glibc's locale sources (locales)";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+
+    const TTrackerPreview preview = PreviewImage(FaultyImage(), {});
+    const std::vector<std::string> frames = FrameLines(preview);
+    const std::vector<std::string> table = SmartBeaconingLines(preview);
+    std::setlocale(LC_NUMERIC, "C");
+    EXPECT_EQ(Line(frames, 2), "          505 bits (1 stuffed), 624.8 ms on the air at 1200 bit/s "
+                               "with 204.0 ms Tx delay");
+    EXPECT_EQ(Line(table, 2), "        0  30 min        1.3 s");
 }
 
 } // namespace
