@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>a digipeater alias in AX.25 form is a name of up to five upper-case letters and digits, &quot;-&quot; and one digit, e.g. WIDE1-1</source>
-        <translation>ein Digipeater-Alias in AX.25-Form ist ein Name aus bis zu fünf Großbuchstaben und Ziffern, „-“ und eine Ziffer, z. B. WIDE1-1</translation>
+        <translation>ein Digipeater-Alias in AX.25-Form ist ein Name aus bis zu fünf Großbuchstaben und Ziffern, gefolgt von „-“ und einer Ziffer, z. B. WIDE1-1</translation>
     </message>
     <message>
         <source>the symbol table is &quot;/&quot;, &quot;\&quot; or an overlay 0-9 or A-Z</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>a beacon faster than every 60 s floods a shared VHF channel</source>
-        <translation>eine Bake öfter als alle 60 s überlastet einen gemeinsam genutzten VHF-Kanal</translation>
+        <translation>Baken häufiger als alle 60 s überlasten einen gemeinsam genutzten VHF-Kanal</translation>
     </message>
     <message>
         <source>the pathing rate is %1 to %2</source>
@@ -133,11 +133,11 @@
     </message>
     <message>
         <source>Frames (the beacon text in frame %1 of every %1):</source>
-        <translation>Rahmen (der Bakentext in Rahmen %1 von je %1):</translation>
+        <translation>Rahmen (der Bakentext in jedem %1. Rahmen):</translation>
     </message>
     <message>
         <source>%1 bits (%2 stuffed), %3 ms on the air at 1200 bit/s with %4 ms Tx delay</source>
-        <translation>%1 Bits (%2 Stopfbits), %3 ms Sendezeit bei 1200 bit/s mit %4 ms Sendeverzögerung</translation>
+        <translation>%1 Bits (davon %2 gestopft), %3 ms Sendezeit bei 1200 bit/s mit %4 ms Sendeverzögerung</translation>
     </message>
     <message>
         <source>Symbol: %1</source>
@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>none (no rate)</source>
-        <translation>keine (keine Rate)</translation>
+        <translation>keine (ohne Rate)</translation>
     </message>
     <message>
         <source>Warnings:</source>
