@@ -5,8 +5,8 @@
 #include "app/hint_timing_style.h"
 #include "app/message_boxes.h"
 #include "app/program_options.h"
-#include "translations/translations.h"
 #include "link/stop_request.h"
+#include "translations/translations.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -91,9 +91,8 @@ int CheckAssignedValues(const std::vector<TAssignment>& assignments, bool lenien
         } catch (const EConvertError& error) {
             // The value as the user gave it, not as the 8-bit text holds it ("'??'" for
             // characters it has no byte for).
-            const std::string shown = error.Text() == Utf8ToLatin8(value)
-                                          ? EConvertError(value).Message8()
-                                          : error.what();
+            const std::string shown =
+                error.Text() == Utf8ToLatin8(value) ? ConvertErrorMessage(value) : error.what();
             PrintMessage(name + "=" + value + ": " + shown, err);
             code = 1;
         }

@@ -1,5 +1,8 @@
 #include "aprs_symbols.h"
 
+#include "text_codec.h"
+#include "user_text.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -211,20 +214,23 @@ std::optional<TAprsSymbol> FindSymbol(char table, char code) {
     return std::nullopt;
 }
 
+// The symbol's name stays as the protocol has it, in every language: it is what a user
+// looks a symbol up by.
 std::string SymbolDescription(char table, char code) {
     // An empty box is stored as a 0 byte; it shows as nothing.
-    std::string result;
+    std::string characters;
     for (char c : {table, code})
         if (c != '\0')
-            result += c;
+            characters += c;
     const std::optional<TAprsSymbol> symbol = FindSymbol(table, code);
     if (!symbol)
-        return result.empty() ? "no APRS symbol" : result + " (no APRS symbol)";
-    result += ' ';
-    result += symbol->Name;
+        return characters.empty()
+                   ? Utf8ToLatin8(Tr("Config", "no APRS symbol"))
+                   : Fill(Utf8ToLatin8(Tr("Config", "%1 (no APRS symbol)")), {characters});
     if (IsSymbolOverlay(table))
-        result += std::string(", overlay ") + table;
-    return result;
+        return Fill(Utf8ToLatin8(Tr("Config", "%1 %2, overlay %3")),
+                    {characters, symbol->Name, std::string(1, table)});
+    return characters + " " + std::string(symbol->Name);
 }
 
 std::string SymbolDescription(const std::string& table, const std::string& code) {

@@ -32,7 +32,8 @@ bool IsSymbolOverlay(char table);
 std::optional<TAprsSymbol> FindSymbol(char table, char code);
 
 // "/> car", "\> car (overlay or car), overlay A" for "A>", or the two characters and
-// "(no APRS symbol)" when FindSymbol finds none. 8-bit text.
+// "(no APRS symbol)" when FindSymbol finds none. 8-bit text in the user's language; the
+// symbol's name stays as the protocol has it, in every language: users look symbols up by it.
 std::string SymbolDescription(char table, char code);
 // The same for the window's texts of the two boxes, each 0 or 1 characters (an empty box
 // is a 0 byte, as it is stored).

@@ -8,6 +8,7 @@
 #include "image_layout.h"
 #include "number_rules.h"
 #include "stored_as_given.h"
+#include "user_text.h"
 
 #include <optional>
 
@@ -72,13 +73,13 @@ class TChecker {
         const TAddressName call = ReadAddressName(Image_, layout::CallSign, layout::CallSignLength);
         if (call.Name.empty() || !call.Padded || !AllUpperAlnum(call.Name))
             Warn(setting::CallSign.Name, Fields_.CallSign,
-                 "a call sign is 1 to 6 upper-case letters and digits");
+                 Tr("Config", "a call sign is 1 to 6 upper-case letters and digits"));
         const std::uint8_t ssid = Image_.At(layout::Ssid);
         const int number = (ssid >> 1) - layout::SsidBase / 2;
         if ((ssid >> 1) != (layout::ShiftedBlank >> 1) && (number < 0 || number > 15))
             Warn(setting::CallSign.Name, Fields_.CallSign,
-                 "the SSID is outside 0 to 15, the AX.25 range, so the frame's source address "
-                 "is not valid");
+                 Tr("Config", "the SSID is outside 0 to 15, the AX.25 range, so the frame's "
+                              "source address is not valid"));
     }
 
     void CheckPath() {
@@ -87,8 +88,8 @@ class TChecker {
         if (name.Name.empty() || name.Name.size() > 5 || !name.Padded ||
             !AllUpperAlnum(name.Name) || digit < '0' || digit > '9')
             Warn(setting::Path.Name, Fields_.Path,
-                 "a digipeater alias in AX.25 form is a name of up to five upper-case letters "
-                 "and digits, \"-\" and one digit, e.g. WIDE1-1");
+                 Tr("Config", "a digipeater alias in AX.25 form is a name of up to five "
+                              "upper-case letters and digits, \"-\" and one digit, e.g. WIDE1-1"));
     }
 
     void CheckSymbol() {
@@ -96,34 +97,40 @@ class TChecker {
         if (!(table == '/' || table == '\\' || (table >= '0' && table <= '9') ||
               (table >= 'A' && table <= 'Z')))
             Warn(setting::SymbolTable.Name, Fields_.SymbolTable,
-                 "the symbol table is \"/\", \"\\\" or an overlay 0-9 or A-Z");
+                 Tr("Config", "the symbol table is \"/\", \"\\\" or an overlay 0-9 or A-Z"));
         const std::uint8_t code = Image_.At(layout::SymbolCode);
         if (code < '!' || code > '~')
             Warn(setting::SymbolCode.Name, Fields_.SymbolCode,
-                 "the symbol code is a character from ! to ~");
+                 Tr("Config", "the symbol code is a character from ! to ~"));
         else if (!Warned(setting::SymbolTable.Name) &&
                  !FindSymbol(static_cast<char>(table), static_cast<char>(code)))
             Warn(setting::SymbolCode.Name, Fields_.SymbolCode,
-                 std::string("no APRS symbol of the ") + (table == '/' ? "primary" : "alternate") +
-                     " table has this code; maps show a stand-in (vormelctl symbols lists them)");
+                 table == '/'
+                     ? Tr("Config", "no APRS symbol of the primary table has this code; "
+                                    "maps show a stand-in (vormelctl symbols lists them)")
+                     : Tr("Config", "no APRS symbol of the alternate table has this code; "
+                                    "maps show a stand-in (vormelctl symbols lists them)"));
     }
 
     void CheckBeaconText() {
-        int room = AprsCommentLength;
-        std::string extensions;
-        if (Fields_.CseSpd) {
-            room -= CourseSpeedLength;
-            extensions = " beside course/speed";
-        }
-        if (Fields_.Altitude) {
-            room -= AltitudeLength;
-            extensions += Fields_.CseSpd ? " and altitude" : " beside altitude";
-        }
+        const int room = AprsCommentLength - (Fields_.CseSpd ? CourseSpeedLength : 0) -
+                         (Fields_.Altitude ? AltitudeLength : 0);
         const int length = static_cast<int>(Fields_.BeaconText.size());
-        if (length > room)
-            Warn(setting::BeaconText.Name, Fields_.BeaconText,
-                 "the text has " + ToDecimal(length) + " characters; an APRS comment" + extensions +
-                     " holds " + ToDecimal(room));
+        if (length <= room)
+            return;
+        const std::string why =
+            Fields_.CseSpd && Fields_.Altitude
+                ? Tr("Config", "the text has %1 characters; an APRS comment beside course/speed "
+                               "and altitude holds %2")
+            : Fields_.CseSpd
+                ? Tr("Config",
+                     "the text has %1 characters; an APRS comment beside course/speed holds %2")
+            : Fields_.Altitude
+                ? Tr("Config",
+                     "the text has %1 characters; an APRS comment beside altitude holds %2")
+                : Tr("Config", "the text has %1 characters; an APRS comment holds %2");
+        Warn(setting::BeaconText.Name, Fields_.BeaconText,
+             Fill(why, {ToDecimal(length), ToDecimal(room)}));
     }
 
     void CheckSmartBeaconing() {
@@ -131,23 +138,25 @@ class TChecker {
         const std::uint8_t high = Image_.At(layout::HighSpeed);
         if (low >= high)
             Warn(setting::LowSpeed.Name, Fields_.LowSpeed,
-                 "the low speed is not below the high speed (" + Fields_.HighSpeed + " km/h)");
+                 Fill(Tr("Config", "the low speed is not below the high speed (%1 km/h)"),
+                      {Fields_.HighSpeed}));
         if (Image_.At(layout::SlowBeaconRate) == 0)
             Warn(setting::SlowBeaconRate.Name, Fields_.SlowBeaconRate,
-                 "a beacon rate of 0 is no rate");
+                 Tr("Config", "a beacon rate of 0 is no rate"));
         const std::uint8_t fast = Image_.At(layout::FastBeaconRate);
         if (fast == 0)
             Warn(setting::FastBeaconRate.Name, Fields_.FastBeaconRate,
-                 "a beacon rate of 0 is no rate");
+                 Tr("Config", "a beacon rate of 0 is no rate"));
         else if (fast < SharedChannelFastRateFloor)
             Warn(setting::FastBeaconRate.Name, Fields_.FastBeaconRate,
-                 "a beacon faster than every 60 s floods a shared VHF channel");
+                 Tr("Config", "a beacon faster than every 60 s floods a shared VHF channel"));
     }
 
     void CheckPathingRate() {
         if (Image_.At(setting::PathingRate.First) > setting::PathingRate.Limit)
             Warn(setting::PathingRate.Name, Fields_.PathingRate,
-                 "the pathing rate is " + RangeText(setting::PathingRate));
+                 Fill(Tr("Config", "the pathing rate is %1 to %2"),
+                      {ToDecimal(setting::PathingRate.Min), ToDecimal(setting::PathingRate.Max)}));
     }
 
     void CheckFlags() {
@@ -157,10 +166,16 @@ class TChecker {
         // "0, 1, 4 or 5"
         const std::vector<std::uint8_t> values = EncodableFlags();
         std::string list;
-        for (std::size_t i = 0; i < values.size(); ++i)
-            list += (i == 0 ? "" : i + 1 == values.size() ? " or " : ", ") + ToDecimal(values[i]);
+        for (std::size_t i = 0; i + 1 < values.size(); ++i)
+            list += (i == 0 ? "" : ", ") + ToDecimal(values[i]);
+        const std::string last = ToDecimal(values.back());
+        if (values.size() > 1)
+            list = Fill(Tr("Config", "%1 or %2"), {list, last});
+        else
+            list = last;
         Warn("Flags", ToDecimal(flags),
-             "the report options byte is " + list + "; the tracker may read other bits");
+             Fill(Tr("Config", "the report options byte is %1; the tracker may read other bits"),
+                  {list}));
     }
 
     bool Warned(std::string_view member) const {
@@ -183,8 +198,8 @@ class TChecker {
                 stored = EncodeSettingAlone(field, shown);
             } catch (const EConvertError&) {
                 Warn(field.Name, shown,
-                     "the value shown does not convert back into the bytes "
-                     "the memory holds; a Write of it fails");
+                     Tr("Config", "the value shown does not convert back into the bytes the "
+                                  "memory holds; a Write of it fails"));
                 continue;
             }
             std::vector<std::size_t> changed;
@@ -194,13 +209,16 @@ class TChecker {
             if (changed.empty())
                 continue;
             const std::size_t first = changed.front();
-            std::string why = "the memory holds more than the value shows: a Write of it changes "
-                              "address " +
-                              ToDecimal(std::int64_t(first)) + " from " +
-                              HexByte(Image_.At(first)) + " to " + HexByte(stored->At(first));
-            if (changed.size() > 1)
-                why += " and " + ToDecimal(std::int64_t(changed.size() - 1)) + " more";
-            Warn(field.Name, shown, why);
+            const std::string why =
+                changed.size() == 1
+                    ? Tr("Config", "the memory holds more than the value shows: a Write of it "
+                                   "changes address %1 from %2 to %3")
+                    : Tr("Config", "the memory holds more than the value shows: a Write of it "
+                                   "changes address %1 from %2 to %3 and %4 more");
+            Warn(field.Name, shown,
+                 Fill(why,
+                      {ToDecimal(std::int64_t(first)), HexByte(Image_.At(first)),
+                       HexByte(stored->At(first)), ToDecimal(std::int64_t(changed.size() - 1))}));
         }
     }
 

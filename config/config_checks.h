@@ -12,7 +12,7 @@ namespace vormel {
 struct TCheckWarning {
     std::string Member; // a TConfigFields member name, or "Flags" for the flags byte
     std::string Value;  // 8-bit text, as the window shows it
-    std::string Why;
+    std::string Why;    // UTF-8, in the user's language
 
     friend bool operator==(const TCheckWarning&, const TCheckWarning&) = default;
 };

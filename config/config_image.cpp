@@ -1,5 +1,7 @@
 #include "config_image.h"
 
+#include "user_text.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -8,8 +10,8 @@ namespace vormel {
 namespace {
 void CheckAddress(std::size_t address) {
     if (address >= TConfigImage::Size)
-        throw std::out_of_range("configuration address " + std::to_string(address) +
-                                " is outside 0..127");
+        throw std::out_of_range(Fill(Tr("Config", "configuration address %1 is outside 0..127"),
+                                     {std::to_string(address)}));
 }
 } // namespace
 

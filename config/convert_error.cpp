@@ -1,21 +1,26 @@
 #include "convert_error.h"
 
 #include "text_codec.h"
+#include "user_text.h"
 
 namespace vormel {
 
 namespace {
-std::string Message(const std::string& text) {
-    return "'" + text + "' is not a valid integer value";
+std::string Pattern() {
+    return Tr("Config", "'%1' is not a valid integer value");
 }
 } // namespace
 
-EConvertError::EConvertError(const std::string& text8, std::string setting)
-    : std::runtime_error(Message(Latin8ToUtf8(text8))), Text_(text8), Setting_(std::move(setting)) {
+std::string ConvertErrorMessage(std::string_view utf8Text) {
+    return Fill(Pattern(), {utf8Text});
 }
 
+EConvertError::EConvertError(const std::string& text8, std::string setting)
+    : std::runtime_error(ConvertErrorMessage(Latin8ToUtf8(text8))), Text_(text8),
+      Setting_(std::move(setting)) {}
+
 std::string EConvertError::Message8() const {
-    return Message(Text_);
+    return Fill(Utf8ToLatin8(Pattern()), {Text_});
 }
 
 } // namespace vormel

@@ -2,12 +2,13 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace vormel {
 
 // A text that is not a whole number in the accepted form. The message is
-// "'%s' is not a valid integer value" with the text in UTF-8, ready to be shown or printed;
-// the 8-bit text and the 8-bit message stay available beside it.
+// "'%s' is not a valid integer value" with the text in UTF-8, in the user's language, ready to
+// be shown or printed; the 8-bit text and the 8-bit message stay available beside it.
 class EConvertError : public std::runtime_error {
   public:
     // `text8` is the 8-bit text that failed; `setting` the name of the setting it was given
@@ -25,5 +26,9 @@ class EConvertError : public std::runtime_error {
     std::string Text_;
     std::string Setting_;
 };
+
+// The message of EConvertError for a text given in UTF-8, e.g. as the user typed it, with
+// characters the 8-bit text has no byte for.
+std::string ConvertErrorMessage(std::string_view utf8Text);
 
 } // namespace vormel

@@ -1,6 +1,7 @@
 #include "field_names.h"
 
 #include "number_rules.h"
+#include "user_text.h"
 
 #include <algorithm>
 
@@ -124,6 +125,11 @@ std::vector<std::size_t> Addresses(const TFieldInfo& field) {
     for (std::size_t a = field.First; a < field.First + field.Length; ++a)
         addresses.push_back(a);
     return addresses;
+}
+
+std::string ShownLabel(const TFieldInfo& field) {
+    // The window's translation, of the form TForm1, speaks for the labels in every program.
+    return Tr("TForm1", std::string(field.Label).c_str());
 }
 
 std::string RangeText(const TFieldInfo& field) {

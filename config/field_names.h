@@ -240,6 +240,10 @@ const TFieldInfo* FindField(std::string_view name);
 // The addresses that hold the setting. CseSpd and Altitude share the flags byte.
 std::vector<std::size_t> Addresses(const TFieldInfo& field);
 
+// The label the window shows beside the setting's box, in the user's language ("Call Sign",
+// German "Rufz."): the window's design holds the labels, and its translation theirs.
+std::string ShownLabel(const TFieldInfo& field);
+
 // A number's range as said to the user: "0 to 255 minutes", "0 to 5".
 std::string RangeText(const TFieldInfo& field);
 

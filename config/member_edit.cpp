@@ -2,6 +2,7 @@
 
 #include "encode_image.h"
 #include "field_names.h"
+#include "user_text.h"
 
 #include <stdexcept>
 
@@ -11,7 +12,7 @@ namespace {
 const TFieldInfo& KnownField(std::string_view member) {
     const TFieldInfo* field = FindField(member);
     if (field == nullptr)
-        throw std::invalid_argument("unknown member '" + std::string(member) + "'");
+        throw std::invalid_argument(Fill(Tr("Config", "unknown member '%1'"), {member}));
     return *field;
 }
 } // namespace

@@ -4,6 +4,7 @@
 #include "encode_image.h"
 #include "number_rules.h"
 #include "text_codec.h"
+#include "user_text.h"
 
 namespace vormel {
 
@@ -23,8 +24,8 @@ std::string Shown(const std::string& utf8) {
     }
     if (cut == utf8.size())
         return TerminalSafe(utf8);
-    return TerminalSafe(utf8.substr(0, cut)) + "\u2026 (" + ToDecimal(std::int64_t(characters)) +
-           " characters)";
+    return Fill(Tr("Config", "%1… (%2 characters)"),
+                {TerminalSafe(utf8.substr(0, cut)), ToDecimal(std::int64_t(characters))});
 }
 
 // A path reads back with a "-" for each blank that pads it to seven characters.
@@ -52,6 +53,12 @@ bool ReadsBackAsGiven(const TFieldInfo& field, const std::string& given, const s
     default:
         return stored == given;
     }
+}
+
+// What the tracker holds, in the user's language: the settings' translation holds it, its
+// English text the key, beside the help texts.
+std::string ShownHolds(const std::string& holds) {
+    return Tr("Settings", holds.c_str());
 }
 
 } // namespace
@@ -86,15 +93,16 @@ std::string HoldsText(const TFieldInfo& field) {
 }
 
 std::string TStoredOtherwise::Refusal() const {
-    const std::string assignment = Setting + "=" + Shown(Given);
     if (Number)
-        return assignment + ": " + Holds;
-    return assignment + " would be stored as \"" + Shown(Stored) + "\"; " + Holds;
+        return Setting + "=" + Shown(Given) + ": " + ShownHolds(Holds);
+    return Fill(Tr("Config", "%1=%2 would be stored as \"%3\"; %4"),
+                {Setting, Shown(Given), Shown(Stored), ShownHolds(Holds)});
 }
 
 std::string TStoredOtherwise::StoredNote() const {
-    const std::string stored = Number ? Shown(Stored) : "\"" + Shown(Stored) + "\"";
-    return Setting + "=" + Shown(Given) + " stored as " + stored + "; " + Holds;
+    return Fill(Number ? Tr("Config", "%1=%2 stored as %3; %4")
+                       : Tr("Config", "%1=%2 stored as \"%3\"; %4"),
+                {Setting, Shown(Given), Shown(Stored), ShownHolds(Holds)});
 }
 
 } // namespace vormel

@@ -32,7 +32,8 @@ struct TStoredOtherwise {
     // or "CallSign=ÄÖ would be stored as "DV"; a call sign holds A–Z and 0–9, ...".
     std::string Refusal() const;
     // What was stored instead, e.g. "BeaconInterval=1000 stored as 255; the tracker holds 0 to
-    // 255 minutes". Both texts are terminal-safe, and a long value is shortened.
+    // 255 minutes". Both texts are terminal-safe, in the user's language (UTF-8), and a long
+    // value is shortened.
     std::string StoredNote() const;
 };
 

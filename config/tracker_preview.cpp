@@ -3,18 +3,23 @@
 #include "aprs_symbols.h"
 #include "image_layout.h"
 #include "number_rules.h"
+#include "text_codec.h"
+#include "user_text.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace vormel {
 
 namespace {
 
+// `value` with `decimals` places after a ".", in every language: printf would take the
+// decimal comma of the user's locale, which the window's application sets.
 std::string Fixed(double value, int decimals) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
+    char text[400]; // the largest double has 309 digits before the point
+    const auto end =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals).ptr;
+    return std::string(text, end);
 }
 
 std::string RunText(const TFrameRun& run) {
@@ -22,14 +27,24 @@ std::string RunText(const TFrameRun& run) {
                                  : ToDecimal(run.First) + "-" + ToDecimal(run.Last);
 }
 
-std::string CycleText(const TTrackerPreview& preview) {
+// The heading of the frames, with where the beacon text goes among them.
+std::string FramesHeading(const TTrackerPreview& preview) {
     const TPreviewFrame& last = preview.Frames.back();
     if (!last.Run.WithBeaconText)
-        return "no beacon text: every frame alike";
+        return Utf8ToLatin8(Tr("Config", "Frames (no beacon text: every frame alike):"));
     if (last.Run.Last == 1)
-        return "the beacon text in every frame";
-    return "the beacon text in frame " + ToDecimal(last.Run.Last) + " of every " +
-           ToDecimal(last.Run.Last);
+        return Utf8ToLatin8(Tr("Config", "Frames (the beacon text in every frame):"));
+    return Fill(Utf8ToLatin8(Tr("Config", "Frames (the beacon text in frame %1 of every %1):")),
+                {ToDecimal(last.Run.Last)});
+}
+
+// `text` (8-bit) padded with blanks to `width` characters, after it or before it.
+std::string Padded(std::string text, std::size_t width) {
+    text.resize(std::max(text.size(), width), ' ');
+    return text;
+}
+std::string RightAligned(const std::string& text, std::size_t width) {
+    return std::string(width - std::min(text.size(), width), ' ') + text;
 }
 
 } // namespace
@@ -72,35 +87,40 @@ std::string IntervalText(double seconds) {
 
 std::vector<std::string> FrameLines(const TTrackerPreview& preview) {
     std::vector<std::string> lines;
-    lines.push_back("Frames (" + CycleText(preview) + "):");
+    lines.push_back(FramesHeading(preview));
     for (const TPreviewFrame& frame : preview.Frames) {
-        std::string number = RunText(frame.Run);
-        number.resize(std::max<std::size_t>(number.size(), 7), ' ');
-        lines.push_back("  " + number + " " + frame.Monitor);
-        lines.push_back("          " + ToDecimal(frame.Bits.Total()) + " bits (" +
-                        ToDecimal(frame.Bits.Stuffed) + " stuffed), " + Fixed(frame.AirtimeMs, 1) +
-                        " ms on the air at 1200 bit/s with " + Fixed(preview.TxDelayMs, 1) +
-                        " ms Tx delay");
+        lines.push_back("  " + Padded(RunText(frame.Run), 7) + " " + frame.Monitor);
+        lines.push_back(
+            "          " +
+            Fill(Utf8ToLatin8(Tr(
+                     "Config",
+                     "%1 bits (%2 stuffed), %3 ms on the air at 1200 bit/s with %4 ms Tx delay")),
+                 {ToDecimal(frame.Bits.Total()), ToDecimal(frame.Bits.Stuffed),
+                  Fixed(frame.AirtimeMs, 1), Fixed(preview.TxDelayMs, 1)}));
     }
-    lines.push_back("Symbol: " + preview.Symbol);
+    lines.push_back(Fill(Utf8ToLatin8(Tr("Config", "Symbol: %1")), {preview.Symbol}));
     return lines;
 }
 
 std::vector<std::string> SmartBeaconingLines(const TTrackerPreview& preview) {
     const TSmartBeaconing& rule = preview.Rule;
     std::vector<std::string> lines;
-    lines.push_back("SmartBeaconing (slow rate " + ToDecimal(rule.SlowRateMin) + " min below " +
-                    ToDecimal(KnotsToKmh(rule.LowSpeedKnots)) + " km/h, fast rate " +
-                    ToDecimal(rule.FastRateS) + " s above " +
-                    ToDecimal(KnotsToKmh(rule.HighSpeedKnots)) + " km/h):");
-    lines.push_back("     km/h  interval      channel time an hour");
+    lines.push_back(
+        Fill(Utf8ToLatin8(Tr(
+                 "Config",
+                 "SmartBeaconing (slow rate %1 min below %2 km/h, fast rate %3 s above %4 km/h):")),
+             {ToDecimal(rule.SlowRateMin), ToDecimal(KnotsToKmh(rule.LowSpeedKnots)),
+              ToDecimal(rule.FastRateS), ToDecimal(KnotsToKmh(rule.HighSpeedKnots))}));
+    // The columns: the speed, right-aligned in 9 characters, the interval in 12, the channel
+    // time; two blanks between them.
+    lines.push_back("     km/h  " + Padded(Utf8ToLatin8(Tr("Config", "interval")), 12) + "  " +
+                    Utf8ToLatin8(Tr("Config", "channel time an hour")));
     for (const TSmartBeaconingRow& row : preview.Table) {
-        char text[96];
-        const std::string channel =
-            row.ChannelSPerHour ? Fixed(*row.ChannelSPerHour, 1) + " s" : "none (no rate)";
-        std::snprintf(text, sizeof text, "  %7.0f  %-12s  %s", row.SpeedKmh,
-                      IntervalText(row.IntervalS).c_str(), channel.c_str());
-        lines.push_back(text);
+        const std::string channel = row.ChannelSPerHour
+                                        ? Fixed(*row.ChannelSPerHour, 1) + " s"
+                                        : Utf8ToLatin8(Tr("Config", "none (no rate)"));
+        lines.push_back("  " + RightAligned(Fixed(row.SpeedKmh, 0), 7) + "  " +
+                        Padded(IntervalText(row.IntervalS), 12) + "  " + channel);
     }
     return lines;
 }
@@ -109,9 +129,10 @@ std::vector<std::string> WarningLines(const TTrackerPreview& preview) {
     std::vector<std::string> lines;
     if (preview.Warnings.empty())
         return lines;
-    lines.push_back("Warnings:");
+    lines.push_back(Utf8ToLatin8(Tr("Config", "Warnings:")));
     for (const TCheckWarning& warning : preview.Warnings)
-        lines.push_back("  " + warning.Member + " '" + warning.Value + "': " + warning.Why);
+        lines.push_back("  " + Fill(Utf8ToLatin8(Tr("Config", "%1 '%2': %3")),
+                                    {warning.Member, warning.Value, Utf8ToLatin8(warning.Why)}));
     return lines;
 }
 

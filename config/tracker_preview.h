@@ -36,8 +36,9 @@ struct TTrackerPreview {
 
 TTrackerPreview PreviewImage(const TConfigImage& image, const TFrameSamples& samples);
 
-// The preview as lines of 8-bit text, in three parts: the frames with their airtime (and
-// the symbol's name), the SmartBeaconing table, the warnings (no lines when there are none).
+// The preview as lines of 8-bit text in the user's language, in three parts: the frames with
+// their airtime (and the symbol's name), the SmartBeaconing table, the warnings (no lines when
+// there are none).
 std::vector<std::string> FrameLines(const TTrackerPreview& preview);
 std::vector<std::string> SmartBeaconingLines(const TTrackerPreview& preview);
 std::vector<std::string> WarningLines(const TTrackerPreview& preview);

@@ -22,7 +22,8 @@ std::string Fill(std::string_view pattern, std::initializer_list<std::string_vie
     filled.reserve(pattern.size());
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
-        const std::size_t index = next >= '1' && next <= '9' ? std::size_t(next - '1') : values.size();
+        const std::size_t index =
+            next >= '1' && next <= '9' ? std::size_t(next - '1') : values.size();
         if (pattern[i] == '%' && index < values.size()) {
             filled += values.begin()[index];
             ++i;

@@ -2,6 +2,173 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Config</name>
+    <message>
+        <source>no APRS symbol</source>
+        <translation>kein APRS-Symbol</translation>
+    </message>
+    <message>
+        <source>%1 (no APRS symbol)</source>
+        <translation>%1 (kein APRS-Symbol)</translation>
+    </message>
+    <message>
+        <source>%1 %2, overlay %3</source>
+        <translation>%1 %2, Overlay %3</translation>
+    </message>
+    <message>
+        <source>a call sign is 1 to 6 upper-case letters and digits</source>
+        <translation>ein Rufzeichen besteht aus 1 bis 6 Großbuchstaben und Ziffern</translation>
+    </message>
+    <message>
+        <source>the SSID is outside 0 to 15, the AX.25 range, so the frame&apos;s source address is not valid</source>
+        <translation>die SSID liegt außerhalb von 0 bis 15, dem Bereich von AX.25, daher ist die Absenderadresse des Rahmens ungültig</translation>
+    </message>
+    <message>
+        <source>a digipeater alias in AX.25 form is a name of up to five upper-case letters and digits, &quot;-&quot; and one digit, e.g. WIDE1-1</source>
+        <translation>ein Digipeater-Alias in AX.25-Form ist ein Name aus bis zu fünf Großbuchstaben und Ziffern, gefolgt von „-“ und einer Ziffer, z. B. WIDE1-1</translation>
+    </message>
+    <message>
+        <source>the symbol table is &quot;/&quot;, &quot;\&quot; or an overlay 0-9 or A-Z</source>
+        <translation>die Symboltabelle ist „/“, „\“ oder ein Overlay 0-9 oder A-Z</translation>
+    </message>
+    <message>
+        <source>the symbol code is a character from ! to ~</source>
+        <translation>der Symbolcode ist ein Zeichen von ! bis ~</translation>
+    </message>
+    <message>
+        <source>no APRS symbol of the primary table has this code; maps show a stand-in (vormelctl symbols lists them)</source>
+        <translation>kein APRS-Symbol der primären Tabelle hat diesen Code; Karten zeigen ein Ersatzsymbol (vormelctl symbols listet die Symbole auf)</translation>
+    </message>
+    <message>
+        <source>no APRS symbol of the alternate table has this code; maps show a stand-in (vormelctl symbols lists them)</source>
+        <translation>kein APRS-Symbol der alternativen Tabelle hat diesen Code; Karten zeigen ein Ersatzsymbol (vormelctl symbols listet die Symbole auf)</translation>
+    </message>
+    <message>
+        <source>the text has %1 characters; an APRS comment beside course/speed and altitude holds %2</source>
+        <translation>der Text hat %1 Zeichen; ein APRS-Kommentar neben Kurs/Geschwindigkeit und Höhe fasst %2</translation>
+    </message>
+    <message>
+        <source>the text has %1 characters; an APRS comment beside course/speed holds %2</source>
+        <translation>der Text hat %1 Zeichen; ein APRS-Kommentar neben Kurs/Geschwindigkeit fasst %2</translation>
+    </message>
+    <message>
+        <source>the text has %1 characters; an APRS comment beside altitude holds %2</source>
+        <translation>der Text hat %1 Zeichen; ein APRS-Kommentar neben der Höhe fasst %2</translation>
+    </message>
+    <message>
+        <source>the text has %1 characters; an APRS comment holds %2</source>
+        <translation>der Text hat %1 Zeichen; ein APRS-Kommentar fasst %2</translation>
+    </message>
+    <message>
+        <source>the low speed is not below the high speed (%1 km/h)</source>
+        <translation>die untere Geschwindigkeit liegt nicht unter der oberen (%1 km/h)</translation>
+    </message>
+    <message>
+        <source>a beacon rate of 0 is no rate</source>
+        <translation>eine Bakenrate von 0 ist keine Rate</translation>
+    </message>
+    <message>
+        <source>a beacon faster than every 60 s floods a shared VHF channel</source>
+        <translation>Baken häufiger als alle 60 s überlasten einen gemeinsam genutzten VHF-Kanal</translation>
+    </message>
+    <message>
+        <source>the pathing rate is %1 to %2</source>
+        <translation>die Pfadrate ist %1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>the report options byte is %1; the tracker may read other bits</source>
+        <translation>das Byte der Meldungsoptionen ist %1; andere Bits wertet der Tracker womöglich aus</translation>
+    </message>
+    <message>
+        <source>the value shown does not convert back into the bytes the memory holds; a Write of it fails</source>
+        <translation>der angezeigte Wert lässt sich nicht in die Bytes zurückwandeln, die der Speicher enthält; ein Schreiben dieses Werts schlägt fehl</translation>
+    </message>
+    <message>
+        <source>the memory holds more than the value shows: a Write of it changes address %1 from %2 to %3</source>
+        <translation>der Speicher enthält mehr, als der Wert zeigt: ein Schreiben dieses Werts ändert Adresse %1 von %2 in %3</translation>
+    </message>
+    <message>
+        <source>the memory holds more than the value shows: a Write of it changes address %1 from %2 to %3 and %4 more</source>
+        <translation>der Speicher enthält mehr, als der Wert zeigt: ein Schreiben dieses Werts ändert Adresse %1 von %2 in %3 und %4 weitere</translation>
+    </message>
+    <message>
+        <source>configuration address %1 is outside 0..127</source>
+        <translation>Konfigurationsadresse %1 liegt außerhalb von 0..127</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>„%1“ ist keine gültige ganze Zahl</translation>
+    </message>
+    <message>
+        <source>unknown member &apos;%1&apos;</source>
+        <translation>unbekannte Einstellung „%1“</translation>
+    </message>
+    <message>
+        <source>%1… (%2 characters)</source>
+        <translation>%1… (%2 Zeichen)</translation>
+    </message>
+    <message>
+        <source>%1=%2 would be stored as &quot;%3&quot;; %4</source>
+        <translation>%1=%2 würde als „%3“ gespeichert; %4</translation>
+    </message>
+    <message>
+        <source>%1=%2 stored as %3; %4</source>
+        <translation>%1=%2 gespeichert als %3; %4</translation>
+    </message>
+    <message>
+        <source>%1=%2 stored as &quot;%3&quot;; %4</source>
+        <translation>%1=%2 gespeichert als „%3“; %4</translation>
+    </message>
+    <message>
+        <source>Frames (no beacon text: every frame alike):</source>
+        <translation>Rahmen (kein Bakentext: alle Rahmen gleich):</translation>
+    </message>
+    <message>
+        <source>Frames (the beacon text in every frame):</source>
+        <translation>Rahmen (der Bakentext in jedem Rahmen):</translation>
+    </message>
+    <message>
+        <source>Frames (the beacon text in frame %1 of every %1):</source>
+        <translation>Rahmen (der Bakentext in jedem %1. Rahmen):</translation>
+    </message>
+    <message>
+        <source>%1 bits (%2 stuffed), %3 ms on the air at 1200 bit/s with %4 ms Tx delay</source>
+        <translation>%1 Bits (davon %2 gestopft), %3 ms Sendezeit bei 1200 bit/s mit %4 ms Sendeverzögerung</translation>
+    </message>
+    <message>
+        <source>Symbol: %1</source>
+        <translation>Symbol: %1</translation>
+    </message>
+    <message>
+        <source>SmartBeaconing (slow rate %1 min below %2 km/h, fast rate %3 s above %4 km/h):</source>
+        <translation>SmartBeaconing (langsame Rate %1 min unter %2 km/h, schnelle Rate %3 s über %4 km/h):</translation>
+    </message>
+    <message>
+        <source>interval</source>
+        <translation>Intervall</translation>
+    </message>
+    <message>
+        <source>channel time an hour</source>
+        <translation>Kanalzeit je Stunde</translation>
+    </message>
+    <message>
+        <source>none (no rate)</source>
+        <translation>keine (ohne Rate)</translation>
+    </message>
+    <message>
+        <source>Warnings:</source>
+        <translation>Warnungen:</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos;: %3</source>
+        <translation>%1 „%2“: %3</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>The station&apos;s call sign and SSID, e.g. N0CALL-7: the source address of every frame the tracker sends.

@@ -4,11 +4,11 @@
 // The texts are gathered afresh from the sources by lupdate, so that a text added to the code
 // or a help text changed in the table without a translation fails here.
 
-#include "translations/translations.h"
 #include "config/field_names.h"
 #include "config/stored_as_given.h"
 #include "config/user_text.h"
 #include "tests/support/temp_dir.h"
+#include "translations/translations.h"
 
 #include <QFile>
 #include <QProcess>

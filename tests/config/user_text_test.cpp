@@ -35,7 +35,7 @@ TEST(UserText, TrIsTheEnglishTextUntilATranslationHoldsIt) {
     EXPECT_EQ(Tr("Store", "Disk full"), "Disk full");
     SetTranslation(&German);
     EXPECT_EQ(Tr("Store", "Disk full"), "Datenträger voll");
-    EXPECT_EQ(Tr("Link", "Disk full"), "Disk full");  // another context
+    EXPECT_EQ(Tr("Link", "Disk full"), "Disk full"); // another context
     EXPECT_EQ(Tr("Store", "File not found"), "File not found");
     SetTranslation(nullptr);
     EXPECT_EQ(Tr("Store", "Disk full"), "Disk full");
