@@ -43,7 +43,7 @@ std::string SettingsHelp() {
         "\n";
     for (const TFieldInfo& field : FieldTable()) {
         // The label as the window shows it, in its translation.
-        const std::string label = Tr("TForm1", std::string(field.Label).c_str());
+        const std::string label = ShownLabel(field);
         text += "\n" + Fill(Tr("VormelctlHelp", "%1 (\"%2\")"), {field.Name, label}) + "\n" +
                 Indented(Help(field));
     }
