@@ -135,10 +135,7 @@ void ConfirmRange(TTrackerLink& link, TConfigImage& image, const TSessionHooks& 
     }
 }
 
-} // namespace
-
-namespace {
-
+// The message of EUnconfirmedReadError.
 std::string DisagreementText(const std::vector<std::size_t>& addresses) {
     //: %1 lists the addresses, such as "3, 7 to 12, 40".
     return Fill(addresses.size() == 1

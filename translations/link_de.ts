@@ -187,7 +187,7 @@
     </message>
     <message>
         <source>Another program holds %1: close it, then try again.</source>
-        <translation>Ein anderes Programm hat %1 geöffnet: Schließen Sie es und versuchen Sie es dann erneut.</translation>
+        <translation>Ein anderes Programm belegt %1: Schließen Sie es und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
         <source>%1 is held by %2: close that program, then try again.</source>
