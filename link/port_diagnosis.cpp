@@ -2,6 +2,8 @@
 
 #include "vacomm_messages.h"
 
+#include "config/user_text.h"
+
 #include <QSerialPortInfo>
 
 #include <algorithm>
@@ -100,17 +102,18 @@ std::string NonDeviceKind(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0 || S_ISCHR(info.st_mode))
         return {};
+    // Each completes "%1 is %2, not a serial device" (NotSerialDetail).
     if (S_ISREG(info.st_mode))
-        return "a regular file";
+        return Tr("Link", "a regular file");
     if (S_ISDIR(info.st_mode))
-        return "a directory";
+        return Tr("Link", "a directory");
     if (S_ISFIFO(info.st_mode))
-        return "a FIFO";
+        return Tr("Link", "a FIFO");
     if (S_ISSOCK(info.st_mode))
-        return "a socket";
+        return Tr("Link", "a socket");
     if (S_ISBLK(info.st_mode))
-        return "a block device";
-    return "no device";
+        return Tr("Link", "a block device");
+    return Tr("Link", "no device");
 }
 
 std::vector<std::string> ProgramsHolding(const std::string& device) {

@@ -1,5 +1,7 @@
 #include "stop_request.h"
 
+#include "config/user_text.h"
+
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -53,8 +55,11 @@ void InstallStopHandlers() {
     static std::once_flag once;
     std::call_once(once, [] {
         int fds[2];
-        if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0)
-            throw std::system_error(errno, std::generic_category(), "cannot make the stop pipe");
+        if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) {
+            const int code = errno; // before the text is looked up
+            throw std::system_error(code, std::generic_category(),
+                                    Tr("Link", "cannot make the stop pipe"));
+        }
         NotifyRead = fds[0];
         NotifyWrite = fds[1];
         // A stop requested before the pipe existed is not lost.

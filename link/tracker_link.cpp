@@ -2,6 +2,8 @@
 
 #include "vacomm_error.h"
 
+#include "config/user_text.h"
+
 #include <algorithm>
 #include <string>
 
@@ -55,8 +57,9 @@ TTrackerLink::TTrackerLink(ISerialPort& port, ILinkClock& clock) : Port_(port), 
 
 void TTrackerLink::Open(const std::string& portName) {
     if (portName.empty())
-        throw EVaCommError(EmptyPortNameMessage,
-                           "Name the serial port the tracker is on, such as /dev/ttyUSB0 or COM1.");
+        throw EVaCommError(
+            Tr("Link", EmptyPortNameMessage),
+            Tr("Link", "Name the serial port the tracker is on, such as /dev/ttyUSB0 or COM1."));
     Port_.Open(portName);
     PortName_ = portName;
 }
@@ -84,9 +87,10 @@ std::optional<std::string> TTrackerLink::CompleteCutOffRequest() {
         static constexpr char Hex[] = "0123456789ABCDEF";
         sent += std::string(sent.empty() ? "" : " ") + "0x" + Hex[byte >> 4] + Hex[byte & 0xF];
     }
-    return "an earlier write left its store request for address " +
-           std::to_string(cutOff->Request.Address) + " cut off; completed it first (sent " + sent +
-           ")";
+    //: %2 lists the bytes sent, such as "0x11 0x4B".
+    return Fill(Tr("Link", "an earlier write left its store request for address %1 cut off; "
+                           "completed it first (sent %2)"),
+                {std::to_string(cutOff->Request.Address), sent});
 }
 
 int TTrackerLink::AwaitQuietLine() {
@@ -136,17 +140,17 @@ void TTrackerLink::ReadIdentity(bool fast) {
     std::uint8_t identity[3] = {};
     for (std::uint8_t& byte : identity)
         if (!TakeByte(byte, ReplyWait))
-            throw EVaCommError(IncompleteIdentityMessage);
+            throw EVaCommError(Tr("Link", IncompleteIdentityMessage));
     ExpectQuiet(fast ? IdentityQuiet : 0ms, SurplusAfterIdentityMessage);
     const TTrackerIdentity seen{{identity[0], identity[1], identity[2]}};
     if (CommandIdentity_ && *CommandIdentity_ != seen)
-        throw EVaCommError(IdentityChangedMessage,
-                           "Its first hello was answered with the identity " +
-                               IdentityText(*CommandIdentity_) + ", this one with " +
-                               IdentityText(seen) +
-                               ": another tracker, or a line that garbles its answers. Nothing "
-                               "of this exchange was kept; check the cable and run the "
-                               "command again.");
+        throw EVaCommError(
+            Tr("Link", IdentityChangedMessage),
+            //: %1 and %2 are the identities, three numbers each, such as "1 2 127".
+            Fill(Tr("Link", "Its first hello was answered with the identity %1, this one with %2: "
+                            "another tracker, or a line that garbles its answers. Nothing of "
+                            "this exchange was kept; check the cable and run the command again."),
+                 {IdentityText(*CommandIdentity_), IdentityText(seen)}));
     CommandIdentity_ = seen;
     // The image holds addresses 0..127; a larger report is bound to its last address.
     LastAddress_ = std::min(identity[2], TConfigImage::LastAddress);
@@ -277,7 +281,7 @@ bool TTrackerLink::IsOpen() const {
 }
 
 std::string TTrackerLink::NoReplyMessage(int address) {
-    return "No reply from the tracker at address " + std::to_string(address);
+    return Fill(Tr("Link", "No reply from the tracker at address %1"), {std::to_string(address)});
 }
 
 bool TTrackerLink::TakeByte(std::uint8_t& byte, std::chrono::microseconds limit) {
@@ -297,7 +301,7 @@ bool TTrackerLink::TakeByte(std::uint8_t& byte, std::chrono::microseconds limit)
 void TTrackerLink::ExpectQuiet(std::chrono::microseconds quiet, const char* message) {
     std::uint8_t surplus = 0;
     if (TakeByte(surplus, quiet))
-        throw EStrayBytesError(message, SurplusDetail);
+        throw EStrayBytesError(Tr("Link", message), Tr("Link", SurplusDetail));
 }
 
 void TTrackerLink::StopIfAsked(const TStoreReach* reach) {

@@ -3,6 +3,7 @@
 // and store transfers, end byte, fixed pauses and progress values.
 
 #include "config/config_image.h"
+#include "link/text_marker.h"
 #include "link_clock.h"
 #include "request_notes.h"
 #include "serial_port.h"
@@ -22,23 +23,26 @@ namespace vormel {
 // lastAddress, halves to even, exact. A transfer of one address (lastAddress 0) reports 100.
 int ProgressValue(int address, int lastAddress);
 
-// The texts of the link's own errors (EVaCommError), beside the serial component's.
+// The texts of the link's own errors (EVaCommError), beside the serial component's: English,
+// for comparing; Tr("Link", ...) says them in the user's language.
 // An empty port name names no port (EVaCommError from Open, nothing opened).
-inline constexpr const char* EmptyPortNameMessage = "no port given: the port name is empty";
-inline constexpr const char* IncompleteIdentityMessage = "Incomplete identity from the tracker";
+inline constexpr const char* EmptyPortNameMessage =
+    QT_TRANSLATE_NOOP("Link", "no port given: the port name is empty");
+inline constexpr const char* IncompleteIdentityMessage =
+    QT_TRANSLATE_NOOP("Link", "Incomplete identity from the tracker");
 // A byte beyond the one reply each request has (EStrayBytesError): a reply may have been
 // taken for the wrong address, so the image read is not trusted.
 inline constexpr const char* SurplusAfterIdentityMessage =
-    "unexpected bytes from the tracker after the identity";
+    QT_TRANSLATE_NOOP("Link", "unexpected bytes from the tracker after the identity");
 inline constexpr const char* SurplusDuringReadMessage =
-    "unexpected bytes from the tracker during the read";
-inline constexpr const char* SurplusDetail =
-    "Every request has exactly one reply; a byte beyond that means replies may have slipped "
-    "to the wrong addresses, so nothing read was kept. Check the cable, the adapter and what "
-    "else talks on the line, then read again.";
+    QT_TRANSLATE_NOOP("Link", "unexpected bytes from the tracker during the read");
+inline constexpr const char* SurplusDetail = QT_TRANSLATE_NOOP(
+    "Link", "Every request has exactly one reply; a byte beyond that means replies may have "
+            "slipped to the wrong addresses, so nothing read was kept. Check the cable, the "
+            "adapter and what else talks on the line, then read again.");
 // Every exchange of one command must meet the same tracker (EIdentityChangedError).
 inline constexpr const char* IdentityChangedMessage =
-    "the tracker's identity changed during the command";
+    QT_TRANSLATE_NOOP("Link", "the tracker's identity changed during the command");
 
 // The three bytes after "AT": two not used, then the last address as the tracker reports it.
 struct TTrackerIdentity {
@@ -142,7 +146,8 @@ class TTrackerLink {
 
   private:
     bool TakeByte(std::uint8_t& byte, std::chrono::microseconds limit);
-    // Throws EStrayBytesError with `message` when a byte comes within `quiet` (or is there).
+    // Throws EStrayBytesError with `message` (an English text marked for the translation) in
+    // the user's language when a byte comes within `quiet` (or is there).
     void ExpectQuiet(std::chrono::microseconds quiet, const char* message);
     // "W", 5 ms, a, 5 ms, value; each byte noted before it goes.
     void StoreByte(std::uint8_t address, std::uint8_t value);

@@ -1,6 +1,8 @@
 #include "tracker_session.h"
 
+#include "address_range.h"
 #include "config/request_refused.h"
+#include "config/user_text.h"
 #include "transfer_stopped.h"
 
 #include <algorithm>
@@ -133,14 +135,23 @@ void ConfirmRange(TTrackerLink& link, TConfigImage& image, const TSessionHooks& 
     }
 }
 
+// The message of EUnconfirmedReadError.
+std::string DisagreementText(const std::vector<std::size_t>& addresses) {
+    //: %1 lists the addresses, such as "3, 7 to 12, 40".
+    return Fill(addresses.size() == 1
+                    ? Tr("Link", "reads of the tracker do not agree at address %1")
+                    : Tr("Link", "reads of the tracker do not agree at addresses %1"),
+                {AddressList(addresses)});
+}
+
 } // namespace
 
 EUnconfirmedReadError::EUnconfirmedReadError(const std::vector<std::size_t>& addresses)
-    : EVaCommError("reads of the tracker do not agree at address" +
-                       std::string(addresses.size() == 1 ? " " : "es ") + AddressList(addresses),
-                   std::to_string(ConfirmedReadPasses) +
-                       " whole reads were made and no two in a row agreed byte for byte, so "
-                       "nothing read was kept. Check the cable and the adapter, then read again."),
+    : EVaCommError(DisagreementText(addresses),
+                   Fill(Tr("Link", "%1 whole reads were made and no two in a row agreed byte for "
+                                   "byte, so nothing read was kept. Check the cable and the "
+                                   "adapter, then read again."),
+                        {std::to_string(ConfirmedReadPasses)})),
       Addresses_(addresses) {}
 
 ESessionResult ReadTracker(TTrackerLink& link, const std::string& portName, TConfigImage& image,
@@ -158,11 +169,12 @@ ESessionResult ReadTrackerConfirmed(TTrackerLink& link, const std::string& portN
     return Exchange(link, portName, hooks, fast && !firstPassPaced, [&] {
         const int last = link.LastAddress();
         if (storedLast >= 0 && last != storedLast)
-            throw EVaCommError("the tracker reports addresses 0 to " + std::to_string(last) +
-                                   " for the read-back, not 0 to " + std::to_string(storedLast) +
-                                   " as stored",
-                               "What was stored is not verified. Check that the same tracker "
-                               "is on the line, then write again.");
+            throw EVaCommError(
+                Fill(Tr("Link", "the tracker reports addresses 0 to %1 for the read-back, not 0 "
+                                "to %2 as stored"),
+                     {std::to_string(last), std::to_string(storedLast)}),
+                Tr("Link", "What was stored is not verified. Check that the same tracker is on "
+                           "the line, then write again."));
         ConfirmRange(link, image, hooks, fast, expected, firstPassPaced);
     });
 }
@@ -204,9 +216,10 @@ ESessionResult StoreTracker(TTrackerLink& link, const std::string& portName,
             const std::uint8_t last = link.LastAddress();
             for (const std::uint8_t address : addresses)
                 if (address > last)
-                    throw ERequestRefused("address " + std::to_string(address) +
-                                          " lies beyond the tracker's memory (addresses 0 to " +
-                                          std::to_string(last) + "); nothing was stored");
+                    throw ERequestRefused(
+                        Fill(Tr("Link", "address %1 lies beyond the tracker's memory (addresses "
+                                        "0 to %2); nothing was stored"),
+                             {std::to_string(address), std::to_string(last)}));
         });
         link.WriteAddresses(image, addresses, hooks.Progress, fast);
     });
@@ -222,9 +235,12 @@ std::string AddressList(const std::vector<std::size_t>& addresses) {
             ++end;
         if (!text.empty())
             text += ", ";
-        text += std::to_string(sorted[i]);
-        if (end > i)
-            text += (end == i + 1 ? ", " : " to ") + std::to_string(sorted[end]);
+        if (end == i)
+            text += std::to_string(sorted[i]);
+        else if (end == i + 1)
+            text += std::to_string(sorted[i]) + ", " + std::to_string(sorted[end]);
+        else
+            text += AddressRange(sorted[i], sorted[end]);
         i = end + 1;
     }
     return text;

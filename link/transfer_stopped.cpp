@@ -1,14 +1,14 @@
 #include "transfer_stopped.h"
 
+#include "address_range.h"
+
+#include "config/user_text.h"
+
 #include <utility>
 
 namespace vormel {
 
 namespace {
-
-std::string Range(int first, int last) {
-    return std::to_string(first) + " to " + std::to_string(last);
-}
 
 std::string List(const std::vector<std::uint8_t>& addresses, std::size_t count) {
     std::string text;
@@ -17,49 +17,58 @@ std::string List(const std::vector<std::uint8_t>& addresses, std::size_t count) 
     return text;
 }
 
-// "addresses 0 to 127", or "addresses 32, 33, 71"
+// The addresses of the whole transfer: "0 to 127", or "32, 33, 71".
 std::string Whole(const TStoreReach& reach) {
     if (reach.Addresses.empty())
-        return "addresses " + Range(0, reach.LastAddress);
-    return "addresses " + List(reach.Addresses, reach.Addresses.size());
+        return AddressRange(0, std::size_t(reach.LastAddress));
+    return List(reach.Addresses, reach.Addresses.size());
 }
 
-// The addresses stored so far, without the word "addresses".
+// The addresses stored so far.
 std::string StoredSoFar(const TStoreReach& reach) {
     if (reach.Addresses.empty())
-        return Range(0, reach.Stored - 1);
+        return AddressRange(0, std::size_t(reach.Stored - 1));
     return List(reach.Addresses, std::size_t(reach.Stored));
 }
 
 std::string WriteStoppedMessage(const TStoreReach& reach) {
-    return "Write interrupted: " + StoreReachText(reach);
+    //: %1 says how far the write got: "stored addresses 0 to 39 of 0 to 127; ...".
+    return Fill(Tr("Link", "Write interrupted: %1"), {StoreReachText(reach)});
 }
 
 } // namespace
 
+// The address lists below are "0 to 127" or "32, 33, 71" (AddressRange).
 std::string StoreReachText(const TStoreReach& reach) {
     const std::string whole = Whole(reach);
     if (!reach.Begun())
-        return "stored nothing of " + whole + "; the tracker's settings are unchanged";
+        return Fill(Tr("Link", "stored nothing of addresses %1; the tracker's settings are "
+                               "unchanged"),
+                    {whole});
     if (reach.Complete())
-        return "stored " + whole + " of " + whole.substr(std::string("addresses ").size()) +
-               ", but the end of the write was not confirmed";
-    return "stored addresses " + StoredSoFar(reach) + " of " +
-           whole.substr(std::string("addresses ").size()) +
-           "; the tracker now holds a mix of old and new settings";
+        return Fill(Tr("Link", "stored addresses %1 of %1, but the end of the write was not "
+                               "confirmed"),
+                    {whole});
+    //: %1 are the addresses stored, %2 all the write was to store.
+    return Fill(Tr("Link", "stored addresses %1 of %2; the tracker now holds a mix of old and new "
+                           "settings"),
+                {StoredSoFar(reach), whole});
 }
 
 std::string CutOffReachText(const TStoreReach& reach) {
     const std::string whole = Whole(reach);
     if (!reach.Begun())
-        return "the line failed before a store request of " + whole +
-               " was sent; the tracker's settings are unchanged";
-    return "sent store requests for addresses " + StoredSoFar(reach) + " of " +
-           whole.substr(std::string("addresses ").size()) +
-           " before the line failed; the tracker may now hold a mix of old and new settings";
+        return Fill(Tr("Link", "the line failed before a store request of addresses %1 was sent; "
+                               "the tracker's settings are unchanged"),
+                    {whole});
+    //: %1 are the addresses whose store requests were sent, %2 all the write was to store.
+    return Fill(Tr("Link", "sent store requests for addresses %1 of %2 before the line failed; "
+                           "the tracker may now hold a mix of old and new settings"),
+                {StoredSoFar(reach), whole});
 }
 
-ETransferStopped::ETransferStopped() : EVaCommError("Read interrupted; nothing was kept") {}
+ETransferStopped::ETransferStopped()
+    : EVaCommError(Tr("Link", "Read interrupted; nothing was kept")) {}
 
 ETransferStopped::ETransferStopped(const TStoreReach& reach)
     : EVaCommError(WriteStoppedMessage(reach)), IsWrite_(true), Reach_(reach) {}

@@ -5,6 +5,8 @@
 #include "vacomm_error.h"
 #include "vacomm_messages.h"
 
+#include "config/user_text.h"
+
 #include <QFileInfo>
 #include <QSerialPort>
 
@@ -30,6 +32,11 @@ int CodeOrIo(int errnoCode) {
     return errnoCode != 0 ? errnoCode : EIO;
 }
 
+// What a character device that takes no line settings is, in "%1 is %2, not a serial device".
+std::string WithoutLineSettings() {
+    return Tr("Link", "a device without line settings");
+}
+
 bool IsFailure(QSerialPort::SerialPortError error) {
     return error != QSerialPort::NoError && error != QSerialPort::TimeoutError;
 }
@@ -51,7 +58,7 @@ TVaComm::~TVaComm() {
 
 void TVaComm::Open(const std::string& name) {
     if (IsOpen())
-        throw EVaCommError(PortOpenMessage);
+        throw EVaCommError(Tr("Link", PortOpenMessage));
     DeviceName_ = name;
     const TPortName port = ResolvePortName(name);
     const QFileInfo device(QString::fromLocal8Bit(port.DevicePath.c_str()));
@@ -83,7 +90,7 @@ void TVaComm::Open(const std::string& name) {
             throw EVaCommError(InvalidPortMessage(port.Shown), NoSuchDeviceDetail(ExistingPorts()));
         case QSerialPort::UnsupportedOperationError: // the line settings were refused
             throw EVaCommError(DcbMessage(code != 0 ? code : EINVAL),
-                               NotSerialDetail(port.DevicePath, "a device without line settings"));
+                               NotSerialDetail(port.DevicePath, WithoutLineSettings()));
         default: // held by another program (lock file or exclusive line), or no access
             throw EVaCommError(CantOpenMessage(port.Shown),
                                OpenFailureDetail(port.DevicePath, code,
@@ -138,10 +145,10 @@ void TVaComm::FailOpenedPort(int errnoCode) {
     Port_.reset();
     // A character device that takes no line settings (/dev/null) is no serial line.
     const bool noLine = errnoCode == ENOTTY || errnoCode == EINVAL;
-    throw EVaCommError(DcbMessage(errnoCode),
-                       noLine ? NotSerialDetail(ResolvePortName(DeviceName_).DevicePath,
-                                                "a device without line settings")
-                              : std::string());
+    throw EVaCommError(
+        DcbMessage(errnoCode),
+        noLine ? NotSerialDetail(ResolvePortName(DeviceName_).DevicePath, WithoutLineSettings())
+               : std::string());
 }
 
 bool TVaComm::WriteByte(std::uint8_t byte) {

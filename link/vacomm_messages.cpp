@@ -1,5 +1,7 @@
 #include "vacomm_messages.h"
 
+#include "config/user_text.h"
+
 #include <cstring>
 
 namespace vormel {
@@ -12,8 +14,9 @@ std::string Joined(const std::vector<std::string>& items) {
     return text;
 }
 
-std::string WithCode(const char* what, int errnoCode) {
-    return std::string(what) + " (" + std::to_string(errnoCode) + "), " + SystemMessage(errnoCode);
+// `pattern` with the error's number and the system's text for it.
+std::string WithCode(const std::string& pattern, int errnoCode) {
+    return Fill(pattern, {std::to_string(errnoCode), SystemMessage(errnoCode)});
 }
 } // namespace
 
@@ -28,48 +31,62 @@ std::string SystemMessage(int errnoCode) {
 }
 
 std::string InvalidPortMessage(const std::string& shownName) {
-    return "Invalid port number (" + shownName + ")";
+    return Fill(Tr("Link", "Invalid port number (%1)"), {shownName});
 }
 
 std::string CantOpenMessage(const std::string& shownName) {
-    return "Can't open device " + shownName;
+    return Fill(Tr("Link", "Can't open device %1"), {shownName});
 }
 
 std::string DcbMessage(int errnoCode) {
-    return WithCode("Error writing dcb", errnoCode);
+    //: %1 is the system's error number, %2 its text. The dcb holds the line settings.
+    return WithCode(Tr("Link", "Error writing dcb (%1), %2"), errnoCode);
 }
 std::string WriteErrorMessage(int errnoCode) {
-    return WithCode("Write error", errnoCode);
+    //: %1 is the system's error number, %2 its text.
+    return WithCode(Tr("Link", "Write error (%1), %2"), errnoCode);
 }
 std::string ReadErrorMessage(int errnoCode) {
-    return WithCode("Read error", errnoCode);
+    //: %1 is the system's error number, %2 its text.
+    return WithCode(Tr("Link", "Read error (%1), %2"), errnoCode);
 }
 
 std::string NoSuchDeviceDetail(const std::vector<std::string>& ports) {
     if (ports.empty())
-        return "No such device, and this computer shows no serial port: plug in the tracker's "
-               "cable or adapter, then choose its port.";
-    return "No such device. The serial ports of this computer: " + Joined(ports) + ".";
+        return Tr("Link", "No such device, and this computer shows no serial port: plug in the "
+                          "tracker's cable or adapter, then choose its port.");
+    //: %1 lists the ports, such as "/dev/ttyS0, /dev/ttyUSB0 (FT232R USB UART)".
+    return Fill(Tr("Link", "No such device. The serial ports of this computer: %1."),
+                {Joined(ports)});
 }
 
 std::string LocalFileHint(const std::string& name) {
-    return "A name without a folder is a device in /dev: for the " + name +
-           " in this folder, give ./" + name + ".";
+    //: %1 is the name as given, the name of a file in the working folder.
+    return Fill(Tr("Link", "A name without a folder is a device in /dev: for the %1 in this "
+                           "folder, give ./%1."),
+                {name});
 }
 
 std::string NotSerialDetail(const std::string& device, const std::string& kind) {
-    return device + " is " + kind + ", not a serial device: choose the tracker's port.";
+    //: %1 is the path, %2 what it is ("a regular file", "a directory", ...).
+    return Fill(Tr("Link", "%1 is %2, not a serial device: choose the tracker's port."),
+                {device, kind});
 }
 
 std::string PermissionDetail(const std::string& device, const std::string& group) {
-    return "Permission denied: your user may not use " + device + ". Add it to the " + group +
-           " group (sudo usermod -aG " + group + " $USER), then log out and in again.";
+    //: %1 is the device, %2 the group that may use it (usually "dialout"); the command in
+    //: parentheses is typed as it stands.
+    return Fill(Tr("Link", "Permission denied: your user may not use %1. Add it to the %2 group "
+                           "(sudo usermod -aG %2 $USER), then log out and in again."),
+                {device, group});
 }
 
 std::string HeldDetail(const std::string& device, const std::vector<std::string>& holders) {
     if (holders.empty())
-        return "Another program holds " + device + ": close it, then try again.";
-    return device + " is held by " + Joined(holders) + ": close that program, then try again.";
+        return Fill(Tr("Link", "Another program holds %1: close it, then try again."), {device});
+    //: %2 names the programs, such as "minicom (pid 1234), screen (pid 40)".
+    return Fill(Tr("Link", "%1 is held by %2: close that program, then try again."),
+                {device, Joined(holders)});
 }
 
 } // namespace vormel

@@ -3,14 +3,20 @@
 // where the reason is known. `shownName` is "COMn" for a COM port name and the device path for
 // any other (link/port_name.h).
 
+#include "link/text_marker.h"
+
 #include <string>
 #include <vector>
 
 namespace vormel {
 
-inline constexpr const char* PortOpenMessage = "Can't perform this operation while port is open";
+// English, as the constants of texts here are: Tr("Link", PortOpenMessage) says it in the
+// user's language.
+inline constexpr const char* PortOpenMessage =
+    QT_TRANSLATE_NOOP("Link", "Can't perform this operation while port is open");
 
-// What the commands say when no tracker answers the hello. It is no error of the component.
+// What the commands say when no tracker answers the hello. It is no error of the component,
+// and it reads the same in every language.
 inline constexpr const char* NoTrackerMessage = "device not connected ?!?";
 
 std::string InvalidPortMessage(const std::string& shownName); // "Invalid port number (COM3)"
@@ -30,7 +36,8 @@ std::string CleanSystemText(std::string text);
 std::string NoSuchDeviceDetail(const std::vector<std::string>& ports);
 // A bare name that is no device in /dev but a file in the working folder.
 std::string LocalFileHint(const std::string& name);
-// `kind` says what the file is instead: "a regular file", "a directory", ...
+// `kind` says what the file is instead: "a regular file", "a directory", ... (in the user's
+// language, as NonDeviceKind gives it).
 std::string NotSerialDetail(const std::string& device, const std::string& kind);
 // The user may not use the device; `group` is the group that may (usually "dialout").
 std::string PermissionDetail(const std::string& device, const std::string& group);
