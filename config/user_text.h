@@ -10,6 +10,14 @@
 #include <string>
 #include <string_view>
 
+// Marks the English text of a constant for the translation, where the constant itself must stay
+// the English text (for comparing): lupdate gathers it under `scope` as it does Qt's marker of
+// this name, and Tr translates it where it is shown. Defined exactly as Qt defines it, so that a
+// file may see both.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, x) x
+#endif
+
 namespace vormel {
 
 // The text `source` (UTF-8) of `context` in the user's language, as UTF-8.

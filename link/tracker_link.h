@@ -3,7 +3,7 @@
 // and store transfers, end byte, fixed pauses and progress values.
 
 #include "config/config_image.h"
-#include "link/text_marker.h"
+#include "config/user_text.h"
 #include "link_clock.h"
 #include "request_notes.h"
 #include "serial_port.h"

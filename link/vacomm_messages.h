@@ -3,7 +3,7 @@
 // where the reason is known. `shownName` is "COMn" for a COM port name and the device path for
 // any other (link/port_name.h).
 
-#include "link/text_marker.h"
+#include "config/user_text.h"
 
 #include <string>
 #include <vector>
