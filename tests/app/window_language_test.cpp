@@ -1,13 +1,13 @@
 // The window in the user's language, used as the user uses it: the background's menu, the
-// question before edited fields are replaced, the status line and the box after a failed Read,
-// the help of a box and the mark of a value stored otherwise. Each case runs in C, where every
-// text is the program's English, and in German.
+// question before edited fields are replaced, the status line and the box after a failed Read
+// (the serial port's own words among them), a dump that cannot be opened, a number that is
+// none, the help of a box and the mark of a value stored otherwise. Each case runs in C, where
+// every text is the program's English, and in German.
 
 #include "app/Vormel_config.h"
 #include "app/file_chooser.h"
 #include "config/encode_image.h"
 #include "tests/app/recording_boxes.h"
-#include "tests/app/refusing_port.h"
 #include "tests/app/spoken_language.h"
 #include "tests/app/status_text.h"
 #include "tests/app/window_control.h"
@@ -68,9 +68,6 @@ class TWindowLanguageTest : public QObject {
     void MakeWindow() {
         TWindowServices services;
         services.Files = &Chooser;
-        services.MakePort = [] {
-            return std::make_unique<TRefusingPort>("Can't open device /dev/ttyS7", "");
-        };
         Form = std::make_unique<TForm1>(Boxes, nullptr, std::move(services));
         Form->show();
         QVERIFY(QTest::qWaitForWindowActive(Form.get()));
@@ -116,6 +113,8 @@ class TWindowLanguageTest : public QObject {
         qputenv("XDG_STATE_HOME", QByteArray::fromStdString((*Dir / "state").string()));
         qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((*Dir / "config").string()));
         WriteFile(*Dir / "other.qcf", EncodeImage(SampleSettings()).Bytes());
+        WriteFile(*Dir / "plain", {0x41});
+        WriteFile(*Dir / "empty.qcf", {});
     }
 
     void cleanupTestCase() { QDir::setCurrent(StartDir); }
@@ -241,7 +240,6 @@ class TWindowLanguageTest : public QObject {
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("detail");
-        // The serial component's own message stays as it is in every language.
         QTest::newRow("C, no port") << QLocale::c() << ""
                                     << "Read failed: No port given"
                                     << "No port given."
@@ -253,15 +251,18 @@ class TWindowLanguageTest : public QObject {
             << "Kein Port angegeben."
             << "Tragen Sie den Port des Trackers in das Portfeld ein (zum Beispiel /dev/ttyUSB0) "
                "oder wählen Sie einen aus seiner Liste.";
-        QTest::newRow("C, port refused") << QLocale::c() << "/dev/ttyS7"
-                                         << "Read failed: Can't open device /dev/ttyS7"
-                                         << "Can't open device /dev/ttyS7."
-                                         << "";
+        // The serial port's own words: a regular file is no serial device.
+        QTest::newRow("C, port refused")
+            << QLocale::c() << "./plain"
+            << "Read failed: Can't open device ./plain"
+            << "Can't open device ./plain."
+            << "./plain is a regular file, not a serial device: choose the tracker's port.";
         QTest::newRow("German, port refused")
-            << German << "/dev/ttyS7"
-            << "Lesen fehlgeschlagen: Can't open device /dev/ttyS7"
-            << "Can't open device /dev/ttyS7."
-            << "";
+            << German << "./plain"
+            << "Lesen fehlgeschlagen: Gerät ./plain kann nicht geöffnet werden"
+            << "Gerät ./plain kann nicht geöffnet werden."
+            << "./plain ist eine gewöhnliche Datei, kein serielles Gerät: Wählen Sie den Port des "
+               "Trackers.";
     }
     void FailedReadSaysSoInTheLanguage() {
         QFETCH(QLocale, language);
@@ -276,6 +277,68 @@ class TWindowLanguageTest : public QObject {
         QTest::mouseClick(Control<QPushButton>("Button2"), Qt::LeftButton);
         QVERIFY(ended.count() == 1 || ended.wait(60000));
         QCOMPARE(StatusText(*Control<QStatusBar>("StatusBar1")), status);
+        QCOMPARE(Boxes.Shown.size(), 1);
+        QCOMPARE(Boxes.Shown[0].Text, box);
+        QCOMPARE(Boxes.Shown[0].Detail, detail);
+    }
+
+    void DumpThatCannotBeOpenedSaysSoInTheLanguage_data() {
+        AddLanguages();
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("why"); // the detail's first line
+        QTest::newRow("C, empty") << QLocale::c() << "empty.qcf"
+                                  << "empty.qcf is empty, not a dump file."
+                                  << "Not opened: " + QDir::current().absoluteFilePath("empty.qcf");
+        QTest::newRow("German, empty")
+            << German << "empty.qcf"
+            << "empty.qcf ist leer, keine Dump-Datei."
+            << "Nicht geöffnet: " + QDir::current().absoluteFilePath("empty.qcf");
+        QTest::newRow("C, folder") << QLocale::c() << "data"
+                                   << "File access denied."
+                                   << "a directory, not a dump file";
+        QTest::newRow("German, folder") << German << "data"
+                                        << "Zugriff auf die Datei verweigert."
+                                        << "ein Verzeichnis, keine Dump-Datei";
+    }
+    void DumpThatCannotBeOpenedSaysSoInTheLanguage() {
+        QFETCH(QLocale, language);
+        QFETCH(QString, file);
+        QFETCH(QString, box);
+        QFETCH(QString, why);
+        const auto translations = SpeakLanguage(language);
+        MakeWindow();
+        QDir().mkpath(QStringLiteral("data"));
+        Chooser.Answer = file;
+        QTest::keyClick(Form.get(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(Boxes.Shown.size(), 1);
+        QCOMPARE(Boxes.Shown[0].Text, box);
+        QCOMPARE(Boxes.Shown[0].Detail.split(u'\n').front(), why);
+    }
+
+    void NumberThatIsNoneSaysSoInTheLanguage_data() {
+        AddLanguages();
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("C") << QLocale::c() << "'9x' is not a valid integer value."
+                           << "The value in “Beacon interval” is not a whole number. Correct it "
+                              "and try Save again.";
+        QTest::newRow("German") << German << "„9x“ ist keine gültige ganze Zahl."
+                                << "Der Wert in „Bakenintervall“ ist keine ganze Zahl. Korrigieren "
+                                   "Sie ihn und speichern Sie erneut.";
+    }
+    void NumberThatIsNoneSaysSoInTheLanguage() {
+        QFETCH(QLocale, language);
+        QFETCH(QString, box);
+        QFETCH(QString, detail);
+        const auto translations = SpeakLanguage(language);
+        MakeWindow();
+        Chooser.Answer = QStringLiteral("other.qcf");
+        QTest::keyClick(Form.get(), Qt::Key_O, Qt::ControlModifier);
+        QVERIFY(Boxes.Shown.isEmpty());
+        TypeInto(Control<QLineEdit>("Edit6"), "9x");
+        Chooser.Answer = QStringLiteral("saved.qcf");
+        QTest::keyClick(Form.get(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(Boxes.Shown.size(), 1);
         QCOMPARE(Boxes.Shown[0].Text, box);
         QCOMPARE(Boxes.Shown[0].Detail, detail);
