@@ -1,6 +1,7 @@
 #include "cli_messages.h"
 
 #include "config/text_codec.h"
+#include "config/user_text.h"
 
 #include "link/port_name.h"
 #include "link/vacomm_error.h"
@@ -18,6 +19,16 @@ constexpr const char* Program = "vormelctl";
 // The name a port's own messages use for it ("COM3", "/dev/ttyUSB0").
 std::string ShownPort(std::string_view port) {
     return ShownName(ResolvePortName(std::string(port)).Shown);
+}
+
+// Whether the message of a file error gives the system's error number and no words for it
+// ("I/O error 5", in any language): the system's words for it are added.
+bool NamesOnlyTheNumber(const EFileError& error) {
+    if (error.Code() == 0)
+        return false;
+    const std::string general = FileErrorMessage(error.Code());
+    return std::string_view(error.what()).starts_with(general) &&
+           general.find(std::to_string(error.Code())) != std::string::npos;
 }
 
 } // namespace
@@ -47,7 +58,7 @@ void PrintFileError(std::string_view path, const std::exception& error) {
     if (const auto* file = dynamic_cast<const EFileError*>(&error)) {
         if (!file->Detail().empty())
             text += " (" + file->Detail() + ")";
-        else if (file->Code() != 0 && text.starts_with("I/O error"))
+        else if (NamesOnlyTheNumber(*file))
             text += " (" + SystemMessage(file->Code()) + ")";
     }
     PrintAbout(path, text);
@@ -71,16 +82,19 @@ void PrintPortError(std::string_view port, const EVaCommError& error) {
 
 void SayWhereKept(std::string_view what, std::string_view backupPath) {
     if (backupPath.empty())
-        PrintMessage(std::string(what) + "; no backup kept");
+        //: %1 says what was kept: "the dump is in config.qcf"
+        PrintMessage(Fill(Tr("Vormelctl", "%1; no backup kept"), {what}));
     else
-        PrintMessage(std::string(what) + "; its backup is " + std::string(backupPath));
+        //: %1 says what was kept: "the dump is in config.qcf"; %2 is the backup's path
+        PrintMessage(Fill(Tr("Vormelctl", "%1; its backup is %2"), {what, backupPath}));
 }
 
 void PrintNoTracker(std::string_view port) {
     const std::string shown = ShownPort(port);
     PrintMessage(shown + ": " + NoTrackerMessage);
-    PrintMessage("No tracker answered the hello on " + ResolvePortName(std::string(port)).Shown +
-                 ": is it switched on, and is its cable in this port?");
+    PrintMessage(Fill(Tr("Vormelctl", "No tracker answered the hello on %1: is it switched on, "
+                                      "and is its cable in this port?"),
+                      {ResolvePortName(std::string(port)).Shown}));
 }
 
 } // namespace vormel::cli
