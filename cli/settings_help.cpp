@@ -4,6 +4,7 @@
 
 #include "config/aprs_symbols.h"
 #include "config/field_names.h"
+#include "config/user_text.h"
 
 #include <algorithm>
 #include <string_view>
@@ -67,11 +68,12 @@ std::string SettingsHelp() {
 void PrintFieldsExplained(std::FILE* out, const TConfigFields& fields) {
     for (const TFieldInfo& field : FieldTable()) {
         std::string line = std::string(field.Name) + "=" + ValueOf(fields, field) + "\n" +
-                           Indented(HelpText(field));
+                           Indented(Tr("Settings", HelpText(field).c_str()));
         // The symbol code's help ends with the symbol the two characters name.
         if (field.Name == setting::SymbolCode.Name)
-            line += Indented("The symbol: " +
-                             ShownValue(SymbolDescription(fields.SymbolTable, fields.SymbolCode)));
+            line += Indented(
+                Fill(Tr("Vormelctl", "The symbol: %1"),
+                     {ShownValue(SymbolDescription(fields.SymbolTable, fields.SymbolCode))}));
         std::fputs(line.c_str(), out);
     }
 }
