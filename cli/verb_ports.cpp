@@ -5,6 +5,7 @@
 // nothing is sent to any port.
 
 #include "cli_messages.h"
+#include "core_application.h"
 #include "ports_json.h"
 #include "verbs.h"
 
@@ -14,8 +15,6 @@
 #include "link/port_name.h"
 #include "link/port_probe.h"
 #include "link/vacomm.h"
-
-#include <QCoreApplication>
 
 #include <algorithm>
 #include <cstdio>
@@ -99,11 +98,7 @@ int RunPorts(const TVerbArgs& args) {
     const std::vector<std::string>& devices = args.Operands();
 
     // The serial port needs a Qt core application for its notifiers.
-    int argc = 1;
-    char name[] = "vormelctl";
-    char* argv[] = {name, nullptr};
-    std::unique_ptr<QCoreApplication> app(
-        QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv));
+    const std::unique_ptr<QCoreApplication> app = StartCoreApplication();
 
     // One look at the system's ports and one pass over /proc, however many devices are named.
     std::vector<TPortEntry> entries;

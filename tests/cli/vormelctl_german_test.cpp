@@ -12,41 +12,44 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
+#include <regex>
 
 namespace vormel::test {
 namespace {
 
+using ::testing::Contains;
 using ::testing::HasSubstr;
+using ::testing::Pair;
 
 constexpr const char* German = "de_DE.UTF-8";
 constexpr const char* English = "C.UTF-8";
 
-// The language of the programs started while it lives; the one before comes back after.
-class TLanguage {
+// The environment of the programs started while it lives: the variables given, set; the values
+// before come back after.
+class TEnvironment {
   public:
-    explicit TLanguage(const char* locale) {
-        for (auto& [name, before] : Saved_) {
-            if (const char* value = std::getenv(name))
-                before = value;
+    explicit TEnvironment(const std::vector<std::pair<std::string, std::string>>& variables) {
+        for (const auto& [name, value] : variables) {
+            const char* before = std::getenv(name.c_str());
+            Saved_.emplace_back(name, before ? std::optional<std::string>(before) : std::nullopt);
+            ::setenv(name.c_str(), value.c_str(), 1);
         }
-        ::setenv("LC_ALL", locale, 1);
-        ::setenv("LANGUAGE", "", 1); // it would come before LC_ALL in the choice of language
     }
-    ~TLanguage() {
+    ~TEnvironment() {
         for (const auto& [name, before] : Saved_) {
             if (before)
-                ::setenv(name, before->c_str(), 1);
+                ::setenv(name.c_str(), before->c_str(), 1);
             else
-                ::unsetenv(name);
+                ::unsetenv(name.c_str());
         }
     }
-    TLanguage(const TLanguage&) = delete;
-    TLanguage& operator=(const TLanguage&) = delete;
+    TEnvironment(const TEnvironment&) = delete;
+    TEnvironment& operator=(const TEnvironment&) = delete;
 
   private:
-    std::pair<const char*, std::optional<std::string>> Saved_[2] = {{"LC_ALL", {}},
-                                                                    {"LANGUAGE", {}}};
+    std::vector<std::pair<std::string, std::optional<std::string>>> Saved_;
 };
 
 // `text` with "{port}" and "{backups}" replaced.
@@ -83,9 +86,11 @@ class VormelctlGermanTest : public VormelctlTrackerTest {
         WriteFile(Work / "club.txt", "# the club's\nCallSign=DL1ABC-7\ncallsign=DL1ABC-8\n");
     }
 
-    // The command run in `locale`, against a tracker of its own when `emulator` is given.
+    // The command run in `locale`, against a tracker of its own when `emulator` is given; the C
+    // library's locales from `locales` when given.
     TCommandResult RunIn(const char* locale, const std::vector<std::string>& emulator,
-                         std::vector<std::string> args, std::string* port = nullptr) {
+                         std::vector<std::string> args, std::string* port = nullptr,
+                         const std::string& locales = {}) {
         std::optional<TEmulatedTracker> tracker;
         if (!emulator.empty()) {
             tracker.emplace(emulator, EncodeImage(SampleSettings()));
@@ -94,7 +99,12 @@ class VormelctlGermanTest : public VormelctlTrackerTest {
             if (port)
                 *port = tracker->Device();
         }
-        const TLanguage language(locale);
+        // LANGUAGE would come before LC_ALL in the choice of the language.
+        std::vector<std::pair<std::string, std::string>> variables = {{"LC_ALL", locale},
+                                                                      {"LANGUAGE", ""}};
+        if (!locales.empty())
+            variables.emplace_back("LOCPATH", locales);
+        const TEnvironment environment(variables);
         return Run(args);
     }
 };
@@ -265,6 +275,35 @@ TEST_F(VormelctlGermanTest, ExplainedSettingsKeepTheirLinesAndSpeakGerman) {
     EXPECT_THAT(settingLines(german.Out), HasSubstr("CallSign=DL1ABC-9\n"));
     EXPECT_NE(german.Out, english.Out);
     EXPECT_THAT(german.Out, HasSubstr("\n    Das Symbol: "));
+}
+
+// The numbers of a JSON text, each with its key, in their order.
+std::vector<std::pair<std::string, std::string>> Numbers(const std::string& json) {
+    static const std::regex number("\"([a-z_]+)\": (-?[0-9]+(?:[.,][0-9]+)?)");
+    std::vector<std::pair<std::string, std::string>> numbers;
+    for (auto it = std::sregex_iterator(json.begin(), json.end(), number);
+         it != std::sregex_iterator(); ++it)
+        numbers.emplace_back((*it)[1], (*it)[2]);
+    return numbers;
+}
+
+// Qt hands the user's locale to the C library as the serial port's application starts; a
+// German one would print 621,7 for 621.7, and the JSON would be no JSON.
+TEST_F(VormelctlGermanTest, NumbersKeepTheirPointUnderAGermanSystemLocale) {
+    // The C library's German, made here: the test machine need not have it installed.
+    const TTempDir locales;
+    const TCommandResult made = RunCommand(
+        "/usr/bin/localedef", {"-i", "de_DE", "-f", "UTF-8", (locales / "de_DE.UTF-8").string()});
+    ASSERT_TRUE(std::filesystem::is_directory(locales / "de_DE.UTF-8")) << made.Err;
+
+    const std::vector<std::string> args = {"preview", "--json", "--port", "{port}"};
+    const TCommandResult english = RunIn(English, {"--no-pacing"}, args);
+    std::string port;
+    const TCommandResult german =
+        RunIn(German, {"--no-pacing"}, args, &port, locales.Path().string());
+    ASSERT_EQ(german.ExitCode, 0) << german.Err;
+    EXPECT_THAT(Numbers(english.Out), Contains(Pair("airtime_ms", HasSubstr("."))));
+    EXPECT_EQ(Numbers(german.Out), Numbers(english.Out));
 }
 
 } // namespace
