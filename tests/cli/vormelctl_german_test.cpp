@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -275,6 +276,27 @@ TEST_F(VormelctlGermanTest, ExplainedSettingsKeepTheirLinesAndSpeakGerman) {
     EXPECT_THAT(settingLines(german.Out), HasSubstr("CallSign=DL1ABC-9\n"));
     EXPECT_NE(german.Out, english.Out);
     EXPECT_THAT(german.Out, HasSubstr("\n    Das Symbol: "));
+}
+
+// The table of ports lines up by characters: "GERÄT" is five wide, though six bytes.
+TEST_F(VormelctlGermanTest, TheTableOfPortsLinesUpInGerman) {
+    std::string port;
+    const TCommandResult ports = RunIn(German, {"--no-pacing"}, {"ports", "{port}"}, &port);
+    ASSERT_EQ(ports.ExitCode, 0) << ports.Err;
+    const std::size_t rowStart = ports.Out.find('\n') + 1;
+    const std::string heading = ports.Out.substr(0, rowStart);
+    const std::string row = ports.Out.substr(rowStart);
+    ASSERT_EQ(heading.rfind("GERÄT  ", 0), 0u) << ports.Out;
+    ASSERT_EQ(row.rfind(port + "  ", 0), 0u) << ports.Out;
+    // The device is wider than its heading: the second column begins two blanks after it.
+    const std::size_t byId = heading.find("BY-ID");
+    ASSERT_NE(byId, std::string::npos) << ports.Out;
+    const std::string before = heading.substr(0, byId);
+    const auto characters = std::count_if(before.begin(), before.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    });
+    EXPECT_EQ(std::size_t(characters), port.size() + 2) << ports.Out;
+    EXPECT_EQ(row.find_first_not_of(' ', port.size()), port.size() + 2) << ports.Out;
 }
 
 // The numbers of a JSON text, each with its key, in their order.
