@@ -278,6 +278,44 @@ TEST_F(VormelctlGermanTest, ExplainedSettingsKeepTheirLinesAndSpeakGerman) {
     EXPECT_THAT(german.Out, HasSubstr("\n    Das Symbol: "));
 }
 
+// The language is chosen as the C library chooses it for messages (LC_ALL, else LC_MESSAGES,
+// else LANG), and LANGUAGE comes first, except in the C locale: a script that runs
+// LC_ALL=C vormelctl reads English, whatever language the desktop session asks for.
+TEST_F(VormelctlGermanTest, TheLanguageIsTheMessagesLocalesAndCIsEnglish) {
+    struct TLanguageCase {
+        const char* LcAll;
+        const char* LcMessages;
+        const char* Lang;
+        const char* Language;
+        bool German;
+    };
+    const TLanguageCase cases[] = {
+        {"C", "", "de_DE.UTF-8", "de", false},
+        {"C.UTF-8", "de_DE.UTF-8", "", "de:en", false},
+        {"POSIX", "", "", "de", false},
+        {"", "", "C", "de", false},
+        {"", "", "", "de", false},
+        {"", "C.UTF-8", "de_DE.UTF-8", "de", false},
+        {"", "", "de_DE.UTF-8", "", true},
+        {"", "de_DE.UTF-8", "C", "", true},
+        {"de_DE.UTF-8", "C", "C", "", true},
+        {"en_US.UTF-8", "", "", "de", true},
+    };
+    const std::string german = "unbekannte Einstellung „CalSign“; meinten Sie CallSign?";
+    const std::string english = "unknown member 'CalSign'; did you mean CallSign?";
+    for (const TLanguageCase& c : cases) {
+        SCOPED_TRACE(std::string("LC_ALL=") + c.LcAll + " LC_MESSAGES=" + c.LcMessages +
+                     " LANG=" + c.Lang + " LANGUAGE=" + c.Language);
+        const TEnvironment environment({{"LC_ALL", c.LcAll},
+                                        {"LC_MESSAGES", c.LcMessages},
+                                        {"LANG", c.Lang},
+                                        {"LANGUAGE", c.Language}});
+        const TCommandResult result = Run({"encode", "-o", "x.qcf", "CalSign=DL1ABC"});
+        EXPECT_EQ(result.ExitCode, 2);
+        EXPECT_THAT(result.Err, HasSubstr(c.German ? german : english));
+    }
+}
+
 // The table of ports lines up by characters: "GERÄT" is five wide, though six bytes.
 TEST_F(VormelctlGermanTest, TheTableOfPortsLinesUpInGerman) {
     std::string port;
