@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>position %1,%2, course %3, speed %4 km/h and altitude %5 m are samples; the tracker sends its GPS&apos;s (--at, --course, --speed, --altitude)</source>
-        <translation>Position %1,%2, Kurs %3, Geschwindigkeit %4 km/h und Höhe %5 m sind Beispielwerte; der Tracker sendet die seines GPS (--at, --course, --speed, --altitude)</translation>
+        <translation>Position %1,%2, Kurs %3, Geschwindigkeit %4 km/h und Höhe %5 m sind Beispielwerte; der Tracker sendet die Werte seines GPS (--at, --course, --speed, --altitude)</translation>
     </message>
     <message>
         <source>%1 is stored at address %2, beyond the tracker&apos;s memory (addresses 0 to %3); nothing was stored</source>
@@ -305,7 +305,7 @@
     </message>
     <message>
         <source>%1 is stored in %2 and read back alike</source>
-        <translation>%1 ist in %2 gespeichert und gleich zurückgelesen</translation>
+        <translation>%1 ist in %2 gespeichert und stimmt beim Zurücklesen überein</translation>
     </message>
 </context>
 </TS>

@@ -162,7 +162,8 @@ TEST_F(VormelctlGermanTest, MessagesAndReportsSpeakGermanWithTheirValues) {
          0,
          EStream::Err,
          {"vormelctl: Position 48.137000,11.575000, Kurs 90, Geschwindigkeit 50 km/h und Höhe "
-          "100 m sind Beispielwerte; der Tracker sendet die seines GPS (--at, --course, --speed, "
+          "100 m sind Beispielwerte; der Tracker sendet die Werte seines GPS (--at, --course, "
+          "--speed, "
           "--altitude)\n"}},
         {"no symbol",
          {},
@@ -210,7 +211,8 @@ TEST_F(VormelctlGermanTest, MessagesAndReportsSpeakGermanWithTheirValues) {
          {"write", "{port}", "tracker.qcf"},
          0,
          EStream::Err,
-         {"vormelctl: tracker.qcf ist in {port} gespeichert und gleich zurückgelesen; die "
+         {"vormelctl: tracker.qcf ist in {port} gespeichert und stimmt beim Zurücklesen überein; "
+          "die "
           "Sicherung ist {backups}"}},
         {"no tracker",
          {"--no-pacing", "--fault", "silent"},
