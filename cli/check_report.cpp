@@ -2,6 +2,7 @@
 
 #include "cli_output.h"
 #include "config/text_codec.h"
+#include "config/user_text.h"
 #include "json_text.h"
 
 namespace vormel::cli {
@@ -26,8 +27,11 @@ int ReportChecks(std::FILE* out, const std::vector<TCheckWarning>& warnings, boo
         PrintJson(out, warnings, addresses);
     else
         for (const TCheckWarning& warning : warnings)
-            std::fprintf(out, "%s '%s': %s\n", warning.Member.c_str(),
-                         ShownValue(warning.Value).c_str(), TerminalSafe(warning.Why).c_str());
+            std::fprintf(
+                out, "%s\n",
+                Fill(Tr("Vormelctl", "%1 '%2': %3"),
+                     {warning.Member, ShownValue(warning.Value), TerminalSafe(warning.Why)})
+                    .c_str());
     return warnings.empty() ? 0 : 1;
 }
 

@@ -1,6 +1,7 @@
 #include "cli_messages.h"
 
 #include "config/text_codec.h"
+#include "config/user_text.h"
 
 #include "link/port_name.h"
 #include "link/vacomm_error.h"
@@ -71,16 +72,19 @@ void PrintPortError(std::string_view port, const EVaCommError& error) {
 
 void SayWhereKept(std::string_view what, std::string_view backupPath) {
     if (backupPath.empty())
-        PrintMessage(std::string(what) + "; no backup kept");
+        //: %1 says what was kept: "the dump is in config.qcf"
+        PrintMessage(Fill(Tr("Vormelctl", "%1; no backup kept"), {what}));
     else
-        PrintMessage(std::string(what) + "; its backup is " + std::string(backupPath));
+        //: %1 says what was kept: "the dump is in config.qcf"; %2 is the backup's path
+        PrintMessage(Fill(Tr("Vormelctl", "%1; its backup is %2"), {what, backupPath}));
 }
 
 void PrintNoTracker(std::string_view port) {
     const std::string shown = ShownPort(port);
     PrintMessage(shown + ": " + NoTrackerMessage);
-    PrintMessage("No tracker answered the hello on " + ResolvePortName(std::string(port)).Shown +
-                 ": is it switched on, and is its cable in this port?");
+    PrintMessage(Fill(Tr("Vormelctl", "No tracker answered the hello on %1: is it switched on, "
+                                      "and is its cable in this port?"),
+                      {ResolvePortName(std::string(port)).Shown}));
 }
 
 } // namespace vormel::cli

@@ -3,6 +3,9 @@
 #include "cli_output.h"
 #include "json_text.h"
 
+#include "config/number_rules.h"
+#include "config/user_text.h"
+
 #include <string>
 #include <vector>
 
@@ -36,10 +39,16 @@ int ReportDiff(std::FILE* out, const TImageDiff& diff, std::size_t oldSize, std:
     } else {
         PrintMemberChanges(out, diff.Members);
         for (const TByteChange& change : diff.HiddenBytes)
-            std::fprintf(out, "address %zu: 0x%02X -> 0x%02X\n", change.Address, change.Old,
-                         change.New);
+            std::fprintf(
+                out, "%s\n",
+                Fill(Tr("Vormelctl", "address %1: %2 -> %3"),
+                     {std::to_string(change.Address), HexByte(change.Old), HexByte(change.New)})
+                    .c_str());
         if (oldSize != newSize)
-            std::fprintf(out, "length: %zu -> %zu bytes\n", oldSize, newSize);
+            std::fprintf(out, "%s\n",
+                         Fill(Tr("Vormelctl", "length: %1 -> %2 bytes"),
+                              {std::to_string(oldSize), std::to_string(newSize)})
+                             .c_str());
     }
     return diff.Empty() && oldSize == newSize ? 0 : 1;
 }

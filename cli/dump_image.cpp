@@ -2,6 +2,7 @@
 
 #include "cli_messages.h"
 
+#include "config/user_text.h"
 #include "store/dump_input.h"
 #include "store/file_error.h"
 #include "store/output_place.h"
@@ -21,8 +22,10 @@ bool LoadDumpImage(const std::string& path, TConfigImage& image, std::size_t& si
 void NoteShortDump(const std::string& path, std::size_t size) {
     if (size == 0 || size >= TConfigImage::Size)
         return;
-    PrintAbout(path, "holds " + std::to_string(size) + " address" + (size == 1 ? "" : "es") +
-                         " (0 to " + std::to_string(size - 1) + "); the rest reads as 0");
+    PrintAbout(
+        path, Fill(size == 1 ? Tr("Vormelctl", "holds %1 address (0 to %2); the rest reads as 0")
+                             : Tr("Vormelctl", "holds %1 addresses (0 to %2); the rest reads as 0"),
+                   {std::to_string(size), std::to_string(size - 1)}));
 }
 
 bool OutputPlaceFits(const std::string& path) {

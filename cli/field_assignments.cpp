@@ -6,6 +6,7 @@
 #include "config/convert_error.h"
 #include "config/stored_as_given.h"
 #include "config/text_codec.h"
+#include "config/user_text.h"
 
 #include <algorithm>
 
@@ -21,22 +22,25 @@ bool ParseAssignments(const std::vector<std::string>& arguments, std::vector<TAs
     for (const std::string& argument : arguments) {
         const std::size_t equals = argument.find('=');
         if (equals == std::string::npos) {
-            error = "'" + TerminalSafe(argument) + "' is not of the form Name=value";
+            error = Fill(Tr("Vormelctl", "'%1' is not of the form Name=value"),
+                         {TerminalSafe(argument)});
             return false;
         }
         const std::string name = argument.substr(0, equals);
         const TFieldInfo* field = FindSettingAnyCase(name);
         if (field == nullptr) {
             const std::string nearest = NearestSettingName(name);
-            error = "unknown member '" + TerminalSafe(name) + "'; " +
-                    (nearest.empty() ? "the settings are " + SettingNames()
-                                     : "did you mean " + nearest + "?");
+            error = nearest.empty()
+                        ? Fill(Tr("Vormelctl", "unknown member '%1'; the settings are %2"),
+                               {TerminalSafe(name), SettingNames()})
+                        : Fill(Tr("Vormelctl", "unknown member '%1'; did you mean %2?"),
+                               {TerminalSafe(name), nearest});
             return false;
         }
         const bool named = std::any_of(parsed.begin(), parsed.end(),
                                        [&](const TAssignment& a) { return a.Field == field; });
         if (named) {
-            error = std::string(field->Name) + " given twice";
+            error = Fill(Tr("Vormelctl", "%1 given twice"), {field->Name});
             return false;
         }
         parsed.push_back({field, argument.substr(equals + 1)});
@@ -76,7 +80,8 @@ int CheckAssignedValues(const std::vector<TAssignment>& assignments, bool lenien
         const std::string name(field.Name);
         const std::string& value = assignment.Value;
         if (bool flag = false; field.Kind == EFieldKind::Flag && !ParseFlagWord(value, flag)) {
-            PrintMessage(name + "=" + value + ": " + name + " takes " + FlagWordsText(), err);
+            PrintMessage(
+                Fill(Tr("Vormelctl", "%1=%2: %1 takes %3"), {name, value, FlagWordsText()}), err);
             code = 1;
             continue;
         }
@@ -86,7 +91,7 @@ int CheckAssignedValues(const std::vector<TAssignment>& assignments, bool lenien
                 PrintMessage(otherwise->Refusal(), err);
                 code = 1;
             } else if (otherwise) {
-                PrintMessage("warning: " + otherwise->StoredNote(), err);
+                PrintMessage(Fill(Tr("Vormelctl", "warning: %1"), {otherwise->StoredNote()}), err);
             }
         } catch (const EConvertError& error) {
             // The value as the user gave it, not as the 8-bit text holds it ("'??'" for

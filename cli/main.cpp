@@ -1,5 +1,6 @@
 // vormelctl: reaches the tracker's configuration from the command line.
 
+#include "user_language.h"
 #include "verbs.h"
 
 #include "translations/translations.h"
@@ -8,7 +9,7 @@
 #include <vector>
 
 int main(int argc, char** argv) {
-    vormel::InstallTranslations();
+    vormel::InstallTranslations(vormel::cli::UserLanguage());
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     return vormel::cli::RunCommandLine(vormel::cli::VerbTable(), arguments);
 }

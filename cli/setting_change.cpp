@@ -4,6 +4,7 @@
 #include "config/image_diff.h"
 #include "config/image_layout.h"
 #include "config/member_edit.h"
+#include "config/user_text.h"
 
 #include <algorithm>
 
@@ -29,13 +30,15 @@ std::string MemberBeyondRange(const std::vector<std::string>& members, std::uint
         const std::vector<std::size_t> addresses = MemberAddresses(member);
         if (addresses.back() <= lastAddress)
             continue;
-        const std::string where = addresses.size() == 1
-                                      ? "address " + std::to_string(addresses.front())
-                                      : "addresses " + std::to_string(addresses.front()) + " to " +
-                                            std::to_string(addresses.back());
-        return member + " is stored at " + where +
-               ", beyond the tracker's memory (addresses 0 to " + std::to_string(lastAddress) +
-               "); nothing was stored";
+        const std::string last = std::to_string(lastAddress);
+        if (addresses.size() == 1)
+            return Fill(Tr("Vormelctl", "%1 is stored at address %2, beyond the tracker's memory "
+                                        "(addresses 0 to %3); nothing was stored"),
+                        {member, std::to_string(addresses.front()), last});
+        return Fill(
+            Tr("Vormelctl", "%1 is stored at addresses %2 to %3, beyond the tracker's "
+                            "memory (addresses 0 to %4); nothing was stored"),
+            {member, std::to_string(addresses.front()), std::to_string(addresses.back()), last});
     }
     return {};
 }

@@ -1,5 +1,7 @@
 #include "setting_words.h"
 
+#include "config/user_text.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -81,8 +83,8 @@ std::string FlagWordsText() {
         if (words.Yes != FlagText(true))
             others +=
                 (others.empty() ? "" : ", ") + std::string(words.Yes) + "/" + std::string(words.No);
-    return std::string(FlagText(true)) + " or " + std::string(FlagText(false)) + " (or " + others +
-           ")";
+    //: %1 and %2 are the flag words yes and no; %3 the other words taken, "true/false, on/off"
+    return Fill(Tr("Vormelctl", "%1 or %2 (or %3)"), {FlagText(true), FlagText(false), others});
 }
 
 } // namespace vormel::cli

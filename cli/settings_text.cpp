@@ -2,6 +2,8 @@
 
 #include "cli_messages.h"
 
+#include "config/user_text.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -22,7 +24,7 @@ bool ReadAll(std::FILE* file, std::string& text, std::string& error) {
         const std::size_t got = std::fread(buffer, 1, sizeof buffer, file);
         text.append(buffer, got);
         if (text.size() > MaxTextSize) {
-            error = "holds more than 1 MiB, so no settings text";
+            error = Tr("Vormelctl", "holds more than 1 MiB, so no settings text");
             return false;
         }
         if (got < sizeof buffer)
@@ -60,15 +62,15 @@ bool ParseSettingsText(const std::string& text, std::vector<TAssignment>& parsed
         }
         std::vector<TAssignment> one;
         if (!ParseAssignments({line}, one, error)) {
-            error = "line " + std::to_string(number) + ": " + error;
+            error = Fill(Tr("Vormelctl", "line %1: %2"), {std::to_string(number), error});
             return false;
         }
         const auto earlier = std::find_if(parsed.begin(), parsed.end(), [&](const TAssignment& a) {
             return a.Field == one.front().Field;
         });
         if (earlier != parsed.end()) {
-            error = "line " + std::to_string(number) + ": " + std::string(earlier->Field->Name) +
-                    " given twice";
+            error = Fill(Tr("Vormelctl", "line %1: %2 given twice"),
+                         {std::to_string(number), earlier->Field->Name});
             return false;
         }
         parsed.push_back(one.front());
@@ -78,11 +80,11 @@ bool ParseSettingsText(const std::string& text, std::vector<TAssignment>& parsed
 
 int ReadSettingsFile(const std::string& path, std::vector<TAssignment>& parsed) {
     const bool standardInput = path == "-";
-    const std::string shown = standardInput ? "standard input" : path;
+    const std::string shown = standardInput ? Tr("Vormelctl", "standard input") : path;
     std::string text, error;
     std::error_code code;
     if (!standardInput && std::filesystem::is_directory(path, code)) {
-        PrintAbout(shown, "is a directory, not a settings text");
+        PrintAbout(shown, Tr("Vormelctl", "is a directory, not a settings text"));
         return 1;
     }
     std::FILE* file = standardInput ? stdin : std::fopen(path.c_str(), "rb");

@@ -1,13 +1,12 @@
 #include "tracker_connection.h"
 
-#include "link/stop_request.h"
+#include "core_application.h"
 
-#include <QCoreApplication>
+#include "link/stop_request.h"
 
 namespace vormel::cli {
 
-TTrackerConnection::TTrackerConnection()
-    : App_(QCoreApplication::instance() ? nullptr : new QCoreApplication(Argc_, Argv_)) {
+TTrackerConnection::TTrackerConnection() : App_(StartCoreApplication()) {
     // Ctrl-C, a closed terminal or a SIGTERM ends a transfer between two requests.
     InstallStopHandlers();
     Link_.SetStopCheck(StopRequested);

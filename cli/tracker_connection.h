@@ -24,9 +24,6 @@ class TTrackerConnection {
     TTrackerLink& Link() { return Link_; }
 
   private:
-    int Argc_ = 1;
-    char Name_[10] = "vormelctl";
-    char* Argv_[2] = {Name_, nullptr};
     std::unique_ptr<QCoreApplication> App_;
     TVaComm Port_;
     TSystemClock Clock_;

@@ -10,6 +10,7 @@
 #include "config/number_rules.h"
 #include "config/request_refused.h"
 #include "config/text_codec.h"
+#include "config/user_text.h"
 #include "link/tracker_session.h"
 #include "link/vacomm_error.h"
 #include "store/interrupted_write.h"
@@ -30,7 +31,7 @@ int NoTracker(const std::string& port) {
 // Runs one exchange with the tracker on `port` with its progress line; link errors and
 // refusals are printed as 1.
 // `noTracker`, when given, is said instead of "device not connected ?!?" and gives 1.
-int Exchange(const std::string& port, const char* label,
+int Exchange(const std::string& port, const std::string& label,
              const std::function<ESessionResult(const TSessionHooks&)>& run,
              const std::function<void(std::uint8_t)>& beforeStore = {},
              const std::string& noTracker = {}) {
@@ -67,9 +68,9 @@ int Exchange(const std::string& port, const char* label,
 
 } // namespace
 
-int ReadImage(TTrackerConnection& tracker, const std::string& port, TConfigImage& image, bool paced,
-              const char* label) {
-    return Exchange(port, label, [&](const TSessionHooks& hooks) {
+int ReadImage(TTrackerConnection& tracker, const std::string& port, TConfigImage& image,
+              bool paced) {
+    return Exchange(port, Tr("Vormelctl", "Reading"), [&](const TSessionHooks& hooks) {
         return ReadTrackerConfirmed(tracker.Link(), port, image, hooks, !paced);
     });
 }
@@ -77,7 +78,7 @@ int ReadImage(TTrackerConnection& tracker, const std::string& port, TConfigImage
 int WriteImage(TTrackerConnection& tracker, const std::string& port, const TConfigImage& image,
                bool paced, const std::function<void(std::uint8_t)>& beforeStore) {
     return Exchange(
-        port, "Writing",
+        port, Tr("Vormelctl", "Writing"),
         [&](const TSessionHooks& hooks) {
             return RecordedWriteTracker(tracker.Link(), port, image, hooks, SayJournalWarning,
                                         nullptr, !paced, ERecordEnd::AfterVerify);
@@ -89,7 +90,7 @@ int StoreImage(TTrackerConnection& tracker, const std::string& port, const TConf
                const std::vector<std::uint8_t>& addresses, bool paced,
                const std::function<void(std::uint8_t)>& beforeStore) {
     return Exchange(
-        port, "Writing",
+        port, Tr("Vormelctl", "Writing"),
         [&](const TSessionHooks& hooks) {
             return RecordedWriteTracker(tracker.Link(), port, image, hooks, SayJournalWarning,
                                         &addresses, !paced, ERecordEnd::AfterVerify);
@@ -105,10 +106,10 @@ int Report(const TKeptRead& kept, std::string* backupPath) {
     if (kept.DumpError) {
         PrintFileError(*kept.DumpPath, *kept.DumpError);
         if (kept.Backup.Kept)
-            PrintMessage("the Read is kept in " + kept.Backup.Path);
+            PrintMessage(Fill(Tr("Vormelctl", "the Read is kept in %1"), {kept.Backup.Path}));
     }
     if (!kept.Backup.Kept)
-        PrintMessage("no backup of the Read kept: " + kept.Backup.Error);
+        PrintMessage(Fill(Tr("Vormelctl", "no backup of the Read kept: %1"), {kept.Backup.Error}));
     return kept.DumpError ? 1 : 0;
 }
 } // namespace
@@ -130,18 +131,19 @@ int VerifyImage(TTrackerConnection& tracker, const std::string& port, const TCon
     int code = 0;
     try {
         code = Exchange(
-            port, "Verifying",
+            port, Tr("Vormelctl", "Verifying"),
             [&](const TSessionHooks& hooks) {
                 return ReadTrackerConfirmed(tracker.Link(), port, read, hooks, !paced, &sent,
                                             storedLast);
             },
-            {}, "stored " + stored + "; the tracker did not answer the read-back");
+            {},
+            Fill(Tr("Vormelctl", "stored %1; the tracker did not answer the read-back"), {stored}));
     } catch (const ETransferStopped& stopped) {
-        throw ETransferStopped(stopped,
-                               "stored " + stored +
-                                   "; the read-back was interrupted, so it is not "
-                                   "verified",
-                               "To verify it: " + again);
+        throw ETransferStopped(
+            stopped,
+            Fill(Tr("Vormelctl", "stored %1; the read-back was interrupted, so it is not verified"),
+                 {stored}),
+            Fill(Tr("Vormelctl", "To verify it: %1"), {again}));
     }
     if (code != 0)
         return code;
@@ -151,9 +153,13 @@ int VerifyImage(TTrackerConnection& tracker, const std::string& port, const TCon
     const auto differences = DifferingBytes(sent, read, last);
     if (differences.empty())
         return 0;
-    PrintAbout(port,
-               "the tracker does not hold what was stored: " + std::to_string(differences.size()) +
-                   " address" + (differences.size() == 1 ? "" : "es") + " differ");
+    PrintAbout(
+        port,
+        Fill(
+            differences.size() == 1
+                ? Tr("Vormelctl", "the tracker does not hold what was stored: %1 address differ")
+                : Tr("Vormelctl", "the tracker does not hold what was stored: %1 addresses differ"),
+            {std::to_string(differences.size())}));
     // The settings as the stored range shows them; what lies above it was never sent.
     TConfigImage sentRange, readRange;
     for (std::size_t address = 0; address <= last; ++address) {
@@ -161,12 +167,13 @@ int VerifyImage(TTrackerConnection& tracker, const std::string& port, const TCon
         readRange.Set(address, read.At(address));
     }
     for (const TMemberChange& change : DiffImages(sentRange, readRange).Members)
-        PrintMessage(change.Member + ": stored " + ShownValue(change.Old) + ", tracker holds " +
-                     ShownValue(change.New));
+        PrintMessage(Fill(Tr("Vormelctl", "%1: stored %2, tracker holds %3"),
+                          {change.Member, ShownValue(change.Old), ShownValue(change.New)}));
     for (const TByteChange& change : differences)
-        PrintMessage("address " + std::to_string(change.Address) + ": sent " + HexByte(change.Old) +
-                     ", read " + HexByte(change.New));
-    PrintMessage("to store it again: " + again);
+        PrintMessage(
+            Fill(Tr("Vormelctl", "address %1: sent %2, read %3"),
+                 {std::to_string(change.Address), HexByte(change.Old), HexByte(change.New)}));
+    PrintMessage(Fill(Tr("Vormelctl", "to store it again: %1"), {again}));
     return 1;
 }
 

@@ -24,8 +24,8 @@ inline constexpr int NoTrackerExit = 3;
 
 // Reads the tracker on `port` into `image`, confirmed. Returns 0, NoTrackerExit after printing
 // "device not connected ?!?", or 1 after printing the link's error.
-int ReadImage(TTrackerConnection& tracker, const std::string& port, TConfigImage& image, bool paced,
-              const char* label = "Reading");
+int ReadImage(TTrackerConnection& tracker, const std::string& port, TConfigImage& image,
+              bool paced);
 
 // Stores `image` over the tracker's range. Its record is removed only by the caller, once a
 // read-back has verified it (EndRecordOfStoredImage). `beforeStore` may refuse by throwing (see

@@ -6,6 +6,7 @@
 #include "verbs.h"
 
 #include "config/text_codec.h"
+#include "config/user_text.h"
 #include "store/backup_store.h"
 
 #include <cstdio>
@@ -41,7 +42,7 @@ int RunBackups(const TVerbArgs& args) {
         return 0;
     }
     if (backups.empty())
-        PrintMessage("no backups kept yet in " + folder);
+        PrintMessage(Fill(Tr("Vormelctl", "no backups kept yet in %1"), {folder}));
     for (const TBackupEntry& entry : backups)
         std::printf("%s\n", TerminalSafe(entry.Path).c_str());
     return 0;

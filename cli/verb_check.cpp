@@ -9,6 +9,7 @@
 #include "verbs.h"
 
 #include "config/config_checks.h"
+#include "config/user_text.h"
 
 #include <cstdio>
 
@@ -17,8 +18,8 @@ namespace vormel::cli {
 int RunCheck(const TVerbArgs& args) {
     const std::optional<std::string> port = args.Value("port");
     if (port.has_value() == !args.Operands().empty())
-        return args.UsageError(port ? "FILE or --port PORT, not both"
-                                    : "missing FILE or --port PORT");
+        return args.UsageError(port ? Tr("Vormelctl", "FILE or --port PORT, not both")
+                                    : Tr("Vormelctl", "missing FILE or --port PORT"));
     TConfigImage image;
     std::size_t addresses = 0;
     if (port) {

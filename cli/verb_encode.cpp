@@ -13,6 +13,7 @@
 #include "config/convert_error.h"
 #include "config/encode_image.h"
 #include "config/text_codec.h"
+#include "config/user_text.h"
 #include "store/dump_file.h"
 
 namespace vormel::cli {
@@ -20,7 +21,7 @@ namespace vormel::cli {
 int RunEncode(const TVerbArgs& args) {
     const std::optional<std::string> output = args.Value("output");
     if (!output)
-        return args.UsageError("missing -o FILE");
+        return args.UsageError(Tr("Vormelctl", "missing -o FILE"));
 
     std::vector<TAssignment> given, fromText;
     if (std::string error; !ParseAssignments(args.Operands(), given, error))
@@ -37,8 +38,8 @@ int RunEncode(const TVerbArgs& args) {
         image = EncodeImage(fields);
     } catch (const EConvertError& convertError) {
         // A setting left at its start value, which holds no number.
-        PrintMessage(convertError.Setting() + ": " + convertError.what() + "; give it as " +
-                     convertError.Setting() + "=N");
+        PrintMessage(Fill(Tr("Vormelctl", "%1: %2; give it as %1=N"),
+                          {convertError.Setting(), convertError.what()}));
         return 1;
     }
     if (!OutputPlaceFits(*output))

@@ -5,16 +5,16 @@
 // nothing is sent to any port.
 
 #include "cli_messages.h"
+#include "core_application.h"
 #include "ports_json.h"
 #include "verbs.h"
 
+#include "config/user_text.h"
 #include "link/link_clock.h"
 #include "link/port_discovery.h"
 #include "link/port_name.h"
 #include "link/port_probe.h"
 #include "link/vacomm.h"
-
-#include <QCoreApplication>
 
 #include <algorithm>
 #include <cstdio>
@@ -50,18 +50,25 @@ std::string HoldersText(const std::vector<TPortHolder>& holders) {
 std::string ProbeText(const TProbeResult& result) {
     switch (result.Outcome) {
     case TProbeResult::EOutcome::Tracker: {
-        char text[64];
-        std::snprintf(text, sizeof text, "tracker: identity %02x %02x %02x, last address %u",
-                      result.Identity[0], result.Identity[1], result.Identity[2],
-                      unsigned(result.LastAddress));
-        return text;
+        char identity[16];
+        std::snprintf(identity, sizeof identity, "%02x %02x %02x", result.Identity[0],
+                      result.Identity[1], result.Identity[2]);
+        return Fill(Tr("Vormelctl", "tracker: identity %1, last address %2"),
+                    {identity, std::to_string(result.LastAddress)});
     }
     case TProbeResult::EOutcome::NoTracker:
-        return "no tracker";
+        return Tr("Vormelctl", "no tracker");
     case TProbeResult::EOutcome::Failed:
-        return "failed: " + result.Error;
+        return Fill(Tr("Vormelctl", "failed: %1"), {result.Error});
     }
     return {};
+}
+
+// The characters of a UTF-8 text, not its bytes: "GERÄT" is five wide.
+std::size_t Characters(std::string_view text) {
+    return std::size_t(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
 }
 
 // Columns of text, each as wide as its widest cell, "-" for an empty cell.
@@ -70,7 +77,7 @@ void PrintTable(const std::vector<std::vector<std::string>>& rows) {
     for (const auto& row : rows) {
         widths.resize(std::max(widths.size(), row.size()));
         for (std::size_t i = 0; i < row.size(); ++i)
-            widths[i] = std::max(widths[i], std::max<std::size_t>(row[i].size(), 1));
+            widths[i] = std::max(widths[i], std::max<std::size_t>(Characters(row[i]), 1));
     }
     for (const auto& row : rows) {
         std::string line;
@@ -78,7 +85,7 @@ void PrintTable(const std::vector<std::vector<std::string>>& rows) {
             const std::string cell = row[i].empty() ? "-" : row[i];
             line += cell;
             if (i + 1 < row.size())
-                line += std::string(widths[i] - cell.size() + 2, ' ');
+                line += std::string(widths[i] - Characters(cell) + 2, ' ');
         }
         std::printf("%s\n", line.c_str());
     }
@@ -91,11 +98,7 @@ int RunPorts(const TVerbArgs& args) {
     const std::vector<std::string>& devices = args.Operands();
 
     // The serial port needs a Qt core application for its notifiers.
-    int argc = 1;
-    char name[] = "vormelctl";
-    char* argv[] = {name, nullptr};
-    std::unique_ptr<QCoreApplication> app(
-        QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv));
+    const std::unique_ptr<QCoreApplication> app = StartCoreApplication();
 
     // One look at the system's ports and one pass over /proc, however many devices are named.
     std::vector<TPortEntry> entries;
@@ -109,7 +112,7 @@ int RunPorts(const TVerbArgs& args) {
             struct stat info {};
             if (path.empty() || ::stat(path.c_str(), &info) != 0) {
                 // Listed all the same: a probe shows what opening it says.
-                PrintAbout(device.empty() ? "''" : device, "no such device");
+                PrintAbout(device.empty() ? "''" : device, Tr("Vormelctl", "no such device"));
                 missing = true;
             }
             paths.push_back(path);
@@ -122,14 +125,17 @@ int RunPorts(const TVerbArgs& args) {
         return missing ? 1 : probe ? NoTrackerExit : 0;
     }
     if (entries.empty()) {
-        PrintMessage("the system reports no serial ports");
+        PrintMessage(Tr("Vormelctl", "the system reports no serial ports"));
         return probe ? NoTrackerExit : 0;
     }
 
     std::vector<std::vector<std::string>> rows;
-    rows.push_back({"DEVICE", "BY-ID", "DESCRIPTION", "USB", "HELD BY"});
+    //: column headings of the table of ports, in capitals
+    rows.push_back({Tr("Vormelctl", "DEVICE"), Tr("Vormelctl", "BY-ID"),
+                    Tr("Vormelctl", "DESCRIPTION"), Tr("Vormelctl", "USB"),
+                    Tr("Vormelctl", "HELD BY")});
     if (probe)
-        rows.front().push_back("PROBE");
+        rows.front().push_back(Tr("Vormelctl", "PROBE"));
     TVaComm port;
     TSystemClock clock;
     bool trackerFound = false;
@@ -147,7 +153,7 @@ int RunPorts(const TVerbArgs& args) {
         reports.push_back({entry, holders, std::nullopt, false});
         if (probe) {
             if (!holders.empty()) {
-                row.push_back("not probed: in use");
+                row.push_back(Tr("Vormelctl", "not probed: in use"));
                 reports.back().NotProbed = true;
             } else {
                 const TProbeResult result = ProbePort(port, clock, entry.Device);

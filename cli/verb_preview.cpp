@@ -8,6 +8,8 @@
 #include "tracker_transfers.h"
 #include "verbs.h"
 
+#include "config/user_text.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -41,8 +43,8 @@ int Load(const TVerbArgs& args, const std::string& file, TLoaded& loaded) {
 int RunPreview(const TVerbArgs& args) {
     const bool port = args.Value("port").has_value();
     if (port == !args.Operands().empty())
-        return args.UsageError(port ? "FILE or --port PORT, not both"
-                                    : "missing FILE or --port PORT");
+        return args.UsageError(port ? Tr("Vormelctl", "FILE or --port PORT, not both")
+                                    : Tr("Vormelctl", "missing FILE or --port PORT"));
     int code = 0;
     const std::optional<TFrameSamples> samples = FrameSamplesOf(args, code);
     if (!samples)

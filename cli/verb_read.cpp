@@ -11,6 +11,7 @@
 #include "verbs.h"
 
 #include "config/decode_image.h"
+#include "config/user_text.h"
 #include "store/dump_file.h"
 
 #include <cstdio>
@@ -33,7 +34,7 @@ int RunRead(const TVerbArgs& args) {
         return code;
     PrintFields(stdout, DecodeImage(image));
     std::fflush(stdout);
-    SayWhereKept("the dump is in " + output, backup);
+    SayWhereKept(Fill(Tr("Vormelctl", "the dump is in %1"), {output}), backup);
     return 0;
 }
 

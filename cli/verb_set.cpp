@@ -22,6 +22,7 @@
 #include "config/member_edit.h"
 #include "config/request_refused.h"
 #include "config/text_codec.h"
+#include "config/user_text.h"
 #include "link/tracker_session.h"
 #include "store/dump_file.h"
 #include "store/interrupted_write.h"
@@ -65,7 +66,7 @@ int RunSet(const TVerbArgs& args) {
     const std::string output = args.Value("output").value_or(DumpFileName);
     const std::optional<std::string> from = args.Value("from");
     if (args.Operands().size() == 1 && !from)
-        return args.UsageError("nothing to set");
+        return args.UsageError(Tr("Vormelctl", "nothing to set"));
     const bool paced = args.Flag("paced"); // reply-paced (--fast) is the default
     const bool lenient = args.Flag("lenient");
 
@@ -79,7 +80,7 @@ int RunSet(const TVerbArgs& args) {
         return 1;
     const std::vector<TAssignment> assignments = WithOverrides(fromText, given);
     if (assignments.empty()) {
-        PrintAbout(*from, "holds no settings; nothing to set");
+        PrintAbout(*from, Tr("Vormelctl", "holds no settings; nothing to set"));
         return 1;
     }
     if (const int code = CheckAssignedValues(assignments, lenient); code != 0)
@@ -111,22 +112,23 @@ int RunSet(const TVerbArgs& args) {
         after = ChangedImage(before, fields, members);
     } catch (const EConvertError& convertError) {
         // A value the tracker holds, not one of the named ones: nothing has been stored.
-        PrintAbout(port, "the tracker's settings do not encode: " + convertError.Setting() + ": " +
-                             convertError.what());
+        PrintAbout(port, Fill(Tr("Vormelctl", "the tracker's settings do not encode: %1: %2"),
+                              {convertError.Setting(), convertError.what()}));
         return 1;
     }
     const std::vector<std::uint8_t> changed = ChangedAddresses(before, after, lastAddress);
     if (changed.empty()) {
-        std::puts("nothing changed: the tracker holds these values already");
+        std::puts(
+            Tr("Vormelctl", "nothing changed: the tracker holds these values already").c_str());
         return 0;
     }
 
     // The range read is the range stored: a tracker that now reports another is not written.
     const auto sameRange = [&](std::uint8_t nowLast) {
         if (nowLast != lastAddress)
-            throw ERequestRefused("the tracker now reports addresses 0 to " +
-                                  std::to_string(nowLast) + ", not 0 to " +
-                                  std::to_string(lastAddress) + " as read; nothing was stored");
+            throw ERequestRefused(Fill(Tr("Vormelctl", "the tracker now reports addresses 0 to %1, "
+                                                       "not 0 to %2 as read; nothing was stored"),
+                                       {std::to_string(nowLast), std::to_string(lastAddress)}));
     };
     if (const int code = StoreImage(tracker, port, after, changed, paced, sameRange); code != 0)
         return code;
@@ -146,7 +148,7 @@ int RunSet(const TVerbArgs& args) {
     EndRecordOfStoredImage(port, after, lastAddress, SayJournalWarning);
     const std::vector<TMemberChange> changes = DiffImages(before, held).Members;
     if (changes.empty())
-        std::puts("nothing changed: the settings read the same as before");
+        std::puts(Tr("Vormelctl", "nothing changed: the settings read the same as before").c_str());
     PrintMemberChanges(stdout, changes);
     return 0;
 }

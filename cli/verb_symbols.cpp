@@ -6,6 +6,7 @@
 
 #include "config/aprs_symbols.h"
 #include "config/text_codec.h"
+#include "config/user_text.h"
 
 #include <cstdio>
 
@@ -26,7 +27,7 @@ int RunSymbols(const TVerbArgs& args) {
                         symbol.Name.data());
     }
     if (symbols.empty()) {
-        PrintMessage("no symbol's name holds all of the words given");
+        PrintMessage(Tr("Vormelctl", "no symbol's name holds all of the words given"));
         return 1;
     }
     return 0;

@@ -14,6 +14,7 @@
 #include "interrupted_write_notice.h"
 
 #include "config/request_refused.h"
+#include "config/user_text.h"
 #include "link/port_name.h"
 #include "store/file_error.h"
 #include "store/interrupted_write.h"
@@ -26,9 +27,10 @@ namespace vormel::cli {
 
 namespace {
 std::string DumpLengthMessage(const std::string& path, std::size_t size, int lastAddress) {
-    return path + " holds " + std::to_string(size) + " bytes, but the tracker's memory has " +
-           std::to_string(lastAddress + 1) + " (addresses 0 to " + std::to_string(lastAddress) +
-           "); nothing was stored";
+    return Fill(
+        Tr("Vormelctl", "%1 holds %2 bytes, but the tracker's memory has %3 (addresses 0 to "
+                        "%4); nothing was stored"),
+        {path, std::to_string(size), std::to_string(lastAddress + 1), std::to_string(lastAddress)});
 }
 } // namespace
 
@@ -36,22 +38,24 @@ int RunWrite(const TVerbArgs& args) {
     const std::string& port = args.Operands()[0];
     if (args.Flag("discard-record")) {
         if (args.Operands().size() > 1)
-            return args.UsageError("--discard-record takes no FILE");
+            return args.UsageError(Tr("Vormelctl", "--discard-record takes no FILE"));
         try {
             if (!DiscardRecord(port)) {
-                PrintAbout(port, "no record of an unfinished write is kept");
+                PrintAbout(port, Tr("Vormelctl", "no record of an unfinished write is kept"));
                 return 1;
             }
         } catch (const EFileError& error) {
             PrintFileError(WriteJournalFolder(), error);
             return 1;
         }
-        std::printf("the record of the unfinished write to %s was dropped\n",
-                    JournalPort(port).c_str());
+        std::printf("%s\n",
+                    Fill(Tr("Vormelctl", "the record of the unfinished write to %1 was dropped"),
+                         {JournalPort(port)})
+                        .c_str());
         return 0;
     }
     if (args.Operands().size() < 2)
-        return args.UsageError("missing FILE");
+        return args.UsageError(Tr("Vormelctl", "missing FILE"));
     const std::string& path = args.Operands()[1];
     const bool verify = !args.Flag("no-verify"); // --verify is the default
     const bool paced = args.Flag("paced");
@@ -69,12 +73,14 @@ int RunWrite(const TVerbArgs& args) {
     if (const int code = WriteImage(tracker, port, image, paced, refuseOtherLength); code != 0)
         return code;
     const std::uint8_t last = tracker.Link().LastAddress();
-    const std::string stored = path + " is stored in " + ResolvePortName(port).Shown;
+    const std::string shownPort = ResolvePortName(port).Shown;
     if (!verify) {
         // Only a read-back shows the image stored.
         if (InterruptedWriteNotice(port))
-            PrintAbout(port, "the record of the write is kept, as nothing was read back");
-        PrintMessage(stored + ", not read back; no backup kept");
+            PrintAbout(
+                port, Tr("Vormelctl", "the record of the write is kept, as nothing was read back"));
+        PrintMessage(Fill(Tr("Vormelctl", "%1 is stored in %2, not read back; no backup kept"),
+                          {path, shownPort}));
         return 0;
     }
     std::string again = "vormelctl write ";
@@ -82,14 +88,15 @@ int RunWrite(const TVerbArgs& args) {
         again += "--paced ";
     if (const int code = VerifyImage(tracker, port, image, paced,
                                      again + ShellWord(port) + " " + ShellWord(path),
-                                     "0 to " + std::to_string(last));
+                                     Fill(Tr("Vormelctl", "0 to %1"), {std::to_string(last)}));
         code != 0)
         return code;
     EndRecordOfStoredImage(port, image, last, SayJournalWarning);
     // The read-back agrees with the dump: it is kept as every Read is.
     std::string backup;
     KeepBackupOf(image, last, &backup);
-    SayWhereKept(stored + " and read back alike", backup);
+    SayWhereKept(Fill(Tr("Vormelctl", "%1 is stored in %2 and read back alike"), {path, shownPort}),
+                 backup);
     return 0;
 }
 
