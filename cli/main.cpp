@@ -1,6 +1,6 @@
 // vormelctl: reaches the tracker's configuration from the command line.
 
-#include "user_language.h"
+#include "translations/user_language.h"
 #include "verbs.h"
 
 #include "translations/translations.h"
