@@ -12,7 +12,9 @@
 #include <QDialog>
 #include <QIcon>
 #include <QSocketNotifier>
+
 #include <QTimer>
+#include <clocale>
 
 namespace {
 
@@ -31,6 +33,9 @@ void AnswerHelpOrVersion(int argc, char* argv[]) {
 int main(int argc, char* argv[]) {
     AnswerHelpOrVersion(argc, argv);
     QApplication application(argc, argv);
+    // Qt hands the user's locale to the C library as the application starts; the numbers the
+    // program formats keep their decimal point in every language.
+    std::setlocale(LC_NUMERIC, "C");
     vormel::InstallTranslations();
     // SIGTERM (the desktop session ending), SIGINT and SIGHUP end the window: a command under
     // way stops after its current request, sends the end byte and says on standard error how

@@ -1,6 +1,5 @@
 // vormelctl: reaches the tracker's configuration from the command line.
 
-#include "translations/user_language.h"
 #include "verbs.h"
 
 #include "translations/translations.h"
@@ -9,7 +8,7 @@
 #include <vector>
 
 int main(int argc, char** argv) {
-    vormel::InstallTranslations(vormel::cli::UserLanguage());
+    vormel::InstallTranslations();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     return vormel::cli::RunCommandLine(vormel::cli::VerbTable(), arguments);
 }

@@ -4,15 +4,17 @@
 // (standard buttons, the file dialog, the edit boxes' context menus), from the folder where Qt
 // keeps its translations.
 
+#include "translations/user_language.h"
+
 #include <QLocale>
 
 namespace vormel {
 
-// Installs the translations for `locale` (the user's, from LANG, LC_ALL, LC_MESSAGES or
-// LANGUAGE, by default): for Tr (config/user_text.h) in every program, and for tr() and Qt's
-// own texts on the running application when there is one. A language without a translation
+// Installs the translations for `locale` (by default the user's, as UserLanguage chooses it):
+// for Tr (config/user_text.h) in every program, and for tr() and Qt's own texts on the running
+// application when there is one. A language without a translation
 // keeps the English texts. Call once at start, before any thread is started.
-void InstallTranslations(const QLocale& locale = QLocale());
+void InstallTranslations(const QLocale& locale = UserLanguage());
 
 // Takes the installed translations away again: every text is English after it.
 void RemoveTranslations();

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string_view>
 
-namespace vormel::cli {
+namespace vormel {
 
 namespace {
 
@@ -27,4 +27,4 @@ QLocale UserLanguage() {
     return IsCLocale(MessagesLocaleName()) ? QLocale::c() : QLocale();
 }
 
-} // namespace vormel::cli
+} // namespace vormel

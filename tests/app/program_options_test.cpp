@@ -19,14 +19,21 @@ struct TRun {
 };
 
 // Runs the program with no display at all (a window it tried to open would fail it), or on
-// the offscreen platform; in the language of `lang` (a LANG value) where one is given.
+// the offscreen platform; in the language of `lang` where one is given: a LANG value, or
+// assignments of the language's variables ("LC_ALL=C LANGUAGE=de").
 TRun RunProgram(const QStringList& arguments, bool offscreen = false, const QString& lang = {}) {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (!lang.isEmpty()) {
-        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE", "LANG"})
             environment.remove(name);
-        environment.insert("LANG", lang);
+        for (const QString& assignment : lang.split(u' ')) {
+            const qsizetype equals = assignment.indexOf(u'=');
+            if (equals < 0)
+                environment.insert("LANG", assignment);
+            else
+                environment.insert(assignment.left(equals), assignment.mid(equals + 1));
+        }
     }
     environment.remove("DISPLAY");
     environment.remove("WAYLAND_DISPLAY");
@@ -93,6 +100,13 @@ class TProgramOptionsTest : public QObject {
                            "Zeigt Hilfe zu den Kommandozeilenoptionen an.",
                            "Dump-Datei (*.qcf)",
                            "[PORT | DATEI.qcf]"};
+        // A desktop session's LANGUAGE does not override the C locale a script asks for.
+        QTest::newRow("LC_ALL=C under LANGUAGE=de, --help")
+            << "LC_ALL=C LANGUAGE=de" << QStringList{"--help"} << 0
+            << QStringList{"Usage:", "[PORT | FILE.qcf]"};
+        QTest::newRow("LANGUAGE=de under LANG=en_GB, --help")
+            << "LANG=en_GB.UTF-8 LANGUAGE=de" << QStringList{"--help"} << 0
+            << QStringList{"Aufruf:", "[PORT | DATEI.qcf]"};
         QTest::newRow("C, two arguments")
             << "C" << QStringList{"COM1", "config.qcf"} << 2
             << QStringList{"Too many arguments: one port or one dump file.", "Usage:"};
