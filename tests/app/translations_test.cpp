@@ -104,8 +104,14 @@ class TTranslationsTest : public QObject {
             QStringList contexts;
             if (folder == u"app")
                 contexts = {"TForm1", "vormel::TForm1", "StatusLine"};
+            else if (folder == u"cli")
+                contexts = {"Vormelctl", "VormelctlHelp"};
+            else if (folder == u"link")
+                contexts = {"Link"};
+            else if (folder == u"store")
+                contexts = {"Store"};
             else if (folder == u"config")
-                contexts = {"Settings"};
+                contexts = {"Config", "Settings"};
             QTest::newRow(qPrintable(folder)) << folder << contexts;
         }
     }
@@ -115,6 +121,7 @@ class TTranslationsTest : public QObject {
         // update_translations does.
         QFETCH(QString, folder);
         QFETCH(QStringList, contexts);
+        QVERIFY2(!contexts.isEmpty(), "a translated folder names the contexts it must gather");
         const vormel::test::TTempDir dir;
         const QString settings = QString::fromStdString((dir / "settings_texts.cpp").string());
         const QString name = folder + "_de.ts";
