@@ -297,7 +297,7 @@
     </message>
     <message>
         <source>0 to %1</source>
-        <translation>0 bis %1</translation>
+        <translation>Adressen 0 bis %1</translation>
     </message>
     <message>
         <source>%1 is stored in %2 and read back alike</source>

@@ -214,6 +214,13 @@ TEST_F(VormelctlGermanTest, MessagesAndReportsSpeakGermanWithTheirValues) {
          {"vormelctl: tracker.qcf ist in {port} gespeichert und stimmt beim Zurücklesen überein; "
           "die "
           "Sicherung ist {backups}"}},
+        {"write whose read-back gets no answer",
+         {"--no-pacing", "--fault", "silent-after-hello"},
+         {"write", "{port}", "tracker.qcf"},
+         1,
+         EStream::Err,
+         {"vormelctl: {port}: Adressen 0 bis 127 gespeichert; der Tracker hat auf das "
+          "Zurücklesen nicht geantwortet\n"}},
         {"no tracker",
          {"--no-pacing", "--fault", "silent"},
          {"read", "{port}"},
