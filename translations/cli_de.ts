@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>--at takes LAT,LON in degrees, north and east positive (-90..90,-180..180), e.g. --at 48.137,-11.575</source>
-        <translation>--at erwartet LAT,LON in Grad, Nord und Ost positiv (-90..90,-180..180), z. B. --at 48.137,-11.575</translation>
+        <translation>--at erwartet BREITE,LÄNGE in Grad, Nord und Ost positiv (-90..90,-180..180), z. B. --at 48.137,-11.575</translation>
     </message>
     <message>
         <source>position %1,%2, course %3, speed %4 km/h and altitude %5 m are samples; the tracker sends its GPS&apos;s (--at, --course, --speed, --altitude)</source>
