@@ -1,9 +1,9 @@
 // The window in the user's language, used as the user uses it: the background's menu, the
 // question before edited fields are replaced, the status line and the box after a failed Read
 // (the serial port's own words among them), a dump that cannot be opened, a number that is
-// none, the help of a box, the mark of a value stored otherwise, a recorded image cut short and
-// a Write stopped in its read-back. Each case runs in C, where every text is the program's
-// English, and in German.
+// none, the help of a box, the mark of a value stored otherwise, a recorded image cut short, a
+// Write whose read-back fails and one stopped in its read-back. Each case runs in C, where every
+// text is the program's English, and in German.
 
 #include "app/Vormel_config.h"
 #include "app/file_chooser.h"
@@ -427,6 +427,35 @@ class TWindowLanguageTest : public QObject {
         QCOMPARE(Boxes.Shown.size(), 1);
         QCOMPARE(Boxes.Shown[0].Text, box);
         QVERIFY(journal.Find(port).has_value());
+    }
+
+    // A Write whose read-back gets no answer: the box says what was stored, in the link's
+    // words for the failure.
+    void FailedReadBackSaysSoInTheLanguage_data() {
+        AddLanguages();
+        QTest::addColumn<QString>("box");
+        QTest::newRow("C") << QLocale::c()
+                           << "stored 0 to 127, but the read-back failed: No reply from the "
+                              "tracker at address 0.";
+        QTest::newRow("German") << German
+                                << "Adressen 0 bis 127 gespeichert, aber das Zurücklesen schlug "
+                                   "fehl: Keine Antwort des Trackers für Adresse 0.";
+    }
+    void FailedReadBackSaysSoInTheLanguage() {
+        QFETCH(QLocale, language);
+        QFETCH(QString, box);
+        const auto translations = SpeakLanguage(language);
+        TEmulatorProcess emulator({"--no-pacing", "--fault", "silent-after-hello"});
+        const auto forget = qScopeGuard(
+            [&] { TWriteJournal(WriteJournalFolder()).End(JournalPort(emulator.DevicePath())); });
+        MakeWindow();
+        Form->SetPortName(QString::fromStdString(emulator.DevicePath()));
+        Form->ShowFields(SampleSettings());
+        QSignalSpy ended(Form.get(), &TForm1::CommandEnded);
+        QTest::mouseClick(Control<QPushButton>("Button1"), Qt::LeftButton);
+        QVERIFY(ended.count() == 1 || ended.wait(60000));
+        QCOMPARE(Boxes.Shown.size(), 1);
+        QCOMPARE(Boxes.Shown[0].Text, box);
     }
 
     // A Write stopped (a signal) in the read-back that follows its stores: the box says what
