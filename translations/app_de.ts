@@ -47,6 +47,10 @@ Ein Rechtsklick auf den Hintergrund des Fensters öffnet einen Dump oder eine Si
         <source>Too many arguments: one port or one dump file.</source>
         <translation>Zu viele Argumente: ein Port oder eine Dump-Datei.</translation>
     </message>
+    <message>
+        <source>port-or-dump</source>
+        <translation>port/dump</translation>
+    </message>
 </context>
 <context>
     <name>RecordOffer</name>
