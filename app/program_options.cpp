@@ -37,7 +37,7 @@ TProgramOptions ParseProgramOptions(const QStringList& arguments) {
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(
-        QStringLiteral("port-or-dump"),
+        QCoreApplication::translate("ProgramOptions", "port-or-dump"),
         QCoreApplication::translate("ProgramOptions",
                                     "A serial port for the port box (COM1, /dev/ttyUSB0), or a "
                                     "dump file (*.qcf) to open into the fields."),

@@ -60,9 +60,12 @@ TQuestionRequest RecordOfferQuestion(const QString& title, const TWriteRecord& r
 TConfigImage RecordedImage(const TWriteRecord& record) {
     const std::vector<std::uint8_t> bytes = LoadDumpInput(record.ImagePath);
     if (bytes.size() != std::size_t(record.LastAddress) + 1)
-        throw EFileError("the recorded image holds " + std::to_string(bytes.size()) +
-                             " bytes, not the " + std::to_string(record.LastAddress + 1) +
-                             " of its record",
+        throw EFileError(QCoreApplication::translate(
+                             "RecordOffer", "the recorded image holds %1 bytes, not the %2 of "
+                                            "its record")
+                             .arg(bytes.size())
+                             .arg(record.LastAddress + 1)
+                             .toStdString(),
                          0);
     TConfigImage image;
     for (std::size_t address = 0; address < bytes.size(); ++address)

@@ -133,8 +133,12 @@ TCommandOutcome VerifiedWrite(TTrackerLink& link, const std::string& portName,
         if (!verifying)
             throw;
         // Every store was sent; only their check was stopped. The record stays.
-        throw ETransferStopped(stopped, "The read-back that checks the stores was stopped; the "
-                                        "next Read or Write offers to write the image again.");
+        throw ETransferStopped(stopped, QCoreApplication::translate(
+                                            "TrackerCommands",
+                                            "The read-back that checks the stores was stopped; "
+                                            "the next Read or Write offers to write the image "
+                                            "again.")
+                                            .toStdString());
     } catch (const EVaCommError& error) {
         if (!verifying)
             throw;

@@ -47,6 +47,10 @@ Ein Rechtsklick auf den Hintergrund des Fensters öffnet einen Dump oder eine Si
         <source>Too many arguments: one port or one dump file.</source>
         <translation>Zu viele Argumente: ein Port oder eine Dump-Datei.</translation>
     </message>
+    <message>
+        <source>port-or-dump</source>
+        <translation>port/dump</translation>
+    </message>
 </context>
 <context>
     <name>RecordOffer</name>
@@ -73,6 +77,10 @@ Ein Rechtsklick auf den Hintergrund des Fensters öffnet einen Dump oder eine Si
     <message>
         <source>Not now</source>
         <translation>Nicht jetzt</translation>
+    </message>
+    <message>
+        <source>the recorded image holds %1 bytes, not the %2 of its record</source>
+        <translation>das aufgezeichnete Abbild enthält %1 Bytes, nicht die %2 seiner Aufzeichnung</translation>
     </message>
 </context>
 <context>
@@ -288,7 +296,7 @@ Ein Rechtsklick auf den Hintergrund des Fensters öffnet einen Dump oder eine Si
     </message>
     <message>
         <source>stored 0 to %1, but the read-back failed: %2</source>
-        <translation>0 bis %1 gespeichert, aber das Zurücklesen schlug fehl: %2</translation>
+        <translation>Adressen 0 bis %1 gespeichert, aber das Zurücklesen schlug fehl: %2</translation>
     </message>
     <message>
         <source>the tracker does not hold what was stored: %1 address differ</source>
@@ -297,6 +305,10 @@ Ein Rechtsklick auf den Hintergrund des Fensters öffnet einen Dump oder eine Si
     <message>
         <source>the tracker does not hold what was stored: %1 addresses differ</source>
         <translation>der Tracker enthält nicht, was gespeichert wurde: %1 Adressen weichen ab</translation>
+    </message>
+    <message>
+        <source>The read-back that checks the stores was stopped; the next Read or Write offers to write the image again.</source>
+        <translation>Das Zurücklesen, das das Gespeicherte prüft, wurde unterbrochen; beim nächsten Lesen oder Schreiben wird angeboten, das Abbild erneut zu schreiben.</translation>
     </message>
 </context>
 <context>

@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>--at takes LAT,LON in degrees, north and east positive (-90..90,-180..180), e.g. --at 48.137,-11.575</source>
-        <translation>--at erwartet LAT,LON in Grad, Nord und Ost positiv (-90..90,-180..180), z. B. --at 48.137,-11.575</translation>
+        <translation>--at erwartet BREITE,LÄNGE in Grad, Nord und Ost positiv (-90..90,-180..180), z. B. --at 48.137,-11.575</translation>
     </message>
     <message>
         <source>position %1,%2, course %3, speed %4 km/h and altitude %5 m are samples; the tracker sends its GPS&apos;s (--at, --course, --speed, --altitude)</source>
@@ -297,7 +297,7 @@
     </message>
     <message>
         <source>0 to %1</source>
-        <translation>0 bis %1</translation>
+        <translation>Adressen 0 bis %1</translation>
     </message>
     <message>
         <source>%1 is stored in %2 and read back alike</source>
@@ -505,11 +505,11 @@ flags take yes or no (or true/false, on/off, 1/0).</source>
     </message>
     <message>
         <source>take each reply as soon as it is in (the default): about 1.7 s</source>
-        <translation>jede Antwort annehmen, sobald sie da ist (Standard): etwa 1,7 s</translation>
+        <translation>jede Antwort annehmen, sobald sie da ist (Standard): etwa 1.7 s</translation>
     </message>
     <message>
         <source>both reads at the window&apos;s fixed pace: about 13.5 s</source>
-        <translation>beide Lesevorgänge im festen Takt des Fensters: etwa 13,5 s</translation>
+        <translation>beide Lesevorgänge im festen Takt des Fensters: etwa 13.5 s</translation>
     </message>
     <message>
         <source>read the range back, confirmed, and list what differs (the default)</source>

@@ -81,7 +81,8 @@ class TProgramOptionsTest : public QObject {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QStringList>("printed");
-        // The program's own lines and Qt's, in English as they are and in German.
+        // The program's own lines and Qt's, in English as they are and in German; the argument's
+        // name leaves a gap before its description.
         QTest::newRow("C, --help")
             << "C" << QStringList{"--help"} << 0
             << QStringList{"Usage:",
@@ -90,7 +91,8 @@ class TProgramOptionsTest : public QObject {
                            "(Ctrl+O)",
                            "Displays help on commandline options.",
                            "(*.qcf) to open into the fields.",
-                           "[PORT | FILE.qcf]"};
+                           "[PORT | FILE.qcf]",
+                           "\n  port-or-dump  "};
         QTest::newRow("German, --help")
             << "de_DE.UTF-8" << QStringList{"--help"} << 0
             << QStringList{"Aufruf:",
@@ -99,7 +101,8 @@ class TProgramOptionsTest : public QObject {
                            "(Strg+O)",
                            "Zeigt Hilfe zu den Kommandozeilenoptionen an.",
                            "Dump-Datei (*.qcf)",
-                           "[PORT | DATEI.qcf]"};
+                           "[PORT | DATEI.qcf]",
+                           "\n  port/dump  "};
         // A desktop session's LANGUAGE does not override the C locale a script asks for.
         QTest::newRow("LC_ALL=C under LANGUAGE=de, --help")
             << "LC_ALL=C LANGUAGE=de" << QStringList{"--help"} << 0

@@ -1,6 +1,7 @@
 // The German translation is complete: every text of the window's code and design, and every
-// help text of the settings table, has a finished translation that keeps the placeholders and
-// the access key of its English text; and the translation built into the program holds them.
+// help text of the settings table, has a finished translation that keeps the placeholders, the
+// access key and the numbers (with their point) of its English text; and the translation built
+// into the program holds them.
 // The texts are gathered afresh from the sources by lupdate, so that a text added to the code
 // or a help text changed in the table without a translation fails here.
 
@@ -66,6 +67,17 @@ QSet<QString> Placeholders(const QString& text) {
     return found;
 }
 
+// The numbers a text writes out, sorted, as word order differs: "0.8" and "10" of "0.8 ms each: 10
+// ms", not the placeholders. A translation writes each as its English does, with the point.
+QStringList Numbers(const QString& text) {
+    static const QRegularExpression number(QStringLiteral("(?<![%\\w])[0-9]+(?:[.,][0-9]+)*"));
+    QStringList found;
+    for (const auto& match : number.globalMatch(text))
+        found.append(match.captured());
+    found.sort();
+    return found;
+}
+
 // How many access keys ("&O", not "&&") a text marks.
 int AccessKeys(const QString& text) {
     int keys = 0;
@@ -104,8 +116,14 @@ class TTranslationsTest : public QObject {
             QStringList contexts;
             if (folder == u"app")
                 contexts = {"TForm1", "vormel::TForm1", "StatusLine"};
+            else if (folder == u"cli")
+                contexts = {"Vormelctl", "VormelctlHelp"};
+            else if (folder == u"link")
+                contexts = {"Link"};
+            else if (folder == u"store")
+                contexts = {"Store"};
             else if (folder == u"config")
-                contexts = {"Settings"};
+                contexts = {"Config", "Settings"};
             QTest::newRow(qPrintable(folder)) << folder << contexts;
         }
     }
@@ -115,6 +133,7 @@ class TTranslationsTest : public QObject {
         // update_translations does.
         QFETCH(QString, folder);
         QFETCH(QStringList, contexts);
+        QVERIFY2(!contexts.isEmpty(), "a translated folder names the contexts it must gather");
         const vormel::test::TTempDir dir;
         const QString settings = QString::fromStdString((dir / "settings_texts.cpp").string());
         const QString name = folder + "_de.ts";
@@ -141,6 +160,8 @@ class TTranslationsTest : public QObject {
                 faults.append(where + " and its translation hold other placeholders");
             else if (AccessKeys(message.Translation) != AccessKeys(message.Source))
                 faults.append(where + " and its translation mark other access keys");
+            else if (Numbers(message.Translation) != Numbers(message.Source))
+                faults.append(where + " and its translation write other numbers");
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
         for (const QString& context : contexts)

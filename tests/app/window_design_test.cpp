@@ -336,6 +336,20 @@ class TWindowDesignTest : public QObject {
                 box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
             QVERIFY2(box->fontMetrics().horizontalAdvance(box->text()) <= caption.width(), name);
         }
+        // The buttons show their whole caption inside their frame, and the group box its title.
+        for (QPushButton* button : Form->findChildren<QPushButton*>()) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            const QRect caption =
+                button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+            QVERIFY2(button->fontMetrics().horizontalAdvance(
+                         QString(button->text()).remove(u'&')) <= caption.width(),
+                     qPrintable(button->objectName()));
+        }
+        for (QGroupBox* group : Form->findChildren<QGroupBox*>())
+            QVERIFY2(group->fontMetrics().horizontalAdvance(group->title()) < group->width(),
+                     qPrintable(group->objectName()));
     }
 
     void StandardButtonsSpeakTheUsersLanguage() {

@@ -1,16 +1,22 @@
 // The window in the user's language, used as the user uses it: the background's menu, the
 // question before edited fields are replaced, the status line and the box after a failed Read
 // (the serial port's own words among them), a dump that cannot be opened, a number that is
-// none, the help of a box and the mark of a value stored otherwise. Each case runs in C, where
-// every text is the program's English, and in German.
+// none, the help of a box, the mark of a value stored otherwise, a recorded image cut short, a
+// Write whose read-back fails and one stopped in its read-back. Each case runs in C, where every
+// text is the program's English, and in German.
 
 #include "app/Vormel_config.h"
 #include "app/file_chooser.h"
 #include "config/encode_image.h"
+#include "link/stop_request.h"
+#include "store/interrupted_write.h"
+#include "store/write_journal.h"
 #include "tests/app/recording_boxes.h"
 #include "tests/app/spoken_language.h"
 #include "tests/app/status_text.h"
 #include "tests/app/window_control.h"
+#include "tests/support/emulator_log.h"
+#include "tests/support/emulator_process.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/sample_settings.h"
 #include "tests/support/temp_dir.h"
@@ -23,12 +29,14 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
 
+#include <csignal>
 #include <memory>
 
 using namespace vormel;
@@ -378,6 +386,122 @@ class TWindowLanguageTest : public QObject {
         QCOMPARE(ShownMarks(), QStringList());
         TypeInto(box, "1000");
         QCOMPARE(ShownMarks(), QStringList{"Edit6: " + mark});
+    }
+
+    // The record of an unfinished write whose image was cut short since: the offer to write it
+    // now ends in a box that says so, and nothing is sent.
+    void RecordedImageCutShortSaysSoInTheLanguage_data() {
+        AddLanguages();
+        QTest::addColumn<QString>("writeNow"); // the offer's button
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("C") << QLocale::c() << "Write the recorded image now"
+                           << "Write failed: the recorded image holds 64 bytes, not the 128 of "
+                              "its record"
+                           << "the recorded image holds 64 bytes, not the 128 of its record.";
+        QTest::newRow("German")
+            << German << "Aufgezeichnetes Abbild jetzt schreiben"
+            << "Schreiben fehlgeschlagen: das aufgezeichnete Abbild enthält 64 Bytes, nicht die "
+               "128 seiner Aufzeichnung"
+            << "das aufgezeichnete Abbild enthält 64 Bytes, nicht die 128 seiner Aufzeichnung.";
+    }
+    void RecordedImageCutShortSaysSoInTheLanguage() {
+        QFETCH(QLocale, language);
+        QFETCH(QString, writeNow);
+        QFETCH(QString, status);
+        QFETCH(QString, box);
+        const auto translations = SpeakLanguage(language);
+        const TWriteJournal journal(WriteJournalFolder());
+        const std::string port = JournalPort("./plain");
+        const TWriteRecord record = journal.Begin(port, EncodeImage(SampleSettings()).Bytes());
+        const auto forget = qScopeGuard([&] { journal.End(port); });
+        WriteFile(record.ImagePath, std::vector<std::uint8_t>(64, 0x40));
+        MakeWindow();
+        TypeInto(Control<QComboBox>("ComboBox1")->lineEdit(), "./plain");
+        Boxes.Answer = writeNow;
+
+        QTest::mouseClick(Control<QPushButton>("Button2"), Qt::LeftButton);
+
+        QCOMPARE(Boxes.Asked.size(), 1);
+        QCOMPARE(StatusText(*Control<QStatusBar>("StatusBar1")), status);
+        QCOMPARE(Boxes.Shown.size(), 1);
+        QCOMPARE(Boxes.Shown[0].Text, box);
+        QVERIFY(journal.Find(port).has_value());
+    }
+
+    // A Write whose read-back gets no answer: the box says what was stored, in the link's
+    // words for the failure.
+    void FailedReadBackSaysSoInTheLanguage_data() {
+        AddLanguages();
+        QTest::addColumn<QString>("box");
+        QTest::newRow("C") << QLocale::c()
+                           << "stored 0 to 127, but the read-back failed: No reply from the "
+                              "tracker at address 0.";
+        QTest::newRow("German") << German
+                                << "Adressen 0 bis 127 gespeichert, aber das Zurücklesen schlug "
+                                   "fehl: Keine Antwort des Trackers für Adresse 0.";
+    }
+    void FailedReadBackSaysSoInTheLanguage() {
+        QFETCH(QLocale, language);
+        QFETCH(QString, box);
+        const auto translations = SpeakLanguage(language);
+        TEmulatorProcess emulator({"--no-pacing", "--fault", "silent-after-hello"});
+        const auto forget = qScopeGuard(
+            [&] { TWriteJournal(WriteJournalFolder()).End(JournalPort(emulator.DevicePath())); });
+        MakeWindow();
+        Form->SetPortName(QString::fromStdString(emulator.DevicePath()));
+        Form->ShowFields(SampleSettings());
+        QSignalSpy ended(Form.get(), &TForm1::CommandEnded);
+        QTest::mouseClick(Control<QPushButton>("Button1"), Qt::LeftButton);
+        QVERIFY(ended.count() == 1 || ended.wait(60000));
+        QCOMPARE(Boxes.Shown.size(), 1);
+        QCOMPARE(Boxes.Shown[0].Text, box);
+    }
+
+    // A Write stopped (a signal) in the read-back that follows its stores: the box says what
+    // to do next.
+    void StopDuringTheReadBackSaysSoInTheLanguage_data() {
+        AddLanguages();
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("C") << QLocale::c()
+                           << "The read-back that checks the stores was stopped; the next Read "
+                              "or Write offers to write the image again.";
+        QTest::newRow("German") << German
+                                << "Das Zurücklesen, das das Gespeicherte prüft, wurde "
+                                   "unterbrochen; beim nächsten Lesen oder Schreiben wird "
+                                   "angeboten, das Abbild erneut zu schreiben.";
+    }
+    void StopDuringTheReadBackSaysSoInTheLanguage() {
+        QFETCH(QLocale, language);
+        QFETCH(QString, detail);
+        const auto translations = SpeakLanguage(language);
+        const TTempDir here;
+        const std::filesystem::path log = here / "received.log";
+        // Slow replies early in the read-back leave the stop many seconds to arrive in.
+        std::vector<std::string> options{"--no-pacing", "--log", log.string()};
+        for (int address = 2; address < 12; ++address)
+            options.insert(options.end(),
+                           {"--fault", "late-reply=" + std::to_string(address) + ":900"});
+        TEmulatorProcess emulator(options);
+        const auto forget = qScopeGuard([&] {
+            ClearStopRequest();
+            TWriteJournal(WriteJournalFolder()).End(JournalPort(emulator.DevicePath()));
+        });
+        InstallStopHandlers();
+        ClearStopRequest();
+        MakeWindow();
+        Form->SetPortName(QString::fromStdString(emulator.DevicePath()));
+        Form->ShowFields(SampleSettings());
+
+        QSignalSpy ended(Form.get(), &TForm1::CommandEnded);
+        QTest::mouseClick(Control<QPushButton>("Button1"), Qt::LeftButton);
+        const std::size_t readBackUnderWay = 1 + 3 * 128 + 2 * 2;
+        QTRY_VERIFY_WITH_TIMEOUT(ReadEmulatorLog(log).size() >= readBackUnderWay, 60000);
+        RequestStop(SIGTERM);
+        QVERIFY(!ended.isEmpty() || ended.wait(60000));
+
+        QCOMPARE(Boxes.Shown.size(), 1);
+        QCOMPARE(Boxes.Shown[0].Detail, detail);
     }
 };
 

@@ -156,6 +156,12 @@ TEST_F(VormelctlGermanTest, MessagesAndReportsSpeakGermanWithTheirValues) {
          2,
          EStream::Err,
          {"vormelctl: preview: --speed erwartet ganze km/h von 0 bis 1850\n"}},
+        {"position of a preview, in the words of its help",
+         {},
+         {"preview", "--at", "12.5", "tracker.qcf"},
+         2,
+         EStream::Err,
+         {"vormelctl: preview: --at erwartet BREITE,LÄNGE in Grad, Nord und Ost positiv "}},
         {"samples of a preview",
          {},
          {"preview", "--at", "48.137,11.575", "tracker.qcf"},
@@ -214,6 +220,13 @@ TEST_F(VormelctlGermanTest, MessagesAndReportsSpeakGermanWithTheirValues) {
          {"vormelctl: tracker.qcf ist in {port} gespeichert und stimmt beim Zurücklesen überein; "
           "die "
           "Sicherung ist {backups}"}},
+        {"write whose read-back gets no answer",
+         {"--no-pacing", "--fault", "silent-after-hello"},
+         {"write", "{port}", "tracker.qcf"},
+         1,
+         EStream::Err,
+         {"vormelctl: {port}: Adressen 0 bis 127 gespeichert; der Tracker hat auf das "
+          "Zurücklesen nicht geantwortet\n"}},
         {"no tracker",
          {"--no-pacing", "--fault", "silent"},
          {"read", "{port}"},
@@ -339,6 +352,26 @@ TEST_F(VormelctlGermanTest, TheTableOfPortsLinesUpInGerman) {
     EXPECT_EQ(row.find_first_not_of(' ', port.size()), port.size() + 2) << ports.Out;
 }
 
+// The C library's German, made here: the test machine need not have it installed.
+std::string MakeGermanLocales(const TTempDir& locales) {
+    const TCommandResult made = RunCommand(
+        "/usr/bin/localedef", {"-i", "de_DE", "-f", "UTF-8", (locales / "de_DE.UTF-8").string()});
+    return std::filesystem::is_directory(locales / "de_DE.UTF-8") ? std::string() : made.Err;
+}
+
+// The system's own words beside a file name speak the user's language in a verb that needs no
+// serial port as in one that opens it.
+TEST_F(VormelctlGermanTest, TheSystemsOwnWordsSpeakGermanInEveryVerb) {
+    const TTempDir locales;
+    ASSERT_EQ(MakeGermanLocales(locales), "");
+    const std::vector<std::string> args = {"encode", "-o", "x.qcf", "--from", "absent.txt"};
+    const TCommandResult german = RunIn(German, {}, args, nullptr, locales.Path().string());
+    EXPECT_EQ(german.ExitCode, 1);
+    EXPECT_EQ(german.Err, "vormelctl: absent.txt: Datei oder Verzeichnis nicht gefunden\n");
+    const TCommandResult english = RunIn(English, {}, args, nullptr, locales.Path().string());
+    EXPECT_EQ(english.Err, "vormelctl: absent.txt: No such file or directory\n");
+}
+
 // The numbers of a JSON text, each with its key, in their order.
 std::vector<std::pair<std::string, std::string>> Numbers(const std::string& json) {
     static const std::regex number("\"([a-z_]+)\": (-?[0-9]+(?:[.,][0-9]+)?)");
@@ -352,11 +385,8 @@ std::vector<std::pair<std::string, std::string>> Numbers(const std::string& json
 // Qt hands the user's locale to the C library as the serial port's application starts; a
 // German one would print 621,7 for 621.7, and the JSON would be no JSON.
 TEST_F(VormelctlGermanTest, NumbersKeepTheirPointUnderAGermanSystemLocale) {
-    // The C library's German, made here: the test machine need not have it installed.
     const TTempDir locales;
-    const TCommandResult made = RunCommand(
-        "/usr/bin/localedef", {"-i", "de_DE", "-f", "UTF-8", (locales / "de_DE.UTF-8").string()});
-    ASSERT_TRUE(std::filesystem::is_directory(locales / "de_DE.UTF-8")) << made.Err;
+    ASSERT_EQ(MakeGermanLocales(locales), "");
 
     const std::vector<std::string> args = {"preview", "--json", "--port", "{port}"};
     const TCommandResult english = RunIn(English, {"--no-pacing"}, args);

@@ -122,6 +122,23 @@ class MimeTypeTest : public QObject {
         QVERIFY(types);
         QVERIFY2(types->split(u';', Qt::SkipEmptyParts).contains(Type_), qPrintable(*types));
     }
+
+    // A German desktop names the type and the program's menu entry in German.
+    void TypeAndMenuEntrySpeakGerman() {
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const QString comment = QMimeDatabase().mimeTypeForName(Type_).comment();
+        QLocale::setDefault(before);
+        QCOMPARE(comment, QStringLiteral("Konfigurations-Dump eines APRS-Trackers"));
+        QCOMPARE(QMimeDatabase().mimeTypeForName(Type_).comment(),
+                 QStringLiteral("APRS tracker configuration dump"));
+        for (const QString& key : {QStringLiteral("GenericName"), QStringLiteral("Comment"),
+                                   QStringLiteral("Keywords")}) {
+            const std::optional<QString> english = DesktopValue(key);
+            const std::optional<QString> german = DesktopValue(key + QStringLiteral("[de]"));
+            QVERIFY2(english && german && *german != *english, qPrintable(key));
+        }
+    }
 };
 
 } // namespace
