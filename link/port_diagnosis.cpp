@@ -3,6 +3,7 @@
 #include "vacomm_messages.h"
 
 #include "config/user_text.h"
+#include "store/file_kind.h"
 
 #include <QSerialPortInfo>
 
@@ -102,18 +103,9 @@ std::string NonDeviceKind(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0 || S_ISCHR(info.st_mode))
         return {};
-    // Each completes "%1 is %2, not a serial device" (NotSerialDetail).
-    if (S_ISREG(info.st_mode))
-        return Tr("Link", "a regular file");
-    if (S_ISDIR(info.st_mode))
-        return Tr("Link", "a directory");
-    if (S_ISFIFO(info.st_mode))
-        return Tr("Link", "a FIFO");
-    if (S_ISSOCK(info.st_mode))
-        return Tr("Link", "a socket");
-    if (S_ISBLK(info.st_mode))
-        return Tr("Link", "a block device");
-    return Tr("Link", "no device");
+    // Completes "%1 is %2, not a serial device" (NotSerialDetail), in the words the file
+    // messages use for what a file is.
+    return FileKind(info.st_mode);
 }
 
 std::vector<std::string> ProgramsHolding(const std::string& device) {

@@ -9,30 +9,6 @@
         <translation>%1 bis %2</translation>
     </message>
     <message>
-        <source>a regular file</source>
-        <translation>eine gewöhnliche Datei</translation>
-    </message>
-    <message>
-        <source>a directory</source>
-        <translation>ein Ordner</translation>
-    </message>
-    <message>
-        <source>a FIFO</source>
-        <translation>ein FIFO</translation>
-    </message>
-    <message>
-        <source>a socket</source>
-        <translation>ein Socket</translation>
-    </message>
-    <message>
-        <source>a block device</source>
-        <translation>ein Blockgerät</translation>
-    </message>
-    <message>
-        <source>no device</source>
-        <translation>keine Gerätedatei</translation>
-    </message>
-    <message>
         <source>cannot make the stop pipe</source>
         <translation>die Pipe für das Anhalten kann nicht angelegt werden</translation>
     </message>

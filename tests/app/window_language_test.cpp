@@ -269,7 +269,7 @@ class TWindowLanguageTest : public QObject {
             << German << "./plain"
             << "Lesen fehlgeschlagen: Gerät ./plain kann nicht geöffnet werden"
             << "Gerät ./plain kann nicht geöffnet werden."
-            << "./plain ist eine gewöhnliche Datei, kein serielles Gerät: Wählen Sie den Port des "
+            << "./plain ist eine reguläre Datei, kein serielles Gerät: Wählen Sie den Port des "
                "Trackers.";
     }
     void FailedReadSaysSoInTheLanguage() {

@@ -105,14 +105,14 @@ const TCase Cases[] = {
          TVaComm().Open(folder + "/tracker.qcf");
      },
      {"Gerät @/tracker.qcf kann nicht geöffnet werden",
-      "@/tracker.qcf ist eine gewöhnliche Datei, kein serielles Gerät: Wählen Sie den Port des "
+      "@/tracker.qcf ist eine reguläre Datei, kein serielles Gerät: Wählen Sie den Port des "
       "Trackers."},
      {"Can't open device @/tracker.qcf",
       "@/tracker.qcf is a regular file, not a serial device: choose the tracker's port."}},
     {"FolderIsNoSerialDevice",
      [](const std::string& folder) { TVaComm().Open(folder); },
      {"Gerät @ kann nicht geöffnet werden",
-      "@ ist ein Ordner, kein serielles Gerät: Wählen Sie den Port des Trackers."},
+      "@ ist ein Verzeichnis, kein serielles Gerät: Wählen Sie den Port des Trackers."},
      {"Can't open device @", "@ is a directory, not a serial device: choose the tracker's port."}},
     {"DeviceWithoutLineSettings",
      [](const std::string& folder) {
