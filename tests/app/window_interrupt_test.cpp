@@ -151,12 +151,13 @@ class TWindowInterruptTest : public QObject {
     // read request, the box says that every store was sent, and the record stays.
     void StopDuringTheReadBackSaysEveryStoreWasSent() {
         const std::filesystem::path log = *Dir / "received.log";
-        // Slow replies early in the read-back leave the stop many seconds to arrive in.
+        // Slow replies early in the read-back leave the stop seconds to arrive in, each well
+        // within the time a reply is waited for.
         std::vector<std::string> options{"--memory", (*Dir / "memory.bin").string(), "--log",
                                          log.string()};
         for (int address = 2; address < 12; ++address)
             options.insert(options.end(),
-                           {"--fault", "late-reply=" + std::to_string(address) + ":900"});
+                           {"--fault", "late-reply=" + std::to_string(address) + ":600"});
         TEmulatorProcess emulator(options);
         Form->SetPortName(QString::fromStdString(emulator.DevicePath()));
         Form->ShowFields(SampleSettings());

@@ -477,11 +477,12 @@ class TWindowLanguageTest : public QObject {
         const auto translations = SpeakLanguage(language);
         const TTempDir here;
         const std::filesystem::path log = here / "received.log";
-        // Slow replies early in the read-back leave the stop many seconds to arrive in.
+        // Slow replies early in the read-back leave the stop seconds to arrive in, each well
+        // within the time a reply is waited for.
         std::vector<std::string> options{"--no-pacing", "--log", log.string()};
         for (int address = 2; address < 12; ++address)
             options.insert(options.end(),
-                           {"--fault", "late-reply=" + std::to_string(address) + ":900"});
+                           {"--fault", "late-reply=" + std::to_string(address) + ":600"});
         TEmulatorProcess emulator(options);
         const auto forget = qScopeGuard([&] {
             ClearStopRequest();
