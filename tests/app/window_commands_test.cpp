@@ -9,6 +9,7 @@
 #include "link/tracker_link.h"
 #include "link/vacomm.h"
 #include "link/vacomm_error.h"
+#include "tests/app/own_folders.h"
 #include "tests/app/recording_boxes.h"
 #include "tests/app/refusing_port.h"
 #include "tests/app/status_text.h"
@@ -141,11 +142,8 @@ class TWindowCommandsTest : public QObject {
     void init() {
         StartDir = QDir::currentPath();
         Dir = std::make_unique<TTempDir>();
-        QVERIFY(QDir::setCurrent(QString::fromStdString(Dir->Path().string())));
         // Backups of the Reads go to the test's folder, not to the user's.
-        qputenv("XDG_DATA_HOME", QByteArray::fromStdString((*Dir / "data").string()));
-        qputenv("XDG_STATE_HOME", QByteArray::fromStdString((*Dir / "data/state").string()));
-        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((*Dir / "config").string()));
+        QVERIFY(UseOwnFolders(Dir->Path(), "data/state"));
         QCoreApplication::setApplicationName("Trackcfg");
         Boxes.Shown.clear();
         Boxes.WhileShown = nullptr;

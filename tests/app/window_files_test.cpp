@@ -9,6 +9,7 @@
 #include "config/encode_image.h"
 #include "link/serial_port.h"
 #include "store/backup_store.h"
+#include "tests/app/own_folders.h"
 #include "tests/app/recording_boxes.h"
 #include "tests/app/status_text.h"
 #include "tests/app/window_control.h"
@@ -147,9 +148,7 @@ class TWindowFilesTest : public QObject {
     void init() {
         StartDir = QDir::currentPath();
         Dir = std::make_unique<TTempDir>();
-        QVERIFY(QDir::setCurrent(QString::fromStdString(Dir->Path().string())));
-        qputenv("XDG_DATA_HOME", QByteArray::fromStdString((*Dir / "data").string()));
-        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((*Dir / "config").string()));
+        QVERIFY(UseOwnFolders(Dir->Path()));
         QCoreApplication::setApplicationName("Trackcfg");
         Boxes.Shown.clear();
         Boxes.Asked.clear();

@@ -6,6 +6,7 @@
 #include "app/Vormel_config.h"
 #include "config/decode_image.h"
 #include "config/encode_image.h"
+#include "tests/app/own_folders.h"
 #include "tests/app/recording_boxes.h"
 #include "tests/app/status_text.h"
 #include "tests/app/window_bytes.h"
@@ -116,10 +117,7 @@ class TWindowHostileLineTest : public QObject {
     void init() {
         StartDir = QDir::currentPath();
         Dir = std::make_unique<TTempDir>();
-        QVERIFY(QDir::setCurrent(QString::fromStdString(Dir->Path().string())));
-        qputenv("XDG_DATA_HOME", QByteArray::fromStdString((*Dir / "data").string()));
-        qputenv("XDG_STATE_HOME", QByteArray::fromStdString((*Dir / "state").string()));
-        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((*Dir / "config").string()));
+        QVERIFY(UseOwnFolders(Dir->Path()));
         QCoreApplication::setApplicationName("Trackcfg");
         Boxes = {};
         Form = std::make_unique<TForm1>(Boxes);

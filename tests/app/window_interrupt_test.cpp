@@ -8,6 +8,7 @@
 #include "link/stop_request.h"
 #include "store/interrupted_write.h"
 #include "store/write_journal.h"
+#include "tests/app/own_folders.h"
 #include "tests/app/recording_boxes.h"
 #include "tests/support/emulator_log.h"
 #include "tests/support/emulator_process.h"
@@ -68,10 +69,7 @@ class TWindowInterruptTest : public QObject {
     void init() {
         StartDir = QDir::currentPath();
         Dir = std::make_unique<TTempDir>();
-        QVERIFY(QDir::setCurrent(QString::fromStdString(Dir->Path().string())));
-        qputenv("XDG_DATA_HOME", QByteArray::fromStdString((*Dir / "data").string()));
-        qputenv("XDG_STATE_HOME", QByteArray::fromStdString((*Dir / "state").string()));
-        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((*Dir / "config").string()));
+        QVERIFY(UseOwnFolders(Dir->Path()));
         Boxes.Shown.clear();
         Boxes.Asked.clear();
         Boxes.Answer = "Write anyway";

@@ -11,6 +11,7 @@
 #include "link/stop_request.h"
 #include "store/interrupted_write.h"
 #include "store/write_journal.h"
+#include "tests/app/own_folders.h"
 #include "tests/app/recording_boxes.h"
 #include "tests/app/spoken_language.h"
 #include "tests/app/status_text.h"
@@ -115,11 +116,7 @@ class TWindowLanguageTest : public QObject {
     void initTestCase() {
         StartDir = QDir::currentPath();
         Dir = std::make_unique<TTempDir>();
-        QVERIFY(QDir::setCurrent(QString::fromStdString(Dir->Path().string())));
-        // Backups, write records and the "Fast transfers" setting of this test's own.
-        qputenv("XDG_DATA_HOME", QByteArray::fromStdString((*Dir / "data").string()));
-        qputenv("XDG_STATE_HOME", QByteArray::fromStdString((*Dir / "state").string()));
-        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((*Dir / "config").string()));
+        QVERIFY(UseOwnFolders(Dir->Path()));
         WriteFile(*Dir / "other.qcf", EncodeImage(SampleSettings()).Bytes());
         WriteFile(*Dir / "plain", {0x41});
         WriteFile(*Dir / "empty.qcf", {});

@@ -10,6 +10,7 @@
 #include "config/encode_image.h"
 #include "store/interrupted_write.h"
 #include "store/write_journal.h"
+#include "tests/app/own_folders.h"
 #include "tests/app/recording_boxes.h"
 #include "tests/app/status_text.h"
 #include "tests/app/window_bytes.h"
@@ -128,10 +129,7 @@ class TWindowTrustTest : public QObject {
     void init() {
         StartDir = QDir::currentPath();
         Dir = std::make_unique<TTempDir>();
-        QVERIFY(QDir::setCurrent(QString::fromStdString(Dir->Path().string())));
-        qputenv("XDG_DATA_HOME", QByteArray::fromStdString((*Dir / "data").string()));
-        qputenv("XDG_STATE_HOME", QByteArray::fromStdString((*Dir / "state").string()));
-        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((*Dir / "config").string()));
+        QVERIFY(UseOwnFolders(Dir->Path()));
         QCoreApplication::setApplicationName("Trackcfg");
         Boxes = {};
         MakeForm(Boxes);
