@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 namespace vormel::test {
@@ -610,43 +611,40 @@ TEST_F(TrackerSessionTest, AReadBackOfAnotherRangeThanTheStoredOneFails) {
 
 // --- Late answers before a hello ---------------------------------------------------------------
 
-TEST_F(TrackerSessionTest, BytesOnTheLineBeforeTheHelloAreDropped) {
+// A whole read of addresses 0 to 8, paced and reply-paced, on a line where `lateAnswer` puts
+// the late answer of an earlier command: the read gives the memory, with nothing amiss.
+void ExpectTheMemoryReadPast(const TConfigImage& memory,
+                             const std::function<void(TFakeSerialPort&)>& lateAnswer) {
     for (const bool fast : {false, true}) {
         SCOPED_TRACE(fast ? "reply-paced" : "paced");
         TVirtualClock clock;
         TFakeSerialPort port(clock);
         TTrackerLink link(port, clock);
-        // The late reply of an earlier command, coming in just after the open.
-        port.Inject(0x5A, 1ms);
-        port.Inject(0x5B, 15ms);
+        lateAnswer(port);
         ExpectHello(port, HelloAnswer(8));
-        ExpectReads(port, Memory, 8);
+        ExpectReads(port, memory, 8);
         ExpectEnd(port);
         TConfigImage image;
         ASSERT_EQ(ReadTracker(link, "COM1", image, {}, fast), ESessionResult::Done);
         for (std::size_t a = 0; a <= 8; ++a)
-            ASSERT_EQ(image.At(a), Memory.At(a)) << "address " << a;
+            ASSERT_EQ(image.At(a), memory.At(a)) << "address " << a;
         EXPECT_THAT(port.Problems(), IsEmpty());
     }
 }
 
+TEST_F(TrackerSessionTest, BytesOnTheLineBeforeTheHelloAreDropped) {
+    // The late reply of an earlier command, coming in just after the open.
+    ExpectTheMemoryReadPast(Memory, [](TFakeSerialPort& port) {
+        port.Inject(0x5A, 1ms);
+        port.Inject(0x5B, 15ms);
+    });
+}
+
 TEST_F(TrackerSessionTest, ALateByteAheadOfTheHelloReplyIsWaitedOutAndTheHelloSaidAgain) {
-    for (const bool fast : {false, true}) {
-        SCOPED_TRACE(fast ? "reply-paced" : "paced");
-        TVirtualClock clock;
-        TFakeSerialPort port(clock);
-        TTrackerLink link(port, clock);
-        // The late reply of an earlier command comes just ahead of the tracker's answer.
+    // The late reply of an earlier command comes just ahead of the tracker's answer.
+    ExpectTheMemoryReadPast(Memory, [](TFakeSerialPort& port) {
         port.Expect(Bytes("!")).Answer({0x5A, 'A', 'T', 1, 2, 8}, TrackerDelay);
-        ExpectHello(port, HelloAnswer(8));
-        ExpectReads(port, Memory, 8);
-        ExpectEnd(port);
-        TConfigImage image;
-        ASSERT_EQ(ReadTracker(link, "COM1", image, {}, fast), ESessionResult::Done);
-        for (std::size_t a = 0; a <= 8; ++a)
-            ASSERT_EQ(image.At(a), Memory.At(a)) << "address " << a;
-        EXPECT_THAT(port.Problems(), IsEmpty());
-    }
+    });
 }
 
 TEST_F(TrackerSessionTest, AStopAskedForDuringASilentHelloEndsTheCommandAsAStop) {
