@@ -9,9 +9,12 @@
 #include <vector>
 
 int main(int argc, char** argv) {
-    // The C library's own words (strerror) in the user's language in every verb, as the serial
-    // port's application already has them once it starts; numbers keep the C locale's point.
-    std::setlocale(LC_MESSAGES, "");
+    // The C library in the user's locale in every verb, as the serial port's application puts
+    // it once it starts: its own words (strerror) in the user's language, in the user's
+    // character set (the messages alone would come out as "Ger?t" in the C locale's ASCII);
+    // numbers keep the C locale's point.
+    std::setlocale(LC_ALL, "");
+    std::setlocale(LC_NUMERIC, "C");
     vormel::InstallTranslations();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     return vormel::cli::RunCommandLine(vormel::cli::VerbTable(), arguments);

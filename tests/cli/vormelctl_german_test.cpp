@@ -370,6 +370,17 @@ TEST_F(VormelctlGermanTest, TheSystemsOwnWordsSpeakGermanInEveryVerb) {
     EXPECT_EQ(german.Err, "vormelctl: absent.txt: Datei oder Verzeichnis nicht gefunden\n");
     const TCommandResult english = RunIn(English, {}, args, nullptr, locales.Path().string());
     EXPECT_EQ(english.Err, "vormelctl: absent.txt: No such file or directory\n");
+
+    // A full disk: words of the C library that are not plain ASCII keep their letters.
+    const TEnvironment environment(
+        {{"LC_ALL", German}, {"LANGUAGE", ""}, {"LOCPATH", locales.Path().string()}});
+    TRunOptions full;
+    full.WorkingDirectory = Work.Path().string();
+    full.OutputFile = "/dev/full";
+    const TCommandResult written = RunCommandWith(VORMELCTL_PATH, {"show", "tracker.qcf"}, full);
+    EXPECT_EQ(written.ExitCode, 1);
+    EXPECT_EQ(written.Err, "vormelctl: Standardausgabe: Auf dem Gerät ist kein Speicherplatz mehr "
+                           "verfügbar\n");
 }
 
 // The numbers of a JSON text, each with its key, in their order.
