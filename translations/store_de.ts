@@ -60,34 +60,6 @@
         <translation>Datenträger voll</translation>
     </message>
     <message>
-        <source>a regular file</source>
-        <translation>eine reguläre Datei</translation>
-    </message>
-    <message>
-        <source>a directory</source>
-        <translation>ein Verzeichnis</translation>
-    </message>
-    <message>
-        <source>a character device, such as a serial port</source>
-        <translation>ein zeichenorientiertes Gerät, etwa eine serielle Schnittstelle</translation>
-    </message>
-    <message>
-        <source>a block device</source>
-        <translation>ein blockorientiertes Gerät</translation>
-    </message>
-    <message>
-        <source>a FIFO</source>
-        <translation>ein FIFO</translation>
-    </message>
-    <message>
-        <source>a socket</source>
-        <translation>ein Socket</translation>
-    </message>
-    <message>
-        <source>no regular file</source>
-        <translation>keine reguläre Datei</translation>
-    </message>
-    <message>
         <source>the record of the unfinished write to %1 is kept: %2; to finish that write: %3</source>
         <translation>die Aufzeichnung des nicht beendeten Schreibens auf %1 bleibt erhalten: %2; zum Abschließen jenes Schreibens: %3</translation>
     </message>
