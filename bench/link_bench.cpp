@@ -22,8 +22,8 @@
 //                                 two passes' line time (1.6 s)
 //   the window's verified Write   its paced stores and the read-back in the same exchange,
 //                                 before the end byte, against the Write's floor and one pass's
-//                                 line time (8.78 s; 8.48 s with a reply-paced hello, "Fast
-//                                 transfers")
+//                                 line time (8.78 s; with "Fast transfers", answer-paced stores,
+//                                 their pauses and line time and one pass's: 2.61 s)
 //
 //   the reply-paced and the confirmed read behind a USB adapter that holds each byte the tracker
 //   sends for 0 ms and for 16 ms (an FTDI chip's default latency timer)
@@ -69,7 +69,10 @@ constexpr double WindowTarget = 1.15;
 // The window's verified Write: the stores' pauses (a paced hello, or none to speak of when
 // reply-paced) and the read-back's line time.
 constexpr TSeconds VerifiedWriteFloor = WriteFloor + LineFloor;
-constexpr TSeconds FastVerifiedWriteFloor = 128 * 60ms + LineFloor;
+// With "Fast transfers" the stores are answer-paced: per store the two 5 ms pauses inside the
+// request, then its value and the answer on the line.
+constexpr TSeconds FastVerifiedWriteFloor =
+    128 * (TSeconds(10ms) + TSeconds(2 * 10 / 4800.0)) + LineFloor;
 
 // Timings of one exchange, each from the port's opening to its closing.
 struct TTimes {
