@@ -143,8 +143,9 @@ TForm1::TForm1(IMessageBoxes& boxes, QWidget* parent, TWindowServices services)
     FastAction_->setCheckable(true);
     FastAction_->setChecked(FastTransfers());
     FastAction_->setToolTip(
-        tr("Reads and the hello of a Write go on as soon as the tracker has answered, instead of "
-           "after the fixed pauses"));
+        tr("Reads, and the hello and stores of a Write, go on as soon as the tracker has "
+           "answered, instead of after the fixed pauses (stores keep them for a tracker known "
+           "to need them)"));
     connect(FastAction_, &QAction::toggled, this, [](bool fast) { SetFastTransfers(fast); });
     setAcceptDrops(true);
 

@@ -31,6 +31,9 @@ struct TCommandOutcome {
     bool Fast = false;   // whether the transfers were reply-paced ("Fast transfers")
     // The values stored otherwise than typed, as the status line names them after a Write.
     QStringList StoredOtherwise;
+    // What a Write learnt of the tracker's pace for stores: stores made again at the fixed
+    // pauses, a tracker remembered as needing them.
+    QStringList PaceNotes;
 };
 
 inline TCommandOutcome EndedOutcome(ECommandEnd end) {

@@ -47,6 +47,8 @@ TStatusLine CommandStatusLine(ECommandKind kind, const QString& port,
             pace};
         if (!outcome.StoredOtherwise.isEmpty())
             line.Text += QStringLiteral(" — ") + outcome.StoredOtherwise.join(QStringLiteral(", "));
+        for (const QString& note : outcome.PaceNotes)
+            line.Text += QStringLiteral(" — ") + note;
         return line;
     }
     const QString backup = outcome.BackupError.isEmpty()

@@ -372,10 +372,6 @@ Ein Rechtsklick auf den Hintergrund des Fensters öffnet einen Dump oder eine Si
         <translation>Schnelle Ü&amp;bertragungen</translation>
     </message>
     <message>
-        <source>Reads and the hello of a Write go on as soon as the tracker has answered, instead of after the fixed pauses</source>
-        <translation>Das Lesen und das Hallo eines Schreibens gehen weiter, sobald der Tracker geantwortet hat, statt nach den festen Pausen</translation>
-    </message>
-    <message>
         <source>No port given</source>
         <translation>Kein Port angegeben</translation>
     </message>
@@ -426,6 +422,10 @@ Ein Rechtsklick auf den Hintergrund des Fensters öffnet einen Dump oder eine Si
     <message>
         <source>Not saved: %1</source>
         <translation>Nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Reads, and the hello and stores of a Write, go on as soon as the tracker has answered, instead of after the fixed pauses (stores keep them for a tracker known to need them)</source>
+        <translation>Das Lesen sowie Hallo und Speichern eines Schreibens gehen weiter, sobald der Tracker geantwortet hat, statt nach den festen Pausen (beim Speichern bleiben sie für einen Tracker, der sie bekanntermaßen braucht)</translation>
     </message>
 </context>
 <context>

@@ -131,14 +131,6 @@
         <translation>keine Sicherung des Gelesenen angelegt: %1</translation>
     </message>
     <message>
-        <source>Verifying</source>
-        <translation>Wird geprüft</translation>
-    </message>
-    <message>
-        <source>stored %1; the tracker did not answer the read-back</source>
-        <translation>%1 gespeichert; der Tracker hat auf das Zurücklesen nicht geantwortet</translation>
-    </message>
-    <message>
         <source>stored %1; the read-back was interrupted, so it is not verified</source>
         <translation>%1 gespeichert; das Zurücklesen wurde unterbrochen, daher ist das Gespeicherte nicht geprüft</translation>
     </message>
@@ -256,10 +248,6 @@
         <translation>nichts geändert: der Tracker enthält diese Werte bereits</translation>
     </message>
     <message>
-        <source>the tracker now reports addresses 0 to %1, not 0 to %2 as read; nothing was stored</source>
-        <translation>der Tracker meldet jetzt die Adressen 0 bis %1, nicht 0 bis %2 wie beim Lesen; nichts wurde gespeichert</translation>
-    </message>
-    <message>
         <source>nothing changed: the settings read the same as before</source>
         <translation>nichts geändert: die Einstellungen lauten wie zuvor</translation>
     </message>
@@ -302,6 +290,10 @@
     <message>
         <source>%1 is stored in %2 and read back alike</source>
         <translation>%1 ist in %2 gespeichert und stimmt beim Zurücklesen überein</translation>
+    </message>
+    <message>
+        <source>stored %1; the read-back failed: %2</source>
+        <translation>%1 gespeichert; das Zurücklesen ist fehlgeschlagen: %2</translation>
     </message>
 </context>
 <context>
@@ -520,10 +512,6 @@ flags take yes or no (or true/false, on/off, 1/0).</source>
         <translation>den Bereich nicht zurücklesen</translation>
     </message>
     <message>
-        <source>read back at the window&apos;s fixed pace instead of the line&apos;s speed</source>
-        <translation>im festen Takt des Fensters zurücklesen statt im Tempo der Leitung</translation>
-    </message>
-    <message>
         <source>drop the record of an unfinished write to PORT instead of writing (no FILE)</source>
         <translation>nur die Aufzeichnung eines unfertigen Schreibens auf PORT verwerfen (ohne DATEI)</translation>
     </message>
@@ -696,27 +684,12 @@ show prints them. The place of the dump is checked before the port is opened.</s
         <translation>eine Dump-Datei in den Tracker speichern</translation>
     </message>
     <message>
-        <source>Stores the dump FILE into the tracker on PORT, over the range the tracker reports, then
-reads it back (confirmed) and lists every setting and address that differs. A dump whose
-length is not that range is refused after the hello, before anything is stored.
-The record of an unfinished write to PORT lives until a verified write stores its image
-whole; --discard-record drops it.</source>
-        <translation>Speichert den Dump DATEI über den Bereich, den der Tracker meldet, in den Tracker an PORT, liest ihn dann (bestätigt) zurück und listet jede Einstellung und Adresse auf, die abweicht. Ein Dump, dessen Länge nicht diesem Bereich entspricht, wird nach dem Hallo abgewiesen, bevor etwas gespeichert wird. Die Aufzeichnung eines unfertigen Schreibens auf PORT bleibt, bis ein geprüftes Schreiben ihr Abbild vollständig speichert; --discard-record verwirft sie.</translation>
-    </message>
-    <message>
         <source>PORT [--from FILE] Name=value ...</source>
         <translation>PORT [--from DATEI] Name=Wert ...</translation>
     </message>
     <message>
         <source>change settings in the tracker</source>
         <translation>Einstellungen im Tracker ändern</translation>
-    </message>
-    <message>
-        <source>Reads the tracker on PORT, confirmed (its dump and backup kept as by read), changes the
-named settings, stores only the addresses whose bytes change and reads the range back to
-compare. Prints each setting whose stored value changed, old -&gt; new.
---from FILE names settings as encode --from takes them; the arguments come after it.</source>
-        <translation>Liest den Tracker an PORT bestätigt (sein Dump und seine Sicherung werden wie von read angelegt), ändert die genannten Einstellungen, speichert nur die Adressen, deren Bytes sich ändern, und liest den Bereich zum Vergleich zurück. Gibt jede Einstellung aus, deren gespeicherter Wert sich geändert hat, alt -&gt; neu. --from DATEI nennt Einstellungen, wie encode --from sie nimmt; die Argumente kommen danach.</translation>
     </message>
     <message>
         <source>[DEVICE ...]</source>
@@ -780,6 +753,42 @@ character 0-9 or A-Z may stand, shown on the alternate table&apos;s symbol.</sou
     <message>
         <source>Exit status: 0 success, 1 no symbol matches, 2 usage error.</source>
         <translation>Exit-Status: 0 Erfolg, 1 kein Symbol passt, 2 Aufruffehler.</translation>
+    </message>
+    <message>
+        <source>answer-paced stores, unless the tracker needs the fixed pauses</source>
+        <translation>im Takt der Antworten speichern, außer der Tracker braucht die festen Pausen</translation>
+    </message>
+    <message>
+        <source>hello, stores and read-back all at the window&apos;s fixed pace</source>
+        <translation>Hallo, Speichern und Zurücklesen im festen Takt des Fensters</translation>
+    </message>
+    <message>
+        <source>answer-paced stores too, unless the tracker needs fixed pauses</source>
+        <translation>auch im Takt der Antworten speichern, außer der Tracker braucht feste Pausen</translation>
+    </message>
+    <message>
+        <source>read and store at the window&apos;s fixed pace instead of the line&apos;s speed</source>
+        <translation>im festen Takt des Fensters lesen und speichern statt im Tempo der Leitung</translation>
+    </message>
+    <message>
+        <source>Stores the dump FILE into the tracker on PORT, over the range the tracker reports, then
+reads it back (confirmed) and lists every setting and address that differs. A dump whose
+length is not that range is refused after the hello, before anything is stored.
+The stores keep the fixed pauses, which every tracker takes, unless an answer-paced
+write to a tracker of the same identity has verified before (or --fast asks for
+it); answer-paced stores that read back otherwise are stored again at the fixed
+pauses, and the tracker is remembered as needing them.
+The record of an unfinished write to PORT lives until a verified write stores its image
+whole; --discard-record drops it.</source>
+        <translation>Speichert den Dump DATEI über den Bereich, den der Tracker meldet, in den Tracker an PORT, liest ihn dann (bestätigt) zurück und listet jede Einstellung und Adresse auf, die abweicht. Ein Dump, dessen Länge nicht diesem Bereich entspricht, wird nach dem Hallo abgewiesen, bevor etwas gespeichert wird. Gespeichert wird mit den festen Pausen, die jeder Tracker verträgt, außer ein Schreiben im Takt der Antworten auf einen Tracker derselben Kennung wurde schon einmal bestätigt (oder --fast verlangt es); was nach dem Speichern im Takt der Antworten abweicht, wird mit den festen Pausen erneut gespeichert, und für den Tracker wird vermerkt, dass er sie braucht. Die Aufzeichnung eines unfertigen Schreibens auf PORT bleibt, bis ein geprüftes Schreiben ihr Abbild vollständig speichert; --discard-record verwirft sie.</translation>
+    </message>
+    <message>
+        <source>Reads the tracker on PORT, confirmed (its dump and backup kept as by read), changes the
+named settings, stores only the addresses whose bytes change and reads those back twice
+to compare, all after one hello. Prints each setting whose stored value changed,
+old -&gt; new. The stores keep the fixed pauses unless --fast asks otherwise.
+--from FILE names settings as encode --from takes them; the arguments come after it.</source>
+        <translation>Liest den Tracker an PORT bestätigt (sein Dump und seine Sicherung werden wie von read angelegt), ändert die genannten Einstellungen, speichert nur die Adressen, deren Bytes sich ändern, und liest diese zum Vergleich zweimal zurück, alles nach einem Hallo. Gibt jede Einstellung aus, deren gespeicherter Wert sich geändert hat, alt -&gt; neu. Gespeichert wird mit den festen Pausen, außer --fast verlangt es anders. --from DATEI nennt Einstellungen, wie encode --from sie nimmt; die Argumente kommen danach.</translation>
     </message>
 </context>
 </TS>

@@ -353,21 +353,28 @@ class TWindowTrustTest : public QObject {
         QCOMPARE(RecordOf(*emulator).has_value(), answer != "Discard");
     }
 
-    // Ticked in the background's menu, "Fast transfers" is what the status line reports.
-    void FastTransfersAreReported() {
+    // Ticks "Fast transfers" in the background's menu, as a user does.
+    bool TickFastTransfers() {
         const QPoint background(4, 4);
         QContextMenuEvent event(QContextMenuEvent::Mouse, background,
                                 Form->mapToGlobal(background));
         QApplication::sendEvent(Form.get(), &event);
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QVERIFY(menu);
+        if (!menu)
+            return false;
         QAction* fast = nullptr;
         for (QAction* action : menu->actions())
             if (action->text().remove('&') == "Fast transfers")
                 fast = action;
-        QVERIFY(fast && !fast->isChecked());
+        if (!fast || fast->isChecked())
+            return false;
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(fast).center());
-        QVERIFY(fast->isChecked());
+        return fast->isChecked();
+    }
+
+    // Ticked in the background's menu, "Fast transfers" is what the status line reports.
+    void FastTransfersAreReported() {
+        QVERIFY(TickFastTransfers());
         const TConfigImage memory = EncodeImage(SampleSettings());
         auto emulator = StartEmulator(memory, {"--last-address", "15"});
 
@@ -379,6 +386,36 @@ class TWindowTrustTest : public QObject {
         QVERIFY(Click("Button1"));
         QVERIFY2(StatusText().contains(" (fast) — verified"), qPrintable(StatusText()));
         QCOMPARE(Boxes.Shown, QList<TBoxRequest>{});
+    }
+
+    // With Fast transfers the stores go answer-paced; a tracker that stores for 40 ms after
+    // each answer, deaf meanwhile, loses some: they are stored again at the fixed pauses in the
+    // same Write, which is verified and says so, and the next Write keeps the fixed pauses.
+    void FastStoresATrackerLostAreStoredAgain() {
+        QVERIFY(TickFastTransfers());
+        const TConfigImage memory = EncodeImage(SampleSettings());
+        auto emulator =
+            StartEmulator(memory, {"--last-address", "31", "--fault", "deaf-after-store=40"});
+        Form->ShowFields(TypedFields());
+
+        QVERIFY(Click("Button1"));
+        QCOMPARE(Boxes.Shown, QList<TBoxRequest>{});
+        QVERIFY2(StatusText().contains(" (fast) — verified — "), qPrintable(StatusText()));
+        QVERIFY2(StatusText().contains(" — the answer-paced stores did not all take hold "
+                                       "(addresses "),
+                 qPrintable(StatusText()));
+        QVERIFY2(StatusText().endsWith("stored them again at the fixed pauses; the tracker "
+                                       "(identity 1 2 31) is remembered as needing the fixed "
+                                       "pauses"),
+                 qPrintable(StatusText()));
+        QCOMPARE(ReadBytes(Memory()).left(32), ImageBytes(EncodeImage(TypedFields())).left(32));
+
+        Form->ShowFields(DecodeImage(memory));
+        QVERIFY(Click("Button1"));
+        QVERIFY2(StatusText().contains(" — stores at the fixed pauses: the tracker (identity 1 2 "
+                                       "31) is known to need them ("),
+                 qPrintable(StatusText()));
+        QCOMPARE(ReadBytes(Memory()).left(32), ImageBytes(memory).left(32));
     }
 
     // The recorded image is written only to a tracker of its range.

@@ -225,8 +225,8 @@ TEST_F(VormelctlGermanTest, MessagesAndReportsSpeakGermanWithTheirValues) {
          {"write", "{port}", "tracker.qcf"},
          1,
          EStream::Err,
-         {"vormelctl: {port}: Adressen 0 bis 127 gespeichert; der Tracker hat auf das "
-          "Zurücklesen nicht geantwortet\n"}},
+         {"vormelctl: {port}: Adressen 0 bis 127 gespeichert; das Zurücklesen ist "
+          "fehlgeschlagen: Keine Antwort des Trackers für Adresse 0\n"}},
         {"no tracker",
          {"--no-pacing", "--fault", "silent"},
          {"read", "{port}"},

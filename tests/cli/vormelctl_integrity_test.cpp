@@ -110,7 +110,8 @@ TEST_F(VormelctlTrackerTest, AWriteToATrackerThatFallsSilentAfterTheHelloIsNoSuc
     const TCommandResult write = Run({"write", tracker.Device(), "wanted.qcf"});
     // The stores went out; only the read-back's hello was not answered.
     EXPECT_EQ(write.ExitCode, 1);
-    EXPECT_THAT(write.Err, HasSubstr("stored 0 to 15; the tracker did not answer the read-back"));
+    EXPECT_THAT(write.Err,
+                HasSubstr("stored 0 to 15; the read-back failed: No reply from the tracker"));
 }
 
 // The flag rules themselves are a table in the configuration tests; here one edit that keeps

@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <regex>
 
 namespace vormel::test {
@@ -18,6 +19,7 @@ namespace {
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 TEST_F(VormelctlTrackerTest, ReadDumpsTheTrackersMemoryAndPrintsItAsShowDoes) {
     TEmulatedTracker tracker({}, SampleImage());
@@ -269,6 +271,40 @@ TEST_F(VormelctlTrackerTest, PortErrorsAndUsageErrorsHaveTheirExitCodes) {
     EXPECT_EQ(missing.ExitCode, 1);
     EXPECT_EQ(missing.Err.substr(0, missing.Err.find('\n') + 1),
               "vormelctl: Invalid port number (/dev/vormel-no-such-port)\n");
+}
+
+// The pace of the stores is remembered by the tracker's identity: an answer-paced write that
+// verifies lets the default write go answer-paced too; one that reads back otherwise is stored
+// again at the fixed pauses and remembers the tracker as needing them.
+TEST_F(VormelctlTrackerTest, WriteRemembersTheStorePaceOfEachTracker) {
+    const std::filesystem::path pace = Work / "data/state/vormel-config/store-pace";
+    const auto known = [&] {
+        std::ifstream file(pace);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    WriteFile(Work / "wanted.qcf", Prefix(OtherImage(), 32));
+    {
+        TEmulatedTracker healthy({"--last-address", "31"}, SampleImage());
+        const TCommandResult fast = Run({"write", "--fast", healthy.Device(), "wanted.qcf"});
+        ASSERT_EQ(fast.ExitCode, 0) << fast.Err;
+        EXPECT_EQ(known(), "1 2 31 answer-paced\n");
+    }
+    // The same identity, now deaf for 40 ms after each store: the default write goes
+    // answer-paced, loses stores and stores them again.
+    TEmulatedTracker deaf({"--last-address", "31", "--fault", "deaf-after-store=40"},
+                          SampleImage());
+    const TCommandResult write = Run({"write", deaf.Device(), "wanted.qcf"});
+    ASSERT_EQ(write.ExitCode, 0) << write.Err;
+    EXPECT_THAT(write.Err, HasSubstr("the answer-paced stores did not all take hold"));
+    EXPECT_THAT(write.Err, HasSubstr(" is stored in "));
+    EXPECT_EQ(Prefix(deaf.Memory(), 32), Prefix(OtherImage(), 32));
+    EXPECT_EQ(known(), "1 2 31 fixed\n");
+    // From now on the default write keeps the fixed pauses, and says nothing of the pace.
+    WriteFile(Work / "sample.qcf", Prefix(SampleImage(), 32));
+    const TCommandResult fixed = Run({"write", deaf.Device(), "sample.qcf"});
+    ASSERT_EQ(fixed.ExitCode, 0) << fixed.Err;
+    EXPECT_THAT(fixed.Err, Not(HasSubstr("answer-paced")));
+    EXPECT_EQ(Prefix(deaf.Memory(), 32), Prefix(SampleImage(), 32));
 }
 
 } // namespace
