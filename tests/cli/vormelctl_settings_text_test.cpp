@@ -3,6 +3,7 @@
 
 #include "tests/support/command_runner.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/sample_settings.h"
 #include "tests/support/temp_dir.h"
 
 #include "config/convert_error.h"
@@ -115,6 +116,25 @@ TEST_F(VormelctlSettingsText, ShowReadBackByEncodeFromGivesTheSameDumpByteForByt
         EXPECT_EQ(encoded.Err, "") << text;
     }
     EXPECT_EQ(dumps, 60) << "the generator gives too few dumps held as given";
+}
+
+// The bytes a terminal must not see are shown as "\x81"; the same four characters typed into
+// a text stay four characters ("\x5cx81" in show's output).
+TEST_F(VormelctlSettingsText, TheEscapesOfShowReadBackAsTheirBytes) {
+    TConfigFields fields = test::SampleSettings();
+    fields.BeaconText = "a\x81\x8D\x8F\x90\x9D\x7Fz";
+    fields.GpsConfig = "$PMTK\\r\\n \\x81";
+    fields.SymbolCode = "\x1B";
+    const TConfigImage image = EncodeImage(fields);
+    Write("a.qcf", std::string(image.Bytes().begin(), image.Bytes().end()));
+    const std::string text = Shown("a.qcf");
+    for (const char* line : {"BeaconText=a\\x81\\x8d\\x8f\\x90\\x9d\\x7fz\n",
+                             "GpsConfig=$PMTK\\r\\n \\x5cx81\n", "SymbolCode=\\x1b\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
+    Write("a.txt", text);
+    const auto encoded = Run({"encode", "--from", "a.txt", "-o", "b.qcf"});
+    ASSERT_EQ(encoded.ExitCode, 0) << encoded.Err;
+    EXPECT_EQ(Read("b.qcf"), Read("a.qcf"));
 }
 
 TEST_F(VormelctlSettingsText, ASettingsTextTakesCommentsBlankLinesAndValuesVerbatim) {
