@@ -97,7 +97,7 @@ int CheckAssignedValues(const std::vector<TAssignment>& assignments, bool lenien
             // The value as the user gave it, not as the 8-bit text holds it ("'??'" for
             // characters it has no byte for).
             const std::string shown =
-                error.Text() == Utf8ToLatin8(value) ? ConvertErrorMessage(value) : error.what();
+                error.Text() == Utf8ToLatin8(value) ? ConvertErrorMessage(value) : error.Message();
             PrintMessage(name + "=" + value + ": " + shown, err);
             code = 1;
         }

@@ -39,7 +39,7 @@ int RunEncode(const TVerbArgs& args) {
     } catch (const EConvertError& convertError) {
         // A setting left at its start value, which holds no number.
         PrintMessage(Fill(Tr("Vormelctl", "%1: %2; give it as %1=N"),
-                          {convertError.Setting(), convertError.what()}));
+                          {convertError.Setting(), convertError.Message()}));
         return 1;
     }
     if (!OutputPlaceFits(*output))

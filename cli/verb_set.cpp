@@ -113,7 +113,7 @@ int RunSet(const TVerbArgs& args) {
     } catch (const EConvertError& convertError) {
         // A value the tracker holds, not one of the named ones: nothing has been stored.
         PrintAbout(port, Fill(Tr("Vormelctl", "the tracker's settings do not encode: %1: %2"),
-                              {convertError.Setting(), convertError.what()}));
+                              {convertError.Setting(), convertError.Message()}));
         return 1;
     }
     const std::vector<std::uint8_t> changed = ChangedAddresses(before, after, lastAddress);

@@ -190,6 +190,9 @@ TEST_F(VormelctlSettingsText, AFaultySettingsTextNamesTheLineAndWritesNothing) {
         {"CallSign=A-1\ncallsign=B-2\n", "mine.txt: line 2: CallSign given twice"},
         {"BeaconInterval=1000\n", "vormelctl: BeaconInterval=1000: the tracker holds 0 to 255"},
         {"CseSpd=maybe\n", "vormelctl: CseSpd=maybe: CseSpd takes yes or no"},
+        // A NUL byte is shown, as every control code, and the message goes on after it.
+        {std::string("CallSign=N0CALL-1\0x\n", 20),
+         "vormelctl: CallSign=N0CALL-1\\x00x: '1\\x00' is not a valid integer value\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Text);
