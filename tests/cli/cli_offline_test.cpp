@@ -21,6 +21,7 @@
 #include <map>
 #include <regex>
 #include <sstream>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <fcntl.h>
@@ -449,6 +450,42 @@ TEST_F(VormelctlOffline, OutputThatCannotBeWrittenFailsTheCommand) {
         EXPECT_NE(result.Err.find("vormelctl: standard output: No space left on device\n"),
                   std::string::npos)
             << result.Err;
+    }
+}
+
+// Under a file-size limit (ulimit -f) a write that reaches it fails as a full disk does, with
+// the reason, and no signal kills the command. The limit is the test's own while the command
+// starts, which it inherits.
+TEST_F(VormelctlOffline, AFileSizeLimitIsAFailedWriteNotASignal) {
+    ASSERT_EQ(Run(Example).ExitCode, 0);
+    fs::rename(Dir_ / "x.qcf", Dir_ / "a.qcf");
+    const int output = ::open((Dir_ / "shown.txt").c_str(), O_WRONLY | O_CREAT, 0600);
+    ASSERT_GE(output, 0);
+    ::close(output);
+    const struct {
+        std::vector<std::string> Args;
+        std::string OutputFile;
+        std::string Message;
+    } cases[] = {
+        {Example, "", "vormelctl: x.qcf: "},
+        {{"show", "a.qcf"}, (Dir_ / "shown.txt").string(), "vormelctl: standard output: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.Args));
+        test::TRunOptions options;
+        options.WorkingDirectory = Dir_.string();
+        options.OutputFile = c.OutputFile;
+        rlimit before{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+        rlimit limited = before;
+        limited.rlim_cur = 100; // less than a dump, and than show's lines
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+        const auto result = test::RunCommandWith(VORMELCTL_PATH, c.Args, options);
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        EXPECT_EQ(result.ExitCode, 1);
+        EXPECT_EQ(result.Err.rfind(c.Message, 0), 0u) << result.Err;
+        EXPECT_NE(result.Err.find("File too large"), std::string::npos) << result.Err;
+        EXPECT_FALSE(fs::exists(Dir_ / "x.qcf"));
     }
 }
 
