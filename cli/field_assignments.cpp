@@ -31,9 +31,9 @@ bool ParseAssignments(const std::vector<std::string>& arguments, std::vector<TAs
         if (field == nullptr) {
             const std::string nearest = NearestSettingName(name);
             error = nearest.empty()
-                        ? Fill(Tr("Vormelctl", "unknown member '%1'; the settings are %2"),
+                        ? Fill(Tr("Vormelctl", "unknown setting '%1'; the settings are %2"),
                                {TerminalSafe(name), SettingNames()})
-                        : Fill(Tr("Vormelctl", "unknown member '%1'; did you mean %2?"),
+                        : Fill(Tr("Vormelctl", "unknown setting '%1'; did you mean %2?"),
                                {TerminalSafe(name), nearest});
             return false;
         }

@@ -16,7 +16,7 @@ namespace vormel::cli {
 
 // The assignments of the text, each setting at most once. On a line that is not Name=value,
 // names no setting or names one a second time, returns false with `error` naming the line
-// ("line 3: unknown member 'Colour'; ...").
+// ("line 3: unknown setting 'Colour'; ...").
 bool ParseSettingsText(const std::string& text, std::vector<TAssignment>& parsed,
                        std::string& error);
 

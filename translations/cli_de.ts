@@ -42,11 +42,11 @@
         <translation>„%1“ hat nicht die Form Name=Wert</translation>
     </message>
     <message>
-        <source>unknown member &apos;%1&apos;; the settings are %2</source>
+        <source>unknown setting &apos;%1&apos;; the settings are %2</source>
         <translation>unbekannte Einstellung „%1“; die Einstellungen sind %2</translation>
     </message>
     <message>
-        <source>unknown member &apos;%1&apos;; did you mean %2?</source>
+        <source>unknown setting &apos;%1&apos;; did you mean %2?</source>
         <translation>unbekannte Einstellung „%1“; meinten Sie %2?</translation>
     </message>
     <message>

@@ -104,7 +104,7 @@
         <translation>„%1“ ist keine gültige ganze Zahl</translation>
     </message>
     <message>
-        <source>unknown member &apos;%1&apos;</source>
+        <source>unknown setting &apos;%1&apos;</source>
         <translation>unbekannte Einstellung „%1“</translation>
     </message>
     <message>

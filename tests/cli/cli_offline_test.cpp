@@ -598,7 +598,7 @@ TEST_F(VormelctlOffline, TextFromADumpAndNamesInMessagesArePrintedTerminalSafe) 
                   std::string("vormelctl: ") + shown + ": File not found\n");
     const auto value = Run({"encode", "Colour\x1b[31m=red", "-o", "x.qcf"});
     EXPECT_EQ(value.Err.substr(0, value.Err.find(';')),
-              "vormelctl: encode: unknown member 'Colour\\x1b[31m'");
+              "vormelctl: encode: unknown setting 'Colour\\x1b[31m'");
 }
 
 TEST_F(VormelctlOffline, ShowReadsShortDumpsAndSaysHowShort) {

@@ -173,7 +173,7 @@ TEST_F(VormelctlSettingsText, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
     Write("late.txt", "CallSign=DL1ABC-9\n\xEF\xBB\xBF" + settings);
     const auto late = Run({"encode", "--from", "late.txt", "-o", "late.qcf"});
     EXPECT_EQ(late.ExitCode, 1);
-    EXPECT_NE(late.Err.find("late.txt: line 2: unknown member"), std::string::npos) << late.Err;
+    EXPECT_NE(late.Err.find("late.txt: line 2: unknown setting"), std::string::npos) << late.Err;
 }
 
 TEST_F(VormelctlSettingsText, AFaultySettingsTextNamesTheLineAndWritesNothing) {
@@ -182,11 +182,11 @@ TEST_F(VormelctlSettingsText, AFaultySettingsTextNamesTheLineAndWritesNothing) {
         std::string Text;
         std::string Message;
     } cases[] = {
-        {"CallSign=N0CALL-7\nColour=red\n", "mine.txt: line 2: unknown member 'Colour'"},
+        {"CallSign=N0CALL-7\nColour=red\n", "mine.txt: line 2: unknown setting 'Colour'"},
         {"CalSign=N0CALL-7\n",
-         "mine.txt: line 1: unknown member 'CalSign'; did you mean CallSign?"},
+         "mine.txt: line 1: unknown setting 'CalSign'; did you mean CallSign?"},
         {"\n# x\nCallSign\n", "mine.txt: line 3: 'CallSign' is not of the form Name=value"},
-        {"=N0CALL\n", "mine.txt: line 1: unknown member ''"},
+        {"=N0CALL\n", "mine.txt: line 1: unknown setting ''"},
         {"CallSign=A-1\ncallsign=B-2\n", "mine.txt: line 2: CallSign given twice"},
         {"BeaconInterval=1000\n", "vormelctl: BeaconInterval=1000: the tracker holds 0 to 255"},
         {"CseSpd=maybe\n", "vormelctl: CseSpd=maybe: CseSpd takes yes or no"},
@@ -272,7 +272,7 @@ TEST_F(VormelctlSettingsText, NamesMatchInAnyCaseAndAnUnknownOneGetsTheNearest) 
         EXPECT_EQ(refused.ExitCode, 2) << name;
         const std::string expected = suggestion.empty() ? "; the settings are CallSign Path "
                                                         : "; did you mean " + suggestion + "?\n";
-        EXPECT_NE(refused.Err.find("unknown member '" + name + "'" + expected), std::string::npos)
+        EXPECT_NE(refused.Err.find("unknown setting '" + name + "'" + expected), std::string::npos)
             << refused.Err;
     }
 }

@@ -169,8 +169,8 @@ const TCase Cases[] = {
      "A> car (overlay), Overlay A", "A> car (overlay), overlay A"},
     {"no symbol", [] { return Latin8ToUtf8(SymbolDescription('/', 'D')); }, "/D (kein APRS-Symbol)",
      "/D (no APRS symbol)"},
-    {"unknown member", [] { return Unknown("Colour"); }, "unbekannte Einstellung „Colour“",
-     "unknown member 'Colour'"},
+    {"unknown setting", [] { return Unknown("Colour"); }, "unbekannte Einstellung „Colour“",
+     "unknown setting 'Colour'"},
     {"a setting's label", [] { return ShownLabel(setting::CallSign); }, "Rufz.", "Call Sign"},
 };
 
