@@ -128,6 +128,26 @@ TEST_F(VormelctlOffline, ConversionErrorsLeaveNoFileBehind) {
     EXPECT_EQ(Read("x.qcf"), "earlier");
 }
 
+// Each number left out and each bad value is named in the one run, in the order show prints
+// them, so that one run tells the user all that is missing.
+TEST_F(VormelctlOffline, EncodeNamesEveryMissingAndBadValueInOneRun) {
+    const auto result = Run({"encode", "CallSign=X", "LowSpeed=fast", "SlowBeaconRate=300",
+                             "FastBeaconRate=60", "-o", "x.qcf"});
+    EXPECT_EQ(result.ExitCode, 1);
+    const std::string missing = "'' is not a valid integer value; give it as ";
+    EXPECT_EQ(result.Err, "vormelctl: LowSpeed=fast: 'fast' is not a valid integer value\n"
+                          "vormelctl: SlowBeaconRate=300: the tracker holds 0 to 255 minutes\n"
+                          "vormelctl: BeaconInterval: " +
+                              missing +
+                              "BeaconInterval=N\n"
+                              "vormelctl: BeaconTextInterval: " +
+                              missing +
+                              "BeaconTextInterval=N\n"
+                              "vormelctl: HighSpeed: " +
+                              missing + "HighSpeed=N\n");
+    EXPECT_FALSE(fs::exists(Dir_ / "x.qcf"));
+}
+
 TEST_F(VormelctlOffline, EncodeRefusesValuesTheTrackerWouldHoldOtherwise) {
     const struct {
         std::string Value;
