@@ -167,6 +167,14 @@
         <source>%1 &apos;%2&apos;: %3</source>
         <translation>%1 „%2“: %3</translation>
     </message>
+    <message>
+        <source>%1=%2 would read back as %3; %4</source>
+        <translation>%1=%2 würde als %3 zurückgelesen; %4</translation>
+    </message>
+    <message>
+        <source>%1=%2 stored, reads back as %3; %4</source>
+        <translation>%1=%2 gespeichert, wird als %3 zurückgelesen; %4</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -345,6 +353,10 @@ Gespeichert an Adresse 27, dem Byte der Meldungsoptionen, in den Bits 2 bis 7; d
     <message>
         <source>the GPS string holds 56 characters of Windows-1252, no control characters</source>
         <translation>die GPS-Zeichenfolge fasst 56 Zeichen aus Windows-1252, keine Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>the tracker holds whole knots of 1.852 km/h</source>
+        <translation>der Tracker fasst ganze Knoten zu je 1.852 km/h</translation>
     </message>
 </context>
 </TS>

@@ -52,7 +52,7 @@ const std::vector<std::string> Example = {"encode",
                                           "Path=wide1-1",
                                           "BeaconInterval=10",
                                           "BeaconTextInterval=5",
-                                          "LowSpeed=10",
+                                          "LowSpeed=9",
                                           "HighSpeed=100",
                                           "SlowBeaconRate=30",
                                           "FastBeaconRate=60",
@@ -194,13 +194,26 @@ TEST_F(VormelctlOffline, EncodeRefusesValuesTheTrackerWouldHoldOtherwise) {
     EXPECT_NE(both.Err.find("PathingRate=9:"), std::string::npos) << both.Err;
 }
 
-TEST_F(VormelctlOffline, EncodeTakesValuesWithinTheirUnitsRounding) {
-    // 10 km/h is stored as 5 knots and shown as 9 km/h: the nearest the tracker holds.
+// A speed is stored in whole knots: 10 km/h reads back as 9, so that a settings text with
+// LowSpeed=10 would differ from every later show. It is refused as every value stored
+// otherwise is, with what it reads back as; --lenient stores it and says so. Each whole ms
+// reads back as itself from its 0.8 ms steps.
+TEST_F(VormelctlOffline, EncodeRefusesASpeedThatReadsBackAsAnother) {
+    const std::string step = "the tracker holds whole knots of 1.852 km/h\n";
     auto args = Example;
-    Override(args, {"TxDelay=3", "HighSpeed=473", "CallSign=n0call-7"});
-    const auto result = Run(args);
-    EXPECT_EQ(result.ExitCode, 0) << result.Err;
-    EXPECT_EQ(result.Err, "");
+    Override(args, {"TxDelay=3", "LowSpeed=10", "HighSpeed=93"});
+    const auto refused = Run(args);
+    EXPECT_EQ(refused.ExitCode, 1);
+    EXPECT_EQ(refused.Err, "vormelctl: LowSpeed=10 would read back as 9 km/h; " + step);
+    EXPECT_FALSE(fs::exists(Dir_ / "x.qcf"));
+
+    args.insert(args.begin() + 1, "--lenient");
+    const auto lenient = Run(args);
+    ASSERT_EQ(lenient.ExitCode, 0) << lenient.Err;
+    EXPECT_EQ(lenient.Err, "vormelctl: warning: LowSpeed=10 stored, reads back as 9 km/h; " + step);
+    const std::string shown = Run({"show", "x.qcf"}).Out;
+    for (const char* line : {"\nLowSpeed=9\n", "\nHighSpeed=93\n", "\nTxDelay=3\n"})
+        EXPECT_NE(shown.find(line), std::string::npos) << line << shown;
 }
 
 TEST_F(VormelctlOffline, LenientEncodeStoresAsTheWindowDoesAndSaysSo) {
@@ -683,7 +696,7 @@ TEST_F(VormelctlOffline, EveryVerbRefusesWhatIsNoDumpWithoutReadingIt) {
 
 TEST_F(VormelctlOffline, CheckWarnsOneLineAWarningAndExitsOneWhenThereAreAny) {
     ASSERT_EQ(Run({"encode", "CallSign=N0CALL-9", "Path=WIDE1-1", "SymbolTable=/", "SymbolCode=>",
-                   "BeaconInterval=10", "BeaconTextInterval=5", "LowSpeed=10", "HighSpeed=90",
+                   "BeaconInterval=10", "BeaconTextInterval=5", "LowSpeed=9", "HighSpeed=93",
                    "SlowBeaconRate=30", "FastBeaconRate=60", "-o", "good.qcf"})
                   .ExitCode,
               0);
@@ -692,7 +705,7 @@ TEST_F(VormelctlOffline, CheckWarnsOneLineAWarningAndExitsOneWhenThereAreAny) {
     EXPECT_EQ(good.Out, "");
 
     ASSERT_EQ(Run({"encode", "CallSign=N0CALL-16", "Path=WIDE1-1", "SymbolTable=/", "SymbolCode=>",
-                   "BeaconInterval=10", "BeaconTextInterval=5", "LowSpeed=10", "HighSpeed=90",
+                   "BeaconInterval=10", "BeaconTextInterval=5", "LowSpeed=9", "HighSpeed=93",
                    "SlowBeaconRate=30", "FastBeaconRate=20", "-o", "bad.qcf"})
                   .ExitCode,
               0);
