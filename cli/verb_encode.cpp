@@ -60,6 +60,10 @@ int RunEncode(const TVerbArgs& args) {
     }
     if (!OutputPlaceFits(*output))
         return 1;
+    if (IsStandardOutput(*output)) {
+        PutDumpOnStandardOutput(image, TConfigImage::Size);
+        return 0;
+    }
     try {
         SaveDump(*output, image.Bytes());
     } catch (const EFileError& fileError) {

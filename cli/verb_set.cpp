@@ -64,6 +64,9 @@ std::vector<TAssignment> WhereDiffering(const std::vector<TAssignment>& text,
 int RunSet(const TVerbArgs& args) {
     const std::string& port = args.Operands().front();
     const std::string output = args.Value("output").value_or(DumpFileName);
+    if (IsStandardOutput(output))
+        return args.UsageError(Tr("Vormelctl", "-o takes a FILE here: the changes are printed "
+                                               "on standard output"));
     const std::optional<std::string> from = args.Value("from");
     if (args.Operands().size() == 1 && !from)
         return args.UsageError(Tr("Vormelctl", "nothing to set"));

@@ -29,7 +29,7 @@ constexpr TOptionInfo ShowOptions[] = {
 constexpr TOptionInfo EncodeOptions[] = {
     {.Names = "o,output",
      .ValueName = QT_TRANSLATE_NOOP("VormelctlHelp", "FILE"),
-     .Help = QT_TRANSLATE_NOOP("VormelctlHelp", "the dump file to write (needed)")},
+     .Help = QT_TRANSLATE_NOOP("VormelctlHelp", "the dump file to write (needed; - for stdout)")},
     {.Names = "lenient",
      .Help = QT_TRANSLATE_NOOP(
          "VormelctlHelp",
@@ -64,7 +64,8 @@ constexpr TOptionInfo DiffOptions[] = {
 constexpr TOptionInfo ReadOptions[] = {
     {.Names = "o,output",
      .ValueName = QT_TRANSLATE_NOOP("VormelctlHelp", "FILE"),
-     .Help = QT_TRANSLATE_NOOP("VormelctlHelp", "write the dump to FILE instead of config.qcf")},
+     .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
+                               "write the dump to FILE instead of config.qcf (- for stdout)")},
     {.Names = "fast",
      .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
                                "take each reply as soon as it is in (the default): about 1.7 s"),

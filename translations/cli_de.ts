@@ -303,6 +303,18 @@
         <source>%1 is stored in %2 and read back alike</source>
         <translation>%1 ist in %2 gespeichert und stimmt beim Zurücklesen überein</translation>
     </message>
+    <message>
+        <source>-o - puts the dump&apos;s bytes on standard output, which is a terminal; redirect it to a file or a pipe</source>
+        <translation>-o - gibt die Bytes des Dumps auf die Standardausgabe, und die ist ein Terminal; leiten Sie sie in eine Datei oder eine Pipe um</translation>
+    </message>
+    <message>
+        <source>the dump is on standard output</source>
+        <translation>der Dump steht auf der Standardausgabe</translation>
+    </message>
+    <message>
+        <source>-o takes a FILE here: the changes are printed on standard output</source>
+        <translation>-o erwartet hier eine DATEI: die Änderungen stehen auf der Standardausgabe</translation>
+    </message>
 </context>
 <context>
     <name>VormelctlHelp</name>
@@ -464,10 +476,6 @@ flags take yes or no (or true/false, on/off, 1/0).</source>
         <translation>DATEI</translation>
     </message>
     <message>
-        <source>the dump file to write (needed)</source>
-        <translation>die zu schreibende Dump-Datei (erforderlich)</translation>
-    </message>
-    <message>
         <source>store every value as the window does, even one it cannot hold as given</source>
         <translation>jeden Wert wie das Fenster speichern, auch einen, der so nicht speicherbar ist</translation>
     </message>
@@ -498,10 +506,6 @@ flags take yes or no (or true/false, on/off, 1/0).</source>
     <message>
         <source>the differences as one JSON object</source>
         <translation>die Unterschiede als ein JSON-Objekt</translation>
-    </message>
-    <message>
-        <source>write the dump to FILE instead of config.qcf</source>
-        <translation>den Dump statt nach config.qcf in DATEI schreiben</translation>
     </message>
     <message>
         <source>take each reply as soon as it is in (the default): about 1.7 s</source>
@@ -780,6 +784,14 @@ character 0-9 or A-Z may stand, shown on the alternate table&apos;s symbol.</sou
     <message>
         <source>Exit status: 0 success, 1 no symbol matches, 2 usage error.</source>
         <translation>Exit-Status: 0 Erfolg, 1 kein Symbol passt, 2 Aufruffehler.</translation>
+    </message>
+    <message>
+        <source>the dump file to write (needed; - for stdout)</source>
+        <translation>die zu schreibende Dump-Datei (erforderlich; - für die Standardausgabe)</translation>
+    </message>
+    <message>
+        <source>write the dump to FILE instead of config.qcf (- for stdout)</source>
+        <translation>den Dump statt nach config.qcf in DATEI schreiben (- für die Standardausgabe)</translation>
     </message>
 </context>
 </TS>

@@ -236,6 +236,38 @@ TEST_F(VormelctlOffline, LenientEncodeStoresAsTheWindowDoesAndSaysSo) {
     EXPECT_EQ(Run(args).ExitCode, 1);
 }
 
+// "-o -" puts the dump on standard output, as "--from -" reads standard input; never a file
+// named "-", and never the dump's bytes raw on a terminal. set prints its changes there, so
+// it takes a FILE only.
+TEST_F(VormelctlOffline, AnOutputOfDashIsStandardOutput) {
+    ASSERT_EQ(Run(Example).ExitCode, 0);
+    auto args = Example;
+    args.back() = "-";
+    const auto piped = Run(args);
+    ASSERT_EQ(piped.ExitCode, 0) << piped.Err;
+    EXPECT_EQ(piped.Out, Read("x.qcf"));
+    EXPECT_EQ(piped.Err, "");
+    EXPECT_FALSE(fs::exists(Dir_ / "-"));
+
+    const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(terminal, 0);
+    const auto closeTerminal = qScopeGuard([&] { ::close(terminal); });
+    ASSERT_EQ(::grantpt(terminal), 0);
+    ASSERT_EQ(::unlockpt(terminal), 0);
+    test::TRunOptions options;
+    options.WorkingDirectory = Dir_.string();
+    options.OutputFile = ::ptsname(terminal);
+    const auto onTerminal = test::RunCommandWith(VORMELCTL_PATH, args, options);
+    EXPECT_EQ(onTerminal.ExitCode, 1);
+    EXPECT_NE(onTerminal.Err.find("standard output, which is a terminal"), std::string::npos)
+        << onTerminal.Err;
+
+    const auto set = Run({"set", "/dev/ttyS0", "BeaconInterval=10", "-o", "-"});
+    EXPECT_EQ(set.ExitCode, 2);
+    EXPECT_NE(set.Err.find("vormelctl: set: -o takes a FILE here"), std::string::npos) << set.Err;
+    EXPECT_FALSE(fs::exists(Dir_ / "-"));
+}
+
 TEST_F(VormelctlOffline, EncodeWritesOnlyRegularFilesAndFollowsLinks) {
     ASSERT_EQ(::mkfifo((Dir_ / "fifo.qcf").c_str(), 0600), 0);
     fs::create_directory(Dir_ / "folder.qcf");

@@ -39,6 +39,19 @@ TEST_F(VormelctlTrackerTest, ReadDumpsTheTrackersMemoryAndPrintsItAsShowDoes) {
     EXPECT_THAT(read.Out, HasSubstr("CallSign="));
 }
 
+// "-o -": the dump alone on standard output, for a pipe, and its backup kept as always.
+TEST_F(VormelctlTrackerTest, ReadPutsTheDumpOnStandardOutputForADash) {
+    TEmulatedTracker tracker({"--last-address", "31", "--no-pacing"}, SampleImage());
+    const TCommandResult read = Run({"read", tracker.Device(), "-o", "-"});
+    ASSERT_EQ(read.ExitCode, 0) << read.Err;
+    EXPECT_EQ(TBytes(read.Out.begin(), read.Out.end()), Prefix(SampleImage(), 32));
+    const std::vector<std::filesystem::path> backups = KeptBackups();
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(read.Err, "vormelctl: the dump is on standard output; its backup is " +
+                            backups.front().string() + "\n");
+    EXPECT_THAT(OtherFiles(Work.Path(), {}), IsEmpty());
+}
+
 TEST_F(VormelctlTrackerTest, ProgressGoesToStandardErrorWhenItIsATerminal) {
     TEmulatedTracker tracker({"--last-address", "8", "--no-pacing"}, SampleImage());
     const TCommandResult read =
