@@ -432,10 +432,6 @@ flags take yes or no (or true/false, on/off, 1/0).</source>
         <translation>help nimmt ein einziges Verb</translation>
     </message>
     <message>
-        <source>usage: vormelctl help [VERB]</source>
-        <translation>Aufruf: vormelctl help [VERB]</translation>
-    </message>
-    <message>
         <source>unknown verb &apos;%1&apos;</source>
         <translation>unbekanntes Verb „%1“</translation>
     </message>
@@ -792,6 +788,24 @@ character 0-9 or A-Z may stand, shown on the alternate table&apos;s symbol.</sou
     <message>
         <source>write the dump to FILE instead of config.qcf (- for stdout)</source>
         <translation>den Dump statt nach config.qcf in DATEI schreiben (- für die Standardausgabe)</translation>
+    </message>
+    <message>
+        <source>help [VERB | settings]</source>
+        <translation>help [VERB | settings]</translation>
+    </message>
+    <message>
+        <source>this help, a verb&apos;s, or each setting&apos;s</source>
+        <translation>diese Hilfe, die eines Verbs oder die jeder Einstellung</translation>
+    </message>
+    <message>
+        <source>Prints the help of vormelctl, of the VERB (as &apos;vormelctl VERB --help&apos; does)
+or of each setting.</source>
+        <translation>Gibt die Hilfe von vormelctl aus, die des VERBs (wie „vormelctl VERB --help“)
+oder die jeder Einstellung.</translation>
+    </message>
+    <message>
+        <source>usage: vormelctl %1</source>
+        <translation>Aufruf: vormelctl %1</translation>
     </message>
 </context>
 </TS>
