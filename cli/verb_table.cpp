@@ -216,8 +216,8 @@ constexpr TVerbInfo Verbs[] = {
             "frame on the air: one line a warning. With "
             "--port the tracker's dump is not written; a\n"
             "backup of the Read is kept. Several files are checked as show shows them: each under\n"
-            "a line '# FILE', or one JSON object with a member for each; the exit status\n"
-            "is the worst of the files'."),
+            "a line '# FILE', then one verdict line over them all, or one JSON object with a\n"
+            "member for each; the exit status is the worst of the files'."),
         .Options = CheckOptions,
         .MaxOperands = Any,
         .Port = EPortArgument::PortOption,

@@ -315,6 +315,22 @@
         <source>-o takes a FILE here: the changes are printed on standard output</source>
         <translation>-o erwartet hier eine DATEI: die Änderungen stehen auf der Standardausgabe</translation>
     </message>
+    <message>
+        <source>%1 files, no warnings</source>
+        <translation>%1 Dateien, keine Warnungen</translation>
+    </message>
+    <message>
+        <source>%1 files, 1 warning in one of them</source>
+        <translation>%1 Dateien, 1 Warnung in einer davon</translation>
+    </message>
+    <message>
+        <source>%1 files, %2 warnings in %3 of them</source>
+        <translation>%1 Dateien, %2 Warnungen in %3 davon</translation>
+    </message>
+    <message>
+        <source>; %1 not checked</source>
+        <translation>; %1 nicht geprüft</translation>
+    </message>
 </context>
 <context>
     <name>VormelctlHelp</name>
@@ -630,14 +646,6 @@ case; flags take yes/no, true/false, on/off or 1/0.</source>
         <translation>vor sendeuntauglichen Einstellungen warnen</translation>
     </message>
     <message>
-        <source>Warns about settings in the dump FILE, or in the tracker on PORT, that would put a bad
-frame on the air: one line a warning. With --port the tracker&apos;s dump is not written; a
-backup of the Read is kept. Several files are checked as show shows them: each under
-a line &apos;# FILE&apos;, or one JSON object with a member for each; the exit status
-is the worst of the files&apos;.</source>
-        <translation>Warnt vor Einstellungen im Dump DATEI oder im Tracker an PORT, mit denen ein fehlerhafter Rahmen ausgesendet würde: eine Zeile je Warnung. Mit --port wird der Dump des Trackers nicht geschrieben; eine Sicherung des Lesens wird angelegt. Mehrere Dateien werden geprüft, wie show sie zeigt: jede unter einer Zeile „# DATEI“ oder ein JSON-Objekt mit einem Eintrag je Datei; der Exit-Status ist der schlechteste der Dateien.</translation>
-    </message>
-    <message>
         <source>Exit status: 0 no warnings, 1 warnings, 2 trouble (a missing file, a usage error, a
 port that fails), 3 no tracker answered.</source>
         <translation>Exit-Status: 0 keine Warnungen, 1 Warnungen, 2 Probleme (eine fehlende Datei, ein Aufruffehler, ein Port, der versagt), 3 kein Tracker hat geantwortet.</translation>
@@ -806,6 +814,14 @@ oder die jeder Einstellung.</translation>
     <message>
         <source>usage: vormelctl %1</source>
         <translation>Aufruf: vormelctl %1</translation>
+    </message>
+    <message>
+        <source>Warns about settings in the dump FILE, or in the tracker on PORT, that would put a bad
+frame on the air: one line a warning. With --port the tracker&apos;s dump is not written; a
+backup of the Read is kept. Several files are checked as show shows them: each under
+a line &apos;# FILE&apos;, then one verdict line over them all, or one JSON object with a
+member for each; the exit status is the worst of the files&apos;.</source>
+        <translation>Warnt vor Einstellungen im Dump DATEI oder im Tracker an PORT, mit denen ein fehlerhafter Rahmen ausgesendet würde: eine Zeile je Warnung. Mit --port wird der Dump des Trackers nicht geschrieben; eine Sicherung des Lesens wird angelegt. Mehrere Dateien werden geprüft, wie show sie zeigt: jede unter einer Zeile „# DATEI“, dann eine Zeile mit dem Urteil über alle, oder ein JSON-Objekt mit einem Eintrag je Datei; der Exit-Status ist der schlechteste der Dateien.</translation>
     </message>
 </context>
 </TS>
