@@ -331,6 +331,10 @@
         <source>; %1 not checked</source>
         <translation>; %1 nicht geprüft</translation>
     </message>
+    <message>
+        <source>is a settings text (Name=value lines), not a dump; for its dump: vormelctl encode --from %1 -o FILE.qcf</source>
+        <translation>ist ein Einstellungstext (Name=Wert-Zeilen), kein Dump; zu seinem Dump: vormelctl encode --from %1 -o DATEI.qcf</translation>
+    </message>
 </context>
 <context>
     <name>VormelctlHelp</name>

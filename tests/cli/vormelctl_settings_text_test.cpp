@@ -137,6 +137,21 @@ TEST_F(VormelctlSettingsText, TheEscapesOfShowReadBackAsTheirBytes) {
     EXPECT_EQ(Read("b.qcf"), Read("a.qcf"));
 }
 
+// A settings text given to show is no dump: show says so and how to make its dump, and fails.
+TEST_F(VormelctlSettingsText, ShowOfASettingsTextPointsToEncodeFrom) {
+    const TConfigImage image = EncodeImage(test::SampleSettings());
+    Write("a.qcf", std::string(image.Bytes().begin(), image.Bytes().end()));
+    Write("club.txt", "# the club's tracker\n" + Shown("a.qcf"));
+    const auto shown = Run({"show", "club.txt"});
+    EXPECT_EQ(shown.ExitCode, 1);
+    EXPECT_EQ(shown.Out, "");
+    EXPECT_EQ(shown.Err, "vormelctl: club.txt: is a settings text (Name=value lines), not a dump; "
+                         "for its dump: vormelctl encode --from club.txt -o FILE.qcf\n");
+    // A dump whose bytes begin like a setting's line is still shown as a dump.
+    Write("odd.qcf", "CallSign=" + std::string(119, '\x01'));
+    EXPECT_EQ(Run({"show", "odd.qcf"}).ExitCode, 0);
+}
+
 TEST_F(VormelctlSettingsText, ASettingsTextTakesCommentsBlankLinesAndValuesVerbatim) {
     Write("mine.txt", "# the club's tracker\n"
                       "\n"
