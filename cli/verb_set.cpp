@@ -65,6 +65,9 @@ std::vector<TAssignment> WhereDiffering(const std::vector<TAssignment>& text,
 int RunSet(const TVerbArgs& args) {
     const std::string& port = args.Operands().front();
     const std::string output = args.Value("output").value_or(DumpFileName);
+    if (IsStandardOutput(output))
+        return args.UsageError(Tr("Vormelctl", "-o takes a FILE here: the changes are printed "
+                                               "on standard output"));
     const std::optional<std::string> from = args.Value("from");
     if (args.Operands().size() == 1 && !from)
         return args.UsageError(Tr("Vormelctl", "nothing to set"));
@@ -126,7 +129,7 @@ int RunSet(const TVerbArgs& args) {
         } catch (const EConvertError& convertError) {
             // A value the tracker holds, not one of the named ones: nothing has been stored.
             PrintAbout(port, Fill(Tr("Vormelctl", "the tracker's settings do not encode: %1: %2"),
-                                  {convertError.Setting(), convertError.what()}));
+                                  {convertError.Setting(), convertError.Message()}));
             ended = 1;
             return {};
         }

@@ -29,7 +29,7 @@ constexpr TOptionInfo ShowOptions[] = {
 constexpr TOptionInfo EncodeOptions[] = {
     {.Names = "o,output",
      .ValueName = QT_TRANSLATE_NOOP("VormelctlHelp", "FILE"),
-     .Help = QT_TRANSLATE_NOOP("VormelctlHelp", "the dump file to write (needed)")},
+     .Help = QT_TRANSLATE_NOOP("VormelctlHelp", "the dump file to write (needed; - for stdout)")},
     {.Names = "lenient",
      .Help = QT_TRANSLATE_NOOP(
          "VormelctlHelp",
@@ -64,7 +64,8 @@ constexpr TOptionInfo DiffOptions[] = {
 constexpr TOptionInfo ReadOptions[] = {
     {.Names = "o,output",
      .ValueName = QT_TRANSLATE_NOOP("VormelctlHelp", "FILE"),
-     .Help = QT_TRANSLATE_NOOP("VormelctlHelp", "write the dump to FILE instead of config.qcf")},
+     .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
+                               "write the dump to FILE instead of config.qcf (- for stdout)")},
     {.Names = "fast",
      .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
                                "take each reply as soon as it is in (the default): about 1.7 s"),
@@ -220,8 +221,8 @@ constexpr TVerbInfo Verbs[] = {
             "frame on the air: one line a warning. With "
             "--port the tracker's dump is not written; a\n"
             "backup of the Read is kept. Several files are checked as show shows them: each under\n"
-            "a line '# FILE', or one JSON object with a member for each; the exit status\n"
-            "is the worst of the files'."),
+            "a line '# FILE', then one verdict line over them all, or one JSON object with a\n"
+            "member for each; the exit status is the worst of the files'."),
         .Options = CheckOptions,
         .MaxOperands = Any,
         .Port = EPortArgument::PortOption,

@@ -42,14 +42,6 @@
         <translation>„%1“ hat nicht die Form Name=Wert</translation>
     </message>
     <message>
-        <source>unknown member &apos;%1&apos;; the settings are %2</source>
-        <translation>unbekannte Einstellung „%1“; die Einstellungen sind %2</translation>
-    </message>
-    <message>
-        <source>unknown member &apos;%1&apos;; did you mean %2?</source>
-        <translation>unbekannte Einstellung „%1“; meinten Sie %2?</translation>
-    </message>
-    <message>
         <source>%1 given twice</source>
         <translation>%1 ist doppelt angegeben</translation>
     </message>
@@ -295,6 +287,46 @@
         <source>stored %1; the read-back failed: %2</source>
         <translation>%1 gespeichert; das Zurücklesen ist fehlgeschlagen: %2</translation>
     </message>
+    <message>
+        <source>unknown setting &apos;%1&apos;; the settings are %2</source>
+        <translation>unbekannte Einstellung „%1“; die Einstellungen sind %2</translation>
+    </message>
+    <message>
+        <source>unknown setting &apos;%1&apos;; did you mean %2?</source>
+        <translation>unbekannte Einstellung „%1“; meinten Sie %2?</translation>
+    </message>
+    <message>
+        <source>-o - puts the dump&apos;s bytes on standard output, which is a terminal; redirect it to a file or a pipe</source>
+        <translation>-o - gibt die Bytes des Dumps auf die Standardausgabe, und die ist ein Terminal; leiten Sie sie in eine Datei oder eine Pipe um</translation>
+    </message>
+    <message>
+        <source>the dump is on standard output</source>
+        <translation>der Dump steht auf der Standardausgabe</translation>
+    </message>
+    <message>
+        <source>-o takes a FILE here: the changes are printed on standard output</source>
+        <translation>-o erwartet hier eine DATEI: die Änderungen stehen auf der Standardausgabe</translation>
+    </message>
+    <message>
+        <source>%1 files, no warnings</source>
+        <translation>%1 Dateien, keine Warnungen</translation>
+    </message>
+    <message>
+        <source>%1 files, 1 warning in one of them</source>
+        <translation>%1 Dateien, 1 Warnung in einer davon</translation>
+    </message>
+    <message>
+        <source>%1 files, %2 warnings in %3 of them</source>
+        <translation>%1 Dateien, %2 Warnungen in %3 davon</translation>
+    </message>
+    <message>
+        <source>; %1 not checked</source>
+        <translation>; %1 nicht geprüft</translation>
+    </message>
+    <message>
+        <source>is a settings text (Name=value lines), not a dump; for its dump: vormelctl encode --from %1 -o FILE.qcf</source>
+        <translation>ist ein Einstellungstext (Name=Wert-Zeilen), kein Dump; zu seinem Dump: vormelctl encode --from %1 -o DATEI.qcf</translation>
+    </message>
 </context>
 <context>
     <name>VormelctlHelp</name>
@@ -412,10 +444,6 @@ flags take yes or no (or true/false, on/off, 1/0).</source>
         <translation>help nimmt ein einziges Verb</translation>
     </message>
     <message>
-        <source>usage: vormelctl help [VERB]</source>
-        <translation>Aufruf: vormelctl help [VERB]</translation>
-    </message>
-    <message>
         <source>unknown verb &apos;%1&apos;</source>
         <translation>unbekanntes Verb „%1“</translation>
     </message>
@@ -456,10 +484,6 @@ flags take yes or no (or true/false, on/off, 1/0).</source>
         <translation>DATEI</translation>
     </message>
     <message>
-        <source>the dump file to write (needed)</source>
-        <translation>die zu schreibende Dump-Datei (erforderlich)</translation>
-    </message>
-    <message>
         <source>store every value as the window does, even one it cannot hold as given</source>
         <translation>jeden Wert wie das Fenster speichern, auch einen, der so nicht speicherbar ist</translation>
     </message>
@@ -490,10 +514,6 @@ flags take yes or no (or true/false, on/off, 1/0).</source>
     <message>
         <source>the differences as one JSON object</source>
         <translation>die Unterschiede als ein JSON-Objekt</translation>
-    </message>
-    <message>
-        <source>write the dump to FILE instead of config.qcf</source>
-        <translation>den Dump statt nach config.qcf in DATEI schreiben</translation>
     </message>
     <message>
         <source>take each reply as soon as it is in (the default): about 1.7 s</source>
@@ -616,14 +636,6 @@ case; flags take yes/no, true/false, on/off or 1/0.</source>
     <message>
         <source>warn about settings unfit for the air</source>
         <translation>vor sendeuntauglichen Einstellungen warnen</translation>
-    </message>
-    <message>
-        <source>Warns about settings in the dump FILE, or in the tracker on PORT, that would put a bad
-frame on the air: one line a warning. With --port the tracker&apos;s dump is not written; a
-backup of the Read is kept. Several files are checked as show shows them: each under
-a line &apos;# FILE&apos;, or one JSON object with a member for each; the exit status
-is the worst of the files&apos;.</source>
-        <translation>Warnt vor Einstellungen im Dump DATEI oder im Tracker an PORT, mit denen ein fehlerhafter Rahmen ausgesendet würde: eine Zeile je Warnung. Mit --port wird der Dump des Trackers nicht geschrieben; eine Sicherung des Lesens wird angelegt. Mehrere Dateien werden geprüft, wie show sie zeigt: jede unter einer Zeile „# DATEI“ oder ein JSON-Objekt mit einem Eintrag je Datei; der Exit-Status ist der schlechteste der Dateien.</translation>
     </message>
     <message>
         <source>Exit status: 0 no warnings, 1 warnings, 2 trouble (a missing file, a usage error, a
@@ -789,6 +801,40 @@ to compare, all after one hello. Prints each setting whose stored value changed,
 old -&gt; new. The stores keep the fixed pauses unless --fast asks otherwise.
 --from FILE names settings as encode --from takes them; the arguments come after it.</source>
         <translation>Liest den Tracker an PORT bestätigt (sein Dump und seine Sicherung werden wie von read angelegt), ändert die genannten Einstellungen, speichert nur die Adressen, deren Bytes sich ändern, und liest diese zum Vergleich zweimal zurück, alles nach einem Hallo. Gibt jede Einstellung aus, deren gespeicherter Wert sich geändert hat, alt -&gt; neu. Gespeichert wird mit den festen Pausen, außer --fast verlangt es anders. --from DATEI nennt Einstellungen, wie encode --from sie nimmt; die Argumente kommen danach.</translation>
+    </message>
+    <message>
+        <source>the dump file to write (needed; - for stdout)</source>
+        <translation>die zu schreibende Dump-Datei (erforderlich; - für die Standardausgabe)</translation>
+    </message>
+    <message>
+        <source>write the dump to FILE instead of config.qcf (- for stdout)</source>
+        <translation>den Dump statt nach config.qcf in DATEI schreiben (- für die Standardausgabe)</translation>
+    </message>
+    <message>
+        <source>help [VERB | settings]</source>
+        <translation>help [VERB | settings]</translation>
+    </message>
+    <message>
+        <source>this help, a verb&apos;s, or each setting&apos;s</source>
+        <translation>diese Hilfe, die eines Verbs oder die jeder Einstellung</translation>
+    </message>
+    <message>
+        <source>Prints the help of vormelctl, of the VERB (as &apos;vormelctl VERB --help&apos; does)
+or of each setting.</source>
+        <translation>Gibt die Hilfe von vormelctl aus, die des VERBs (wie „vormelctl VERB --help“)
+oder die jeder Einstellung.</translation>
+    </message>
+    <message>
+        <source>usage: vormelctl %1</source>
+        <translation>Aufruf: vormelctl %1</translation>
+    </message>
+    <message>
+        <source>Warns about settings in the dump FILE, or in the tracker on PORT, that would put a bad
+frame on the air: one line a warning. With --port the tracker&apos;s dump is not written; a
+backup of the Read is kept. Several files are checked as show shows them: each under
+a line &apos;# FILE&apos;, then one verdict line over them all, or one JSON object with a
+member for each; the exit status is the worst of the files&apos;.</source>
+        <translation>Warnt vor Einstellungen im Dump DATEI oder im Tracker an PORT, mit denen ein fehlerhafter Rahmen ausgesendet würde: eine Zeile je Warnung. Mit --port wird der Dump des Trackers nicht geschrieben; eine Sicherung des Lesens wird angelegt. Mehrere Dateien werden geprüft, wie show sie zeigt: jede unter einer Zeile „# DATEI“, dann eine Zeile mit dem Urteil über alle, oder ein JSON-Objekt mit einem Eintrag je Datei; der Exit-Status ist der schlechteste der Dateien.</translation>
     </message>
 </context>
 </TS>

@@ -104,10 +104,6 @@
         <translation>„%1“ ist keine gültige ganze Zahl</translation>
     </message>
     <message>
-        <source>unknown member &apos;%1&apos;</source>
-        <translation>unbekannte Einstellung „%1“</translation>
-    </message>
-    <message>
         <source>%1… (%2 characters)</source>
         <translation>%1… (%2 Zeichen)</translation>
     </message>
@@ -194,6 +190,18 @@
     <message>
         <source>no regular file</source>
         <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>unknown setting &apos;%1&apos;</source>
+        <translation>unbekannte Einstellung „%1“</translation>
+    </message>
+    <message>
+        <source>%1=%2 would read back as %3; %4</source>
+        <translation>%1=%2 würde als %3 zurückgelesen; %4</translation>
+    </message>
+    <message>
+        <source>%1=%2 stored, reads back as %3; %4</source>
+        <translation>%1=%2 gespeichert, wird als %3 zurückgelesen; %4</translation>
     </message>
 </context>
 <context>
@@ -373,6 +381,10 @@ Gespeichert an Adresse 27, dem Byte der Meldungsoptionen, in den Bits 2 bis 7; d
     <message>
         <source>the GPS string holds 56 characters of Windows-1252, no control characters</source>
         <translation>die GPS-Zeichenfolge fasst 56 Zeichen aus Windows-1252, keine Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>the tracker holds whole knots of 1.852 km/h</source>
+        <translation>der Tracker fasst ganze Knoten zu je 1.852 km/h</translation>
     </message>
 </context>
 </TS>

@@ -395,9 +395,13 @@ class TWindowFilesTest : public QObject {
             << "Edit8"
             << "500"
             << "stored as 472: the tracker holds 0 to 472 km/h";
-        QTest::newRow("speed within half a step") << "Edit8"
-                                                  << "10"
-                                                  << "";
+        QTest::newRow("speed read back as the nearest whole knot")
+            << "Edit8"
+            << "10"
+            << "stored as 9 km/h: the tracker holds whole knots of 1.852 km/h";
+        QTest::newRow("speed of whole knots") << "Edit8"
+                                              << "9"
+                                              << "";
         QTest::newRow("tx delay") << "Edit7"
                                   << "1000"
                                   << "stored as 204: the tracker holds 0 to 204 ms";

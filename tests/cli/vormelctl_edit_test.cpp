@@ -205,7 +205,7 @@ TEST_F(VormelctlTrackerTest, SetRefusesABadValueBeforeThePortIsOpened) {
          1,
          "vormelctl: BeaconInterval=1000: the tracker holds 0 to 255"},
         {{"set", tracker.Device(), "CallSign=\u00C4\u00D6"}, 1, "would be stored as \"DV\""},
-        {{"set", tracker.Device(), "Colour=red"}, 2, "unknown member 'Colour'"},
+        {{"set", tracker.Device(), "Colour=red"}, 2, "unknown setting 'Colour'"},
         {{"set", tracker.Device()}, 2, "nothing to set"},
     };
     for (const auto& c : cases) {

@@ -317,7 +317,7 @@ TEST_F(VormelctlGermanTest, TheLanguageIsTheMessagesLocalesAndCIsEnglish) {
         {"en_US.UTF-8", "", "", "de", true},
     };
     const std::string german = "unbekannte Einstellung „CalSign“; meinten Sie CallSign?";
-    const std::string english = "unknown member 'CalSign'; did you mean CallSign?";
+    const std::string english = "unknown setting 'CalSign'; did you mean CallSign?";
     for (const TLanguageCase& c : cases) {
         SCOPED_TRACE(std::string("LC_ALL=") + c.LcAll + " LC_MESSAGES=" + c.LcMessages +
                      " LANG=" + c.Lang + " LANGUAGE=" + c.Language);
