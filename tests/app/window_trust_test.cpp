@@ -269,7 +269,7 @@ class TWindowTrustTest : public QObject {
         RealBoxes = std::make_unique<TQtMessageBoxes>();
         MakeForm(*RealBoxes);
         const TConfigImage memory = EncodeImage(SampleSettings());
-        auto emulator = StartEmulator(memory, {"--no-pacing"});
+        auto emulator = StartEmulator(memory, {"--no-pacing", "--last-address", "31"});
         TConfigFields typed = TypedFields();
         typed.CallSign.clear();
         typed.SymbolTable.clear();
@@ -302,7 +302,8 @@ class TWindowTrustTest : public QObject {
         });
         QVERIFY(Click("Button1"));
         QVERIFY2(StatusText().contains(" — verified"), qPrintable(StatusText()));
-        QCOMPARE(ReadBytes(Memory()), ImageBytes(EncodeImage(typed)));
+        QCOMPARE(ReadBytes(Memory()),
+                 ImageBytes(EncodeImage(typed), 32) + ImageBytes(memory).mid(32));
     }
 
     // A record of an unfinished write to the chosen port is offered before the hello.
@@ -316,10 +317,11 @@ class TWindowTrustTest : public QObject {
     void InterruptedWriteIsOffered() {
         QFETCH(QString, answer);
         const TConfigImage memory = EncodeImage(SampleSettings());
+        // A tracker of addresses 0 to 31, and a record of that range.
         const TConfigImage recorded = EncodeImage(TypedFields());
-        auto emulator = StartEmulator(memory, {"--no-pacing"});
+        auto emulator = StartEmulator(memory, {"--no-pacing", "--last-address", "31"});
         TWriteJournal(WriteJournalFolder())
-            .Begin(JournalPort(emulator->DevicePath()), recorded.Bytes());
+            .Begin(JournalPort(emulator->DevicePath()), recorded.Bytes().first(32));
         TConfigFields edited = StartFields();
         edited.BeaconText = "being edited";
         Form->ShowFields(edited);
@@ -340,7 +342,7 @@ class TWindowTrustTest : public QObject {
         QCOMPARE(Boxes.Shown, QList<TBoxRequest>{});
         if (answer == "Write the recorded image now") {
             // A verified Write of the recorded image in place of the Read; the fields stay.
-            QCOMPARE(ReadBytes(Memory()), ImageBytes(recorded));
+            QCOMPARE(ReadBytes(Memory()), ImageBytes(recorded, 32) + ImageBytes(memory).mid(32));
             QVERIFY(!RecordOf(*emulator));
             QCOMPARE(Form->GatherFields(), edited);
             QVERIFY(!std::filesystem::exists(Dump()));
@@ -348,8 +350,8 @@ class TWindowTrustTest : public QObject {
             return;
         }
         // The Read goes on as asked.
-        QCOMPARE(Form->GatherFields(), DecodeImage(memory));
-        QCOMPARE(ReadBytes(Dump()), ImageBytes(memory));
+        QCOMPARE(Form->GatherFields(), DecodeImage(Range(memory, 31)));
+        QCOMPARE(ReadBytes(Dump()), ImageBytes(memory, 32));
         QCOMPARE(RecordOf(*emulator).has_value(), answer != "Discard");
     }
 

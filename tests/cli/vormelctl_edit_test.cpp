@@ -281,12 +281,13 @@ TEST_F(VormelctlTrackerTest, CheckReadsTheTrackerWhenGivenAPort) {
 }
 
 TEST_F(VormelctlTrackerTest, FastReadGivesTheSameImageAsThePacedOne) {
-    TEmulatedTracker tracker({}, FieldMemory()); // paced like the real line
+    // Paced like the real line; a quarter of the memory, which a paced read takes 3 s for.
+    TEmulatedTracker tracker({"--last-address", "31"}, FieldMemory());
     const TCommandResult paced = Run({"read", "--paced", tracker.Device(), "-o", "paced.qcf"});
     const TCommandResult fast = Run({"read", tracker.Device(), "-o", "fast.qcf"});
     ASSERT_EQ(paced.ExitCode, 0) << paced.Err;
     ASSERT_EQ(fast.ExitCode, 0) << fast.Err;
-    EXPECT_EQ(FileBytes(Work / "fast.qcf"), Prefix(FieldMemory(), 128));
+    EXPECT_EQ(FileBytes(Work / "fast.qcf"), Prefix(FieldMemory(), 32));
     EXPECT_EQ(FileBytes(Work / "fast.qcf"), FileBytes(Work / "paced.qcf"));
     EXPECT_EQ(fast.Out, paced.Out);
 }

@@ -148,19 +148,23 @@ TEST_P(FaultPairTest, EndsInAClearErrorOrWithTheTrackersTrueMemory) {
     if (run.ExitCode != 0 && run.Verb.front() == "read") {
         EXPECT_EQ(FileBytes(Work / "config.qcf"), earlier) << "a failed read replaced the dump";
     }
+    // The tracker's memory as the verb should leave it: above address 31 as it was; a store
+    // that stores another value leaves that one address with its lowest bit flipped.
     const bool wanted = run.Memory == EMemoryAfter::Wanted;
-    if (!wanted)
-        tracker.SettledLog(); // a store sent in error has reached the memory by now
-    const TConfigImage memory = wanted ? tracker.MemoryOnceItHolds(OtherImage()) : tracker.Memory();
-    // A store that stores another value leaves that one address wrong.
     const bool differs =
         std::find(run.Faults.begin(), run.Faults.end(), "store-differs=25") != run.Faults.end();
-    for (std::size_t a = 0; a <= 31; ++a) {
-        if (!(differs && a == 25)) {
-            EXPECT_EQ(memory.At(a), (wanted ? OtherImage() : SampleImage()).At(a))
-                << "address " << a;
-        }
+    TConfigImage expected = SampleImage();
+    if (wanted) {
+        for (std::size_t a = 0; a <= 31; ++a)
+            expected.Set(a, OtherImage().At(a));
+        if (differs)
+            expected.Set(25, std::uint8_t(OtherImage().At(25) ^ 1));
+    } else {
+        tracker.SettledLog(); // a store sent in error has reached the memory by now
     }
+    const TConfigImage memory = wanted ? tracker.MemoryOnceItHolds(expected) : tracker.Memory();
+    for (std::size_t a = 0; a < TConfigImage::Size; ++a)
+        EXPECT_EQ(memory.At(a), expected.At(a)) << "address " << a;
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, FaultPairTest, ::testing::ValuesIn(Runs),

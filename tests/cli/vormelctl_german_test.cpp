@@ -81,6 +81,8 @@ class VormelctlGermanTest : public VormelctlTrackerTest {
         const TConfigImage image = EncodeImage(SampleSettings());
         WriteFile(Work / "tracker.qcf", Prefix(image, 128));
         WriteFile(Work / "short.qcf", Prefix(image, 64));
+        // For a tracker of addresses 0 to 31, whose unanswered stores take a quarter of the time.
+        WriteFile(Work / "range31.qcf", Prefix(image, 32));
         TBytes warned = Prefix(image, 128);
         warned[21] = 9; // a pathing rate the tracker takes for none
         WriteFile(Work / "warned.qcf", warned);
@@ -221,11 +223,11 @@ TEST_F(VormelctlGermanTest, MessagesAndReportsSpeakGermanWithTheirValues) {
           "die "
           "Sicherung ist {backups}"}},
         {"write whose read-back gets no answer",
-         {"--no-pacing", "--fault", "silent-after-hello"},
-         {"write", "{port}", "tracker.qcf"},
+         {"--no-pacing", "--last-address", "31", "--fault", "silent-after-hello"},
+         {"write", "{port}", "range31.qcf"},
          1,
          EStream::Err,
-         {"vormelctl: {port}: Adressen 0 bis 127 gespeichert; das Zurücklesen ist "
+         {"vormelctl: {port}: Adressen 0 bis 31 gespeichert; das Zurücklesen ist "
           "fehlgeschlagen: Keine Antwort des Trackers für Adresse 0\n"}},
         {"no tracker",
          {"--no-pacing", "--fault", "silent"},
