@@ -220,7 +220,7 @@ bool TForm1::PortNameGiven(ECommandKind kind) {
     const QString message = tr("No port given");
     const QString detail = tr("Type the tracker's port into the port box (for example "
                               "/dev/ttyUSB0) or choose one from its list.");
-    ShowStatus({FailedText(kind, message), detail});
+    ShowStatus({FailedText(kind, message), detail, FailedBrief(kind, message)});
     ShowError(message, detail);
     return false;
 }
@@ -251,9 +251,7 @@ bool TForm1::OfferRecordedWrite() {
             ShowError(ErrorText(error), tr("The record was not discarded."));
             return false;
         }
-        ShowStatus({tr("Record of the earlier write to %1 discarded")
-                        .arg(QString::fromStdString(record->Port)),
-                    {}});
+        ShowStatus(RecordDiscardedStatusLine(QString::fromStdString(record->Port)));
         return true;
     case WriteRecordedNow: {
         TConfigImage image;
@@ -309,7 +307,7 @@ void TForm1::Button1Click() {
     // A frame the tracker would send badly is asked about before anything goes on the line.
     if (const auto question = WriteQuestion(ApplicationTitleText(), CheckImage(*image));
         question && Boxes_.Ask(*question) != WriteAnyway) {
-        ShowStatus({tr("Write cancelled; nothing was sent"), {}});
+        ShowStatus(WriteCancelledStatusLine());
         emit CommandEnded();
         return;
     }
@@ -502,7 +500,7 @@ void TForm1::PlaceOnItsScreen() {
 void TForm1::StartExchange(ECommandKind kind, TExchange exchange) {
     SetBusy(true);
     Ui_->ProgressBar1->setValue(0);
-    ShowStatus({});
+    ShowStatus(BusyStatusLine(kind));
     TSessionHooks hooks;
     hooks.Progress = [bar = Ui_->ProgressBar1](int value) {
         QMetaObject::invokeMethod(
@@ -553,13 +551,16 @@ void TForm1::ShowStatus(const TStatusLine& line) {
     if (line.Text.isEmpty()) {
         bar->clearMessage();
         bar->setToolTip({});
+        bar->setAccessibleDescription({});
         return;
     }
-    // The designed window is narrow: a long line loses its middle on screen and is shown
-    // whole, with the paths, as the tooltip.
-    const int room = bar->contentsRect().width() - 8;
-    bar->showMessage(bar->fontMetrics().elidedText(line.Text, Qt::ElideMiddle, room));
-    bar->setToolTip(line.ToolTip.isEmpty() ? line.Text : line.Text + u'\n' + line.ToolTip);
+    // The bar shows the line's brief form, made to fit the designed width; only a long file
+    // name or an error without a brief form is cut, at its end. The whole line, with the paths
+    // and the reason, is the tooltip and what a screen reader reads as the bar's description.
+    bar->showMessage(bar->fontMetrics().elidedText(line.Shown(), Qt::ElideRight, StatusRoom(*bar)));
+    const QString whole = line.ToolTip.isEmpty() ? line.Text : line.Text + u'\n' + line.ToolTip;
+    bar->setToolTip(whole);
+    bar->setAccessibleDescription(whole);
 }
 
 void TForm1::SetBusy(bool busy) {

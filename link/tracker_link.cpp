@@ -183,7 +183,7 @@ void TTrackerLink::ReadMemory(TConfigImage& image, const TProgress& progress, bo
             arrived = TakeByte(reply, ReplyWait);
         }
         if (!arrived)
-            throw EVaCommError(NoReplyMessage(address));
+            throw ENoReplyError(NoReplyMessage(address), address);
         image.Set(static_cast<std::size_t>(address), reply);
     }
     // No reply is waited for longer than ReplyPause + ReplyWait, so neither is the quiet.
