@@ -353,6 +353,35 @@ Ein Rechtsklick auf den Hintergrund des Fensters öffnet einen Dump oder eine Si
         <source>Write</source>
         <translation>Schreiben</translation>
     </message>
+    <message>
+        <source>Call Sign</source>
+        <comment>spoken</comment>
+        <translation>Rufzeichen</translation>
+    </message>
+    <message>
+        <source>Tx delay</source>
+        <comment>spoken</comment>
+        <translation>Sendeverzögerung</translation>
+    </message>
+    <message>
+        <source>Low speed</source>
+        <comment>spoken</comment>
+        <translation>Untere Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>High Speed</source>
+        <comment>spoken</comment>
+        <translation>Obere Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>GPS configuration string</source>
+        <comment>spoken</comment>
+        <translation>GPS-Initialisierungsstring</translation>
+    </message>
 </context>
 <context>
     <name>TrackerCommands</name>

@@ -49,7 +49,7 @@ const TBoxName BoxNames[] = {
     {"HighSpeed", "Edit9", "High Speed"},
     {"SlowBeaconRate", "Edit10", "Slow beacon rate"},
     {"FastBeaconRate", "Edit11", "Fast beacon rate"},
-    {"GpsConfig", "Edit15", "GPS config. string"},
+    {"GpsConfig", "Edit15", "GPS configuration string"}, // the label abbreviates it
     {"CseSpd", "CheckBox1", "CSE/SPD"},
     {"Altitude", "CheckBox2", "altitude"},
 };
