@@ -169,7 +169,11 @@ TCommandOutcome VerifiedWrite(TTrackerLink& link, const std::string& portName,
                                                "the tracker does not hold what was stored: %1 "
                                                "addresses differ"))
                 .arg(differences.size()),
-            DifferenceList(image, read, last));
+            DifferenceList(image, read, last),
+            (differences.size() == 1
+                 ? QCoreApplication::translate("TrackerCommands", "1 address differs")
+                 : QCoreApplication::translate("TrackerCommands", "%1 addresses differ")
+                       .arg(differences.size())));
         return failed;
     }
     TCommandOutcome outcome = EndedOutcome(ECommandEnd::Done);

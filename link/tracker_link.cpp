@@ -195,7 +195,7 @@ void TTrackerLink::ReadAddresses(TConfigImage& image, const std::vector<std::uin
             arrived = TakeByte(reply, ReplyWait);
         }
         if (!arrived)
-            throw EVaCommError(NoReplyMessage(address));
+            throw ENoReplyError(NoReplyMessage(address), address);
         image.Set(address, reply);
     }
     if (last < 0)

@@ -7,6 +7,7 @@
 
 #include "app/Vormel_config.h"
 #include "app/file_chooser.h"
+#include "app/stored_otherwise_marks.h"
 #include "config/encode_image.h"
 #include "link/stop_request.h"
 #include "store/interrupted_write.h"
@@ -101,12 +102,12 @@ class TWindowLanguageTest : public QObject {
     }
 
     // The marks on screen, as "box: tooltip", in the order of the boxes.
+    // The boxes in the mark's colour, each with the reason its tooltip begins with.
     QStringList ShownMarks() {
         QStringList marks;
         for (QLineEdit* edit : Form->findChildren<QLineEdit*>())
-            for (QToolButton* mark : edit->findChildren<QToolButton*>())
-                if (mark->isVisible())
-                    marks.append(edit->objectName() + ": " + mark->toolTip());
+            if (edit->palette().color(QPalette::Base) == TStoredOtherwiseMarks::MarkColour())
+                marks.append(edit->objectName() + ": " + edit->toolTip().section('\n', 0, 0));
         return marks;
     }
 
