@@ -24,11 +24,12 @@ struct TCommandOutcome {
     QString ErrorDetail; // why, and what to do about it, where that is known
 
     // What the status line reports of a command that ran to its end.
-    int Bytes = 0;       // bytes read from or stored into the tracker
-    QString DumpPath;    // a Read's dump file, absolute
-    QString BackupPath;  // a Read's backup, when one was kept
-    QString BackupError; // why a Read's backup could not be kept
-    bool Fast = false;   // whether the transfers were reply-paced ("Fast transfers")
+    int Bytes = 0;                // bytes read from or stored into the tracker
+    QString DumpPath;             // a Read's dump file, absolute
+    QString BackupPath;           // a Read's backup, when one was kept
+    QString BackupError;          // why a Read's backup could not be kept
+    bool BackupUnchanged = false; // BackupPath is the earlier backup that holds the same bytes
+    bool Fast = false;            // whether the transfers were reply-paced ("Fast transfers")
     // The values stored otherwise than typed, as the status line names them after a Write.
     QStringList StoredOtherwise;
 };

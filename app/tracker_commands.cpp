@@ -54,7 +54,7 @@ TCommandOutcome ReadToDump(TTrackerLink& link, const std::string& portName,
     if (ReadTrackerConfirmed(link, portName, image, confirming, true, nullptr, -1, !pace.Fast) ==
         ESessionResult::NoTracker)
         return EndedOutcome(ECommandEnd::NoTracker);
-    const TKeptRead kept = KeepRead(image, link.LastAddress(), DumpFileName);
+    const TKeptRead kept = KeepRead(image, link.LastAddress(), DumpFileName, portName);
     if (!kept.Backup.Kept)
         Warn("no backup of the Read kept: " + kept.Backup.Error);
     if (kept.DumpError)
@@ -66,6 +66,7 @@ TCommandOutcome ReadToDump(TTrackerLink& link, const std::string& portName,
     outcome.DumpPath = QString::fromStdString(std::filesystem::absolute(DumpFileName).string());
     (kept.Backup.Kept ? outcome.BackupPath : outcome.BackupError) =
         QString::fromStdString(kept.Backup.Kept ? kept.Backup.Path : kept.Backup.Error);
+    outcome.BackupUnchanged = kept.Backup.Unchanged;
     return outcome;
 }
 

@@ -29,8 +29,9 @@ int RunRead(const TVerbArgs& args) {
     TConfigImage image;
     if (const int code = ReadImage(tracker, port, image, paced); code != 0)
         return code;
-    std::string backup;
-    if (const int code = KeepDump(output, image, tracker.Link().LastAddress(), &backup); code != 0)
+    TBackupResult backup;
+    if (const int code = KeepDump(output, image, tracker.Link().LastAddress(), port, &backup);
+        code != 0)
         return code;
     PrintFields(stdout, DecodeImage(image));
     std::fflush(stdout);

@@ -93,7 +93,7 @@ int RunSet(const TVerbArgs& args) {
     if (const int code = ReadImage(tracker, port, before, paced); code != 0)
         return code;
     const std::uint8_t lastAddress = tracker.Link().LastAddress();
-    if (const int code = KeepDump(output, before, lastAddress); code != 0)
+    if (const int code = KeepDump(output, before, lastAddress, port); code != 0)
         return code;
     // A setting of the text that reads as the tracker holds it is left alone, as if it were
     // not named: its bytes stay as they are, and one beyond the tracker's range (shown as

@@ -303,6 +303,11 @@
         <source>%1 is stored in %2 and read back alike</source>
         <translation>%1 ist in %2 gespeichert und stimmt beim Zurücklesen überein</translation>
     </message>
+    <message>
+        <source>%1; backup unchanged: %2</source>
+        <extracomment>%1 says what was kept: &quot;the dump is in config.qcf&quot;; %2 is the path of the newest backup of the tracker, which holds the same bytes</extracomment>
+        <translation>%1; Sicherung unverändert: %2</translation>
+    </message>
 </context>
 <context>
     <name>VormelctlHelp</name>

@@ -9,6 +9,7 @@
 #include "link/tracker_link.h"
 #include "link/vacomm.h"
 #include "link/vacomm_error.h"
+#include "store/backup_store.h"
 #include "tests/app/own_folders.h"
 #include "tests/app/recording_boxes.h"
 #include "tests/app/refusing_port.h"
@@ -192,13 +193,16 @@ class TWindowCommandsTest : public QObject {
         }
         QCOMPARE(Control<QProgressBar>("ProgressBar1")->value(), 100);
         QVERIFY(PortIsFree(emulator->DevicePath()));
-        // A backup of the dump, named by the call sign, beside the user's other data.
+        // A backup of the dump, named by the call sign and the port, beside the user's other
+        // data.
         std::vector<std::filesystem::path> backups;
         for (const auto& entry :
              std::filesystem::directory_iterator(*Dir / "data/vormel-config/backups"))
             backups.push_back(entry.path());
         QCOMPARE(backups.size(), std::size_t(1));
-        QVERIFY(backups[0].filename().string().ends_with("-DL1ABC-9.qcf"));
+        QVERIFY2(backups[0].filename().string().ends_with(
+                     "-DL1ABC-9@" + BackupPortWord(DeviceOf(*emulator).toStdString()) + ".qcf"),
+                 backups[0].c_str());
         QCOMPARE(ReadBytes(backups[0]), ImageBytes(memory, lastAddress + 1));
         // The status line says what happened; its tooltip gives both files in full.
         VerifyStatus(QString("Read %1 bytes from %2 at \\d\\d:\\d\\d — confirmed, backup kept")

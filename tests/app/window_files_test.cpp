@@ -368,7 +368,8 @@ class TWindowFilesTest : public QObject {
         // Into the submenu and onto the older backup, as the user does.
         QMenu* backups = OpenBackupMenu(menu);
         QVERIFY(backups);
-        const QList<QAction*> listed = backups->actions();
+        QList<QAction*> listed = backups->actions();
+        listed.removeIf([](const QAction* action) { return action->isSeparator(); });
         QCOMPARE(listed.size(), 2);
         QVERIFY2(listed[0]->text().startsWith("NEW2-7 — "), qPrintable(listed[0]->text()));
         QVERIFY2(listed[1]->text().startsWith("OLD1 — "), qPrintable(listed[1]->text()));
@@ -599,9 +600,10 @@ class TWindowFilesTest : public QObject {
         QVERIFY(menu);
         QMenu* backups = OpenBackupMenu(menu);
         QVERIFY(backups);
+        // Each call sign a tracker of its own, each below its section.
         QStringList expected;
         for (int age = 0; age < listed; ++age)
-            expected << QString("N%1 — ").arg(age);
+            expected << "---" << QString("N%1 — ").arg(age);
         if (more)
             expected << "---"
                      << "More…";
@@ -630,7 +632,7 @@ class TWindowFilesTest : public QObject {
         QCOMPARE(entry->menu()->actions().size(), 0);
         QMenu* backups = OpenBackupMenu(menu);
         QVERIFY(backups);
-        QCOMPARE(backups->actions().size(), 1);
+        QCOMPARE(Texts(backups->actions()).size(), 2); // the section of its tracker, and it
         QTest::keyClick(backups, Qt::Key_Escape);
         QTest::keyClick(menu, Qt::Key_Escape);
         QTRY_VERIFY(!menu->isVisible());
@@ -641,7 +643,8 @@ class TWindowFilesTest : public QObject {
         QCOMPARE(again, menu);
         backups = OpenBackupMenu(again);
         QVERIFY(backups);
-        const QStringList texts = Texts(backups->actions());
+        QStringList texts = Texts(backups->actions());
+        texts.removeAll("---");
         QCOMPARE(texts.size(), 2);
         QVERIFY2(texts[0].startsWith("SECOND — ") && texts[1].startsWith("FIRST — "),
                  qPrintable(texts.join(", ")));
@@ -658,7 +661,7 @@ class TWindowFilesTest : public QObject {
         QMenu* backups = OpenBackupMenu(menu);
         hadZone ? qputenv("TZ", zoneBefore) : qunsetenv("TZ");
         QVERIFY(backups);
-        QCOMPARE(Texts(backups->actions()), QStringList{"VU2ABC — 2026-12-22 16:23:07"});
+        QCOMPARE(Texts(backups->actions()), (QStringList{"---", "VU2ABC — 2026-12-22 16:23:07"}));
     }
     // Every way the user changes a field counts as an edit, not only typing: a text pasted,
     // typing undone after a save, a rate picked from its list, a symbol chosen by name.

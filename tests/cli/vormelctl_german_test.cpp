@@ -217,9 +217,9 @@ TEST_F(VormelctlGermanTest, MessagesAndReportsSpeakGermanWithTheirValues) {
          {"write", "{port}", "tracker.qcf"},
          0,
          EStream::Err,
+         // An earlier case read the same bytes from the tracker: their backup holds them.
          {"vormelctl: tracker.qcf ist in {port} gespeichert und stimmt beim Zurücklesen überein; "
-          "die "
-          "Sicherung ist {backups}"}},
+          "Sicherung unverändert: {backups}"}},
         {"write whose read-back gets no answer",
          {"--no-pacing", "--fault", "silent-after-hello"},
          {"write", "{port}", "tracker.qcf"},
