@@ -216,6 +216,65 @@ class TWindowCommandsTest : public QObject {
         QCOMPARE(Canonical(tip[1].mid(8)), Canonical(backups[0]));
     }
 
+    // A Read that gives the bytes of the tracker's newest backup keeps no new one and says so;
+    // a changed tracker gets one again.
+    void ReadOfAnUnchangedTrackerKeepsNoNewBackup() {
+        const std::filesystem::path memoryFile = *Dir / "memory.bin";
+        WriteBytes(memoryFile, ImageBytes(EncodeImage(SampleSettings())));
+        auto emulator = StartEmulator({"--memory", memoryFile.string(), "--no-pacing"});
+        const std::filesystem::path folder = *Dir / "data/vormel-config/backups";
+        const auto backups = [&folder] {
+            return std::distance(std::filesystem::directory_iterator(folder),
+                                 std::filesystem::directory_iterator());
+        };
+        QVERIFY(Click("Button2"));
+        QCOMPARE(backups(), 1);
+        const QString tip = Control<QStatusBar>("StatusBar1")->toolTip();
+        QVERIFY2(tip.contains("backup kept"), qPrintable(tip));
+
+        QVERIFY(Click("Button2"));
+        QCOMPARE(Boxes.Shown, QList<TBoxRequest>{});
+        QCOMPARE(backups(), 1);
+        const QString unchanged = Control<QStatusBar>("StatusBar1")->toolTip();
+        QVERIFY2(unchanged.contains("backup unchanged"), qPrintable(unchanged));
+        const std::filesystem::path kept = std::filesystem::directory_iterator(folder)->path();
+        QVERIFY2(unchanged.contains("Backup unchanged, it holds the same bytes: " +
+                                    QString::fromStdString(kept.string())),
+                 qPrintable(unchanged));
+
+        // The fields written change the tracker: the next Read is kept.
+        TConfigFields changed = SampleSettings();
+        changed.BeaconText = "changed";
+        Form->ShowFields(changed);
+        QVERIFY(Click("Button1"));
+        QVERIFY(Click("Button2"));
+        QCOMPARE(backups(), 2);
+    }
+
+    // The port a tracker answered on is the port box's at the next start; a port on which none
+    // answered is not; the first start shows the designed first entry.
+    void PortThatAnsweredIsRememberedForTheNextStart() {
+        QCOMPARE(Control<QComboBox>("ComboBox1")->currentText(), QString("COM1"));
+        const std::filesystem::path memoryFile = *Dir / "memory.bin";
+        WriteBytes(memoryFile, ImageBytes(EncodeImage(SampleSettings())));
+        auto emulator = StartEmulator({"--memory", memoryFile.string(), "--no-pacing"});
+        QVERIFY(Click("Button2"));
+        // Another port, on which no tracker answers.
+        auto silent = StartEmulator({"--fault", "silent", "--no-pacing"});
+        QVERIFY(Click("Button2"));
+        QCOMPARE(Boxes.Shown.size(), 1); // no tracker there
+
+        Form = std::make_unique<TForm1>(Boxes);
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+        QCOMPARE(Control<QComboBox>("ComboBox1")->currentText(), DeviceOf(*emulator));
+        // And it is the port the next Read uses, with no typing.
+        Boxes.Shown.clear();
+        QVERIFY(Click("Button2"));
+        QCOMPARE(Boxes.Shown, QList<TBoxRequest>{});
+        QCOMPARE(Form->GatherFields(), DecodeImage(EncodeImage(SampleSettings())));
+    }
+
     void ReadSucceedsWhenNoBackupCanBeKept() {
         const TConfigImage memory = EncodeImage(SampleSettings());
         WriteBytes(*Dir / "memory.bin", ImageBytes(memory));

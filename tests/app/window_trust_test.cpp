@@ -339,12 +339,14 @@ class TWindowTrustTest : public QObject {
         QCOMPARE(offer.Escape, 2);
         QCOMPARE(Boxes.Shown, QList<TBoxRequest>{});
         if (answer == "Write the recorded image now") {
-            // A verified Write of the recorded image in place of the Read; the fields stay.
+            // A verified Write of the recorded image, then the Read that was asked for: the
+            // fields and the dump hold what the tracker now holds, and the command ends once.
             QCOMPARE(ReadBytes(Memory()), ImageBytes(recorded));
             QVERIFY(!RecordOf(*emulator));
-            QCOMPARE(Form->GatherFields(), edited);
-            QVERIFY(!std::filesystem::exists(Dump()));
-            QVERIFY2(StatusText().contains(" — verified"), qPrintable(StatusText()));
+            QCOMPARE(Form->GatherFields(), DecodeImage(recorded));
+            QCOMPARE(ReadBytes(Dump()), ImageBytes(recorded));
+            QVERIFY2(StatusText().contains("confirmed"), qPrintable(StatusText()));
+            QVERIFY(!Form->IsBusy());
             return;
         }
         // The Read goes on as asked.
