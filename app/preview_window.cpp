@@ -132,10 +132,10 @@ void TPreviewWindow::Refresh() {
     try {
         image = EncodeImage(fields);
     } catch (const EConvertError& error) {
-        const QString why = (error.Setting().empty()
-                                 ? QString()
-                                 : QString::fromStdString(error.Setting()) + QStringLiteral(": ")) +
-                            QString::fromUtf8(error.what());
+        const QString why =
+            (error.Setting().empty() ? QString()
+                                     : SettingLabel(error.Setting()) + QStringLiteral(": ")) +
+            QString::fromUtf8(error.what());
         Symbol_->setText(tr("Symbol: %1")
                              .arg(QString::fromStdString(Latin8ToUtf8(
                                  SymbolDescription(fields.SymbolTable, fields.SymbolCode)))));

@@ -1,5 +1,6 @@
 #include "app/tracker_commands.h"
 
+#include "app/field_boxes.h"
 #include "config/decode_image.h"
 #include "config/image_diff.h"
 #include "config/request_refused.h"
@@ -91,10 +92,9 @@ QString Hex(std::uint8_t byte) {
 QString DifferenceList(const TConfigImage& sent, const TConfigImage& read, std::size_t last) {
     QStringList lines;
     for (const TMemberChange& change : DiffImages(RangeOf(sent, last), RangeOf(read, last)).Members)
-        lines.append(
-            QCoreApplication::translate("TrackerCommands",
-                                        "%1: stored “%2”, the tracker holds “%3”")
-                .arg(QString::fromStdString(change.Member), Shown(change.Old), Shown(change.New)));
+        lines.append(QCoreApplication::translate("TrackerCommands",
+                                                 "%1: stored “%2”, the tracker holds “%3”")
+                         .arg(SettingLabel(change.Member), Shown(change.Old), Shown(change.New)));
     for (const TByteChange& change : DifferingBytes(sent, read, last))
         lines.append(QCoreApplication::translate("TrackerCommands", "address %1: sent %2, read %3")
                          .arg(change.Address)
