@@ -510,11 +510,11 @@ flags take yes or no (or true/false, on/off, 1/0).</source>
     </message>
     <message>
         <source>take each reply as soon as it is in (the default): about 1.7 s</source>
-        <translation>jede Antwort annehmen, sobald sie da ist (Standard): etwa 1.7 s</translation>
+        <translation>jede Antwort annehmen, sobald sie da ist (Standard): etwa 1,7 s</translation>
     </message>
     <message>
         <source>both reads at the window&apos;s fixed pace: about 13.5 s</source>
-        <translation>beide Lesevorgänge im festen Takt des Fensters: etwa 13.5 s</translation>
+        <translation>beide Lesevorgänge im festen Takt des Fensters: etwa 13,5 s</translation>
     </message>
     <message>
         <source>read the range back, confirmed, and list what differs (the default)</source>

@@ -409,5 +409,25 @@ TEST_F(VormelctlGermanTest, NumbersKeepTheirPointUnderAGermanSystemLocale) {
     EXPECT_EQ(Numbers(german.Out), Numbers(english.Out));
 }
 
+// The preview's prose and table write decimal commas in German; its JSON keeps the point.
+TEST_F(VormelctlGermanTest, PreviewProseTakesTheDecimalComma) {
+    const std::regex decimal("[0-9]+([.,])[0-9] (ms|s)\\b");
+    for (const auto& [locale, mark] :
+         {std::pair<const char*, std::string>{German, ","}, {English, "."}}) {
+        SCOPED_TRACE(locale);
+        const TCommandResult text = RunIn(locale, {"--no-pacing"}, {"preview", "--port", "{port}"});
+        ASSERT_EQ(text.ExitCode, 0) << text.Err;
+        int found = 0;
+        for (auto it = std::sregex_iterator(text.Out.begin(), text.Out.end(), decimal);
+             it != std::sregex_iterator(); ++it, ++found)
+            EXPECT_EQ((*it)[1].str(), mark) << it->str() << "\n" << text.Out;
+        EXPECT_GE(found, 3) << text.Out;
+    }
+    const TCommandResult json =
+        RunIn(German, {"--no-pacing"}, {"preview", "--json", "--port", "{port}"});
+    ASSERT_EQ(json.ExitCode, 0) << json.Err;
+    EXPECT_THAT(Numbers(json.Out), Contains(Pair("airtime_ms", HasSubstr("."))));
+}
+
 } // namespace
 } // namespace vormel::test
