@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTest>
 #include <QUrl>
@@ -648,6 +649,48 @@ class TWindowFilesTest : public QObject {
         QCOMPARE(texts.size(), 2);
         QVERIFY2(texts[0].startsWith("SECOND — ") && texts[1].startsWith("FIRST — "),
                  qPrintable(texts.join(", ")));
+    }
+
+    // Each tracker's backups stand together below a section of its call sign, the tracker
+    // read last first; each entry names call sign, time and port (none for a backup kept
+    // before ports were named).
+    void BackupMenuGroupsByTrackerAndNamesThePort() {
+        const QByteArray zoneBefore = qgetenv("TZ");
+        const bool hadZone = qEnvironmentVariableIsSet("TZ");
+        qputenv("TZ", "UTC");
+        const auto restore =
+            qScopeGuard([&] { hadZone ? qputenv("TZ", zoneBefore) : qunsetenv("TZ"); });
+        const auto moment =
+            std::chrono::sys_days(std::chrono::year(2026) / 12 / 22) + std::chrono::hours(10);
+        const std::string folder = BackupFolder();
+        const auto keep = [&](const std::string& callSign, int minutes, const std::string& port,
+                              const std::string& beaconText) {
+            TConfigFields fields = SampleFields();
+            fields.CallSign = callSign;
+            fields.BeaconText = beaconText;
+            KeepBackup(folder, EncodeImage(fields).Bytes(), callSign,
+                       moment + std::chrono::minutes(minutes), port);
+        };
+        keep("DL1ABC-9", 3, "/dev/ttyUSB0", "newest");
+        keep("N0CALL", 2, "/dev/serial/by-id/usb-FTDI_A5-if00-port0", "other");
+        keep("DL1ABC-9", 1, "", "oldest");
+        QMenu* menu = OpenBackgroundMenu();
+        QVERIFY(menu);
+        QMenu* backups = OpenBackupMenu(menu);
+        QVERIFY(backups);
+        QCOMPARE(Texts(backups->actions()),
+                 (QStringList{"---", "DL1ABC-9 — 2026-12-22 10:03:00 — ttyUSB0",
+                              "DL1ABC-9 — 2026-12-22 10:01:00", "---",
+                              "N0CALL — 2026-12-22 10:02:00 — usb-FTDI_A5-if00-port0"}));
+        QStringList sections;
+        for (const QAction* action : backups->actions())
+            if (action->isSeparator())
+                sections << action->text();
+        QCOMPARE(sections, (QStringList{"DL1ABC-9", "N0CALL"}));
+        // The older backup of the first tracker, chosen below the newer one, opens.
+        ClickItem(backups, backups->actions()[2]);
+        QCOMPARE(Boxes.Shown, QList<TBoxRequest>{});
+        QCOMPARE(Form->GatherFields().BeaconText, "oldest");
     }
 
     void BackupLabelsAreInTheDesktopsTimeZone() {
