@@ -148,7 +148,7 @@ const TCase Cases[] = {
      "Frames (the beacon text in frame 5 of every 5):"},
     {"preview: a frame's airtime",
      [] { return Line(FrameLines(PreviewImage(FaultyImage(), {})), 2); },
-     "          505 Bits (davon 1 gestopft), 624.8 ms Sendezeit bei 1200 bit/s mit 204.0 ms "
+     "          505 Bits (davon 1 gestopft), 624,8 ms Sendezeit bei 1200 bit/s mit 204,0 ms "
      "Sendeverzögerung",
      "          505 bits (1 stuffed), 624.8 ms on the air at 1200 bit/s with 204.0 ms Tx delay"},
     {"preview: the SmartBeaconing table's columns",
