@@ -93,6 +93,8 @@ void TPreviewWindow::Place(const QWidget* main) {
         QScreen* screen = QGuiApplication::screenAt(frame.center());
         if (!screen)
             screen = main->screen();
+        // A screen smaller than the one it was left on, or a hand-edited file: kept on this one.
+        frame.setSize(frame.size().boundedTo(screen->availableGeometry().size()));
         frame.moveTopLeft(PlaceOnScreen(frame, screen->availableGeometry()));
     } else {
         frame = PlaceBeside(size().grownBy(margins), main->frameGeometry(),

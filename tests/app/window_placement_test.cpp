@@ -4,6 +4,7 @@
 // and 2 on an offscreen screen of 1280 x 1024 pixels with window frames.
 
 #include "app/Vormel_config.h"
+#include "app/transfer_settings.h"
 #include "app/window_placement.h"
 #include "tests/app/recording_boxes.h"
 
@@ -146,6 +147,31 @@ class TWindowPlacementTest : public QObject {
         QVERIFY(preview);
         QCOMPARE(preview->pos(), moved);
         QCOMPARE(preview->size(), QSize(400, 300));
+    }
+
+    // A place left on a larger screen, or written by hand, is taken onto this one.
+    void RememberedPreviewPlaceOffTheScreenIsTakenOntoIt() {
+        QTemporaryDir config;
+        QVERIFY(config.isValid());
+        const QByteArray configBefore = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        const auto restore = qScopeGuard([&] { qputenv("XDG_CONFIG_HOME", configBefore); });
+        SetPreviewPlace(QRect(-5000, 4000, 9000, 9000));
+        TRecordingBoxes boxes;
+        TForm1 form(boxes);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QLineEdit* callSign = form.findChild<QLineEdit*>("Edit1");
+        callSign->setFocus();
+        QTest::keyClick(callSign, Qt::Key_P, Qt::ControlModifier);
+        QWidget* preview = form.findChild<QWidget*>("PreviewWindow");
+        QVERIFY(preview && QTest::qWaitForWindowExposed(preview));
+        const QRect available = form.screen()->availableGeometry();
+        QVERIFY2(available.contains(preview->geometry()), qPrintable(QString("%1,%2 %3x%4")
+                                                                         .arg(preview->x())
+                                                                         .arg(preview->y())
+                                                                         .arg(preview->width())
+                                                                         .arg(preview->height())));
     }
 
     void WindowIsWhollyOnTheScreen() {
