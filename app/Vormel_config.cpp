@@ -45,6 +45,7 @@
 #include <QWindow>
 
 #include <exception>
+#include <utility>
 
 namespace vormel {
 
@@ -119,6 +120,9 @@ TForm1::TForm1(IMessageBoxes& boxes, QWidget* parent, TWindowServices services)
     // The system's ports join the list once the window is on the screen (AddSystemPorts).
     if (services.PortSource)
         Ui_->ComboBox1->SetPortSource(std::move(services.PortSource), false);
+    // The port a tracker last answered on, in place of the designed first entry.
+    if (const QString last = LastPort(); !last.isEmpty())
+        Ui_->ComboBox1->setEditText(last);
 
     connect(Ui_->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(Ui_->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
@@ -260,7 +264,7 @@ TCommandPace TForm1::CommandPace() {
     return pace;
 }
 
-bool TForm1::OfferRecordedWrite() {
+bool TForm1::OfferRecordedWrite(ECommandKind kind) {
     const std::optional<TWriteRecord> record = FindRecordOf(PortName());
     if (!record)
         return true;
@@ -283,7 +287,10 @@ bool TForm1::OfferRecordedWrite() {
             ShowError(ErrorText(error), QString::fromStdString(record->ImagePath));
             return false;
         }
-        // The recorded image takes the command's place; the fields stay as they are.
+        // The recorded image takes the command's place; the fields stay as they are. A Read
+        // goes on once the image is written and verified: the user asked for the tracker's
+        // values.
+        ReadAfterRecordedWrite_ = kind == ECommandKind::Read;
         StartExchange(ECommandKind::Write, [port = PortName(), image, pace = CommandPace(),
                                             last = std::uint8_t(record->LastAddress)](
                                                TTrackerLink& link, const TSessionHooks& hooks) {
@@ -301,11 +308,15 @@ bool TForm1::OfferRecordedWrite() {
 void TForm1::Button2Click() {
     if (Busy_)
         return;
-    if (!PortNameGiven(ECommandKind::Read) || !OfferRecordedWrite()) {
+    if (!PortNameGiven(ECommandKind::Read) || !OfferRecordedWrite(ECommandKind::Read)) {
         if (!Busy_) // the recorded image may be on its way instead
             emit CommandEnded();
         return;
     }
+    StartRead();
+}
+
+void TForm1::StartRead() {
     StartExchange(ECommandKind::Read, [port = PortName(), pace = CommandPace()](
                                           TTrackerLink& link, const TSessionHooks& hooks) {
         return ReadCommand(link, port, hooks, pace);
@@ -332,7 +343,7 @@ void TForm1::Button1Click() {
         emit CommandEnded();
         return;
     }
-    if (!OfferRecordedWrite()) {
+    if (!OfferRecordedWrite(ECommandKind::Write)) {
         if (!Busy_) // the recorded image may be on its way instead
             emit CommandEnded();
         return;
@@ -598,9 +609,21 @@ void TForm1::EndCommand(ECommandKind kind, const QString& port, const TCommandOu
         ShowFields(shown);
         Edited_->Clear();
     }
-    ShowStatus(CommandStatusLine(kind, port, outcome, QTime::currentTime()));
+    const TStatusLine status = CommandStatusLine(kind, port, outcome, QTime::currentTime());
+    ShowStatus(status);
+    if (outcome.End == ECommandEnd::Done)
+        SetLastPort(port);
     if (outcome.End == ECommandEnd::Failed)
         ShowError(outcome.Error, outcome.ErrorDetail);
+    // The Read that a recorded image's Write took the place of, on the same port; the Write's
+    // line stays until the Read says more.
+    const bool readNext = std::exchange(ReadAfterRecordedWrite_, false) &&
+                          outcome.End == ECommandEnd::Done && !ClosePending_;
+    if (readNext) {
+        StartRead();
+        ShowStatus(status);
+        return;
+    }
     SetBusy(false);
     if (ClosePending_) {
         ClosePending_ = false;
@@ -631,10 +654,12 @@ void TForm1::ShowStatus(const TStatusLine& line) {
 }
 
 void TForm1::SetBusy(bool busy) {
-    // Set first: a focused control that is disabled keeps the focus (focusNextPrevChild).
+    // Busy_ first: a focused control that is disabled keeps the focus (focusNextPrevChild). A
+    // command that follows another keeps the focus of the first.
+    const bool wasBusy = Busy_;
     Busy_ = busy;
     setProperty("busy", busy);
-    if (busy)
+    if (busy && !wasBusy)
         FocusBeforeCommand_ = focusWidget();
     // Disabled controls drop keys and clicks, so nothing made during the command is
     // replayed after it.
@@ -649,6 +674,8 @@ void TForm1::SetBusy(bool busy) {
     if (!busy && FocusBeforeCommand_)
         FocusBeforeCommand_->setFocus();
     // One change for a screen reader: the window is busy, or no longer.
+    if (busy == wasBusy)
+        return;
     QAccessible::State changed;
     changed.busy = true;
     QAccessibleStateChangeEvent announce(this, changed);

@@ -112,9 +112,12 @@ class TForm1 : public QWidget {
     // An empty port box: an error box, and false.
     bool PortNameGiven(ECommandKind kind);
     // The record of an unfinished write to the chosen port, if there is one: asks whether to
-    // write the recorded image now (a verified Write, which then takes the command's place),
-    // to discard the record, or not now. True when the command goes on.
-    bool OfferRecordedWrite();
+    // write the recorded image now (a verified Write, which then takes the command's place;
+    // a Read follows it once it is verified), to discard the record, or not now. True when
+    // the command goes on.
+    bool OfferRecordedWrite(ECommandKind kind);
+    // The Read of the port box's port.
+    void StartRead();
     // Asks before edited fields are replaced by a file; true when they may be.
     bool MayReplaceEditedFields(const QString& path);
     TCommandPace CommandPace();
@@ -151,6 +154,7 @@ class TForm1 : public QWidget {
     bool Placed_ = false;
     bool Busy_ = false;
     bool ClosePending_ = false;
+    bool ReadAfterRecordedWrite_ = false; // the recorded image's Write took a Read's place
     QPointer<QWidget> FocusBeforeCommand_;
     TWindowCall NoTrackerCall_;
     std::unique_ptr<TCommandThread> Worker_;

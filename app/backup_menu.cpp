@@ -37,9 +37,28 @@ void TBackupMenu::Fill() {
     }
     const QTimeZone zone = QTimeZone::systemTimeZone();
     const std::size_t listed = std::min<std::size_t>(backups.size(), Listed);
-    for (std::size_t i = 0; i < listed; ++i) {
-        const QString path = QString::fromStdString(backups[i].Path);
-        QAction* action = addAction(BackupLabel(QString::fromStdString(backups[i].Name), zone));
+    // The trackers in the order of their newest backup; a stable sort keeps each newest first.
+    QStringList trackers;
+    for (std::size_t i = 0; i < listed; ++i)
+        if (const QString tracker = BackupTracker(QString::fromStdString(backups[i].Name));
+            !trackers.contains(tracker))
+            trackers.append(tracker);
+    std::vector<TBackupEntry> grouped(backups.begin(), backups.begin() + std::ptrdiff_t(listed));
+    std::stable_sort(grouped.begin(), grouped.end(),
+                     [&trackers](const TBackupEntry& a, const TBackupEntry& b) {
+                         return trackers.indexOf(BackupTracker(QString::fromStdString(a.Name))) <
+                                trackers.indexOf(BackupTracker(QString::fromStdString(b.Name)));
+                     });
+    QString group;
+    for (const TBackupEntry& backup : grouped) {
+        const QString name = QString::fromStdString(backup.Name);
+        if (const QString tracker = BackupTracker(name); tracker != group || isEmpty()) {
+            // A separator where the style shows no text; a screen reader reads the call sign.
+            addSection(tracker);
+            group = tracker;
+        }
+        const QString path = QString::fromStdString(backup.Path);
+        QAction* action = addAction(BackupLabel(name, zone));
         action->setToolTip(path);
         connect(action, &QAction::triggered, this, [this, path] { Open_(path); });
     }

@@ -1,7 +1,9 @@
 #pragma once
 // The background menu's "Open backup" submenu. It is filled each time it is about to show,
 // never when the background menu opens, so a right-click costs the same with 10,000 backups
-// as with none; it lists the newest backups and offers "More…" for the rest.
+// as with none; it lists the newest backups, grouped by tracker (each group below a section
+// of its call sign, the group of the newest backup first, each newest first), and offers
+// "More…" for the rest.
 
 #include <QMenu>
 

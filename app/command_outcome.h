@@ -25,11 +25,12 @@ struct TCommandOutcome {
     QString ErrorBrief;  // the error in a few words for the status bar, where it has them
 
     // What the status line reports of a command that ran to its end.
-    int Bytes = 0;       // bytes read from or stored into the tracker
-    QString DumpPath;    // a Read's dump file, absolute
-    QString BackupPath;  // a Read's backup, when one was kept
-    QString BackupError; // why a Read's backup could not be kept
-    bool Fast = false;   // whether the transfers were reply-paced ("Fast transfers")
+    int Bytes = 0;                // bytes read from or stored into the tracker
+    QString DumpPath;             // a Read's dump file, absolute
+    QString BackupPath;           // a Read's backup, when one was kept
+    QString BackupError;          // why a Read's backup could not be kept
+    bool BackupUnchanged = false; // BackupPath is the earlier backup that holds the same bytes
+    bool Fast = false;            // whether the transfers were reply-paced ("Fast transfers")
     // The values stored otherwise than typed, as the status line names them after a Write.
     QStringList StoredOtherwise;
     // What a Write learnt of the tracker's pace for stores: stores made again at the fixed

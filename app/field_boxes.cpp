@@ -105,6 +105,12 @@ QString SettingHelp(const TFieldInfo& field) {
     return QCoreApplication::translate("Settings", HelpText(field).c_str());
 }
 
+QString SettingLabel(std::string_view name) {
+    if (const TFieldInfo* field = FindField(name))
+        return QString::fromStdString(ShownLabel(*field));
+    return QString::fromUtf8(name.data(), qsizetype(name.size()));
+}
+
 void DescribeBoxes(const std::vector<TFieldBox>& fields, QWidget* portBox) {
     for (const TFieldBox& field : fields) {
         const QString help = SettingHelp(*field.Setting);

@@ -45,6 +45,11 @@ void FocusAndSelect(const TFieldBox& field);
 // The help of a setting (HelpText) in the user's language.
 QString SettingHelp(const TFieldInfo& field);
 
+// How the window's boxes and messages name the setting `name` ("CallSign"): by the label the
+// window shows beside its box, in the user's language ("Call Sign"); a name of no setting, such
+// as "Flags" for the flags byte, as it is. Safe on any thread.
+QString SettingLabel(std::string_view name);
+
 // Each box's "What's This?" text and accessible description from the table's help, its
 // accessible name SpokenName; the port box is named "Port". No box gets a hover hint.
 void DescribeBoxes(const std::vector<TFieldBox>& fields, QWidget* portBox);

@@ -46,7 +46,7 @@ void TPreviewActions::ShowBoxMenu(QLineEdit* box, const QPoint& at) {
 void TPreviewActions::OpenPreview() {
     if (!Window_)
         Window_ = new TPreviewWindow(Form_, Gather_);
-    Window_->show();
+    Window_->ShowBeside(Form_);
     Window_->raise();
     Window_->activateWindow();
 }

@@ -1,6 +1,9 @@
 #include "app/preview_window.h"
 
+#include "app/field_boxes.h"
 #include "app/smart_beaconing_chart.h"
+#include "app/transfer_settings.h"
+#include "app/window_placement.h"
 #include "config/aprs_symbols.h"
 #include "config/convert_error.h"
 #include "config/encode_image.h"
@@ -10,10 +13,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace vormel {
 
@@ -64,6 +70,55 @@ TPreviewWindow::TPreviewWindow(QWidget* form, TGather gather)
     Refresh();
 }
 
+TPreviewWindow::~TPreviewWindow() {
+    // The program ends with the window open.
+    if (isVisible())
+        RememberPlace();
+}
+
+void TPreviewWindow::ShowBeside(const QWidget* main) {
+    if (!Placed_)
+        Place(main);
+    show();
+}
+
+void TPreviewWindow::Place(const QWidget* main) {
+    Placed_ = true;
+    // The window system puts the same frame around both windows; the main window's is known.
+    const QMargins margins =
+        main->windowHandle() ? main->windowHandle()->frameMargins() : QMargins();
+    QRect frame; // top left as move() takes it, the size with the frame
+    if (const std::optional<QRect> remembered = PreviewPlace()) {
+        frame = QRect(remembered->topLeft(), remembered->size().grownBy(margins));
+        QScreen* screen = QGuiApplication::screenAt(frame.center());
+        if (!screen)
+            screen = main->screen();
+        // A screen smaller than the one it was left on, or a hand-edited file: kept on this one.
+        frame.setSize(frame.size().boundedTo(screen->availableGeometry().size()));
+        frame.moveTopLeft(PlaceOnScreen(frame, screen->availableGeometry()));
+    } else {
+        frame = PlaceBeside(size().grownBy(margins), main->frameGeometry(),
+                            main->screen()->availableGeometry(),
+                            minimumSizeHint().width() + margins.left() + margins.right());
+    }
+    resize(frame.size().shrunkBy(margins));
+    move(frame.topLeft());
+    PlacedFrame_ = QRect(pos(), size());
+}
+
+void TPreviewWindow::RememberPlace() {
+    const QRect frame(pos(), size());
+    // Only a place the user chose: the one given here follows the main window.
+    if (frame != PlacedFrame_)
+        SetPreviewPlace(frame);
+    PlacedFrame_ = frame;
+}
+
+void TPreviewWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    RememberPlace();
+}
+
 void TPreviewWindow::Follow(QWidget* form) {
     for (QLineEdit* edit : form->findChildren<QLineEdit*>())
         connect(edit, &QLineEdit::textChanged, this, &TPreviewWindow::Refresh);
@@ -79,10 +134,10 @@ void TPreviewWindow::Refresh() {
     try {
         image = EncodeImage(fields);
     } catch (const EConvertError& error) {
-        const QString why = (error.Setting().empty()
-                                 ? QString()
-                                 : QString::fromStdString(error.Setting()) + QStringLiteral(": ")) +
-                            QString::fromUtf8(error.what());
+        const QString why =
+            (error.Setting().empty() ? QString()
+                                     : SettingLabel(error.Setting()) + QStringLiteral(": ")) +
+            QString::fromUtf8(error.what());
         Symbol_->setText(tr("Symbol: %1")
                              .arg(QString::fromStdString(Latin8ToUtf8(
                                  SymbolDescription(fields.SymbolTable, fields.SymbolCode)))));

@@ -27,16 +27,32 @@ class TPreviewWindow : public QWidget {
     // `form` is followed; the window is a window of its own, owned by `form`.
     TPreviewWindow(QWidget* form, TGather gather);
 
+    ~TPreviewWindow() override;
+
     // Takes the fields again and shows what they give.
     void Refresh();
 
+    // Shows the window, the first time where the user left it in an earlier run, else beside
+    // `main` on its screen, covering none of it where there is room (PlaceBeside); later
+    // where it was.
+    void ShowBeside(const QWidget* main);
+
+  protected:
+    // Where the user moved or sized the window is remembered (transfer_settings.h).
+    void hideEvent(QHideEvent* event) override;
+
   private:
+    void Place(const QWidget* main);
+    void RememberPlace();
+
     void Follow(QWidget* form);
 
     TGather Gather_;
     QLabel* Symbol_;
     QPlainTextEdit* Frames_;
     TSmartBeaconingChart* Chart_;
+    bool Placed_ = false;
+    QRect PlacedFrame_; // where the window was put: pos() and size()
 };
 
 } // namespace vormel

@@ -1,5 +1,7 @@
 #include "app/smart_beaconing_chart.h"
 
+#include "config/decimal_text.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -20,8 +22,9 @@ double TickStep(double range) {
     return 10 * power;
 }
 
+// "2.5" in English, "2,5" in German, as the preview's table writes it.
 QString Number(double value) {
-    return QString::number(value, 'f', value == std::floor(value) ? 0 : 1);
+    return QString::fromStdString(DecimalText(value, value == std::floor(value) ? 0 : 1));
 }
 
 } // namespace

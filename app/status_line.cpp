@@ -78,9 +78,10 @@ TStatusLine CommandStatusLine(ECommandKind kind, const QString& port,
             line.Text += QStringLiteral(" — ") + note;
         return line;
     }
-    const QString backup = outcome.BackupError.isEmpty()
-                               ? QCoreApplication::translate("StatusLine", "backup kept")
-                               : QCoreApplication::translate("StatusLine", "no backup kept");
+    const QString backup =
+        !outcome.BackupError.isEmpty() ? QCoreApplication::translate("StatusLine", "no backup kept")
+        : outcome.BackupUnchanged ? QCoreApplication::translate("StatusLine", "backup unchanged")
+                                  : QCoreApplication::translate("StatusLine", "backup kept");
     TStatusLine line{
         QCoreApplication::translate("StatusLine", "Read %1 bytes from %2 at %3 — confirmed, %4")
             .arg(outcome.Bytes)
@@ -92,10 +93,14 @@ TStatusLine CommandStatusLine(ECommandKind kind, const QString& port,
             .arg(Clock(at))};
     line.ToolTip += u'\n';
     line.ToolTip +=
-        outcome.BackupError.isEmpty()
-            ? QCoreApplication::translate("StatusLine", "Backup: %1").arg(outcome.BackupPath)
-            : QCoreApplication::translate("StatusLine", "No backup kept: %1")
-                  .arg(outcome.BackupError);
+        !outcome.BackupError.isEmpty()
+            ? QCoreApplication::translate("StatusLine", "No backup kept: %1")
+                  .arg(outcome.BackupError)
+        : outcome.BackupUnchanged
+            ? QCoreApplication::translate("StatusLine",
+                                          "Backup unchanged, it holds the same bytes: %1")
+                  .arg(outcome.BackupPath)
+            : QCoreApplication::translate("StatusLine", "Backup: %1").arg(outcome.BackupPath);
     line.ToolTip += u'\n' + pace;
     return line;
 }

@@ -1,5 +1,6 @@
 #include "app/tracker_commands.h"
 
+#include "app/field_boxes.h"
 #include "config/decode_image.h"
 #include "config/image_diff.h"
 #include "config/request_refused.h"
@@ -55,7 +56,7 @@ TCommandOutcome ReadToDump(TTrackerLink& link, const std::string& portName,
     if (ReadTrackerConfirmed(link, portName, image, confirming, true, nullptr, -1, !pace.Fast) ==
         ESessionResult::NoTracker)
         return EndedOutcome(ECommandEnd::NoTracker);
-    const TKeptRead kept = KeepRead(image, link.LastAddress(), DumpFileName);
+    const TKeptRead kept = KeepRead(image, link.LastAddress(), DumpFileName, portName);
     if (!kept.Backup.Kept)
         Warn("no backup of the Read kept: " + kept.Backup.Error);
     if (kept.DumpError)
@@ -67,6 +68,7 @@ TCommandOutcome ReadToDump(TTrackerLink& link, const std::string& portName,
     outcome.DumpPath = QString::fromStdString(std::filesystem::absolute(DumpFileName).string());
     (kept.Backup.Kept ? outcome.BackupPath : outcome.BackupError) =
         QString::fromStdString(kept.Backup.Kept ? kept.Backup.Path : kept.Backup.Error);
+    outcome.BackupUnchanged = kept.Backup.Unchanged;
     return outcome;
 }
 
@@ -91,10 +93,9 @@ QString Hex(std::uint8_t byte) {
 QString DifferenceList(const TConfigImage& sent, const TConfigImage& read, std::size_t last) {
     QStringList lines;
     for (const TMemberChange& change : DiffImages(RangeOf(sent, last), RangeOf(read, last)).Members)
-        lines.append(
-            QCoreApplication::translate("TrackerCommands",
-                                        "%1: stored “%2”, the tracker holds “%3”")
-                .arg(QString::fromStdString(change.Member), Shown(change.Old), Shown(change.New)));
+        lines.append(QCoreApplication::translate("TrackerCommands",
+                                                 "%1: stored “%2”, the tracker holds “%3”")
+                         .arg(SettingLabel(change.Member), Shown(change.Old), Shown(change.New)));
     for (const TByteChange& change : DifferingBytes(sent, read, last))
         lines.append(QCoreApplication::translate("TrackerCommands", "address %1: sent %2, read %3")
                          .arg(change.Address)

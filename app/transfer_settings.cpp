@@ -8,6 +8,8 @@ namespace vormel {
 namespace {
 
 constexpr auto FastKey = "transfers/fast";
+constexpr auto LastPortKey = "port/last";
+constexpr auto PreviewPlaceKey = "preview/place";
 
 } // namespace
 
@@ -25,6 +27,30 @@ bool FastTransfers() {
 void SetFastTransfers(bool fast) {
     QSettings settings(TransferSettingsPath(), QSettings::IniFormat);
     settings.setValue(FastKey, fast);
+}
+
+QString LastPort() {
+    const QSettings settings(TransferSettingsPath(), QSettings::IniFormat);
+    return settings.value(LastPortKey).toString();
+}
+
+void SetLastPort(const QString& port) {
+    QSettings settings(TransferSettingsPath(), QSettings::IniFormat);
+    settings.setValue(LastPortKey, port);
+}
+
+std::optional<QRect> PreviewPlace() {
+    const QSettings settings(TransferSettingsPath(), QSettings::IniFormat);
+    const QRect frame = settings.value(PreviewPlaceKey).toRect();
+    // A hand-edited file may hold anything; a place of no size is none.
+    if (!frame.isValid() || frame.width() > 100000 || frame.height() > 100000)
+        return std::nullopt;
+    return frame;
+}
+
+void SetPreviewPlace(const QRect& frame) {
+    QSettings settings(TransferSettingsPath(), QSettings::IniFormat);
+    settings.setValue(PreviewPlaceKey, frame);
 }
 
 } // namespace vormel

@@ -20,4 +20,19 @@ QPoint PlaceOnScreen(const QRect& frame, const QRect& available) {
             Fit(frame.top(), frame.height(), available.top(), bottom)};
 }
 
+QRect PlaceBeside(QSize size, const QRect& beside, const QRect& available, int minimumWidth) {
+    const int availableRight = available.left() + available.width();
+    const int besideRight = beside.left() + beside.width();
+    const int roomRight = availableRight - besideRight;
+    const int roomLeft = beside.left() - available.left();
+    const bool right =
+        size.width() <= roomRight || (size.width() > roomLeft && roomRight >= roomLeft);
+    const int room = right ? roomRight : roomLeft;
+    const int width = std::max(std::min(size.width(), room), std::min(minimumWidth, size.width()));
+    const int height = std::min(size.height(), available.height());
+    const QRect frame(right ? besideRight : beside.left() - width, beside.top(), width, height);
+    // Kept on the screen: only a frame wider than the room moves over `beside`.
+    return QRect(PlaceOnScreen(frame, available), frame.size());
+}
+
 } // namespace vormel

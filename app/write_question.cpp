@@ -1,5 +1,6 @@
 #include "app/write_question.h"
 
+#include "app/field_boxes.h"
 #include "config/text_codec.h"
 
 #include <QCoreApplication>
@@ -13,7 +14,7 @@ std::optional<TQuestionRequest> WriteQuestion(const QString& title,
     QStringList lines;
     for (const TCheckWarning& warning : warnings)
         lines.append(QCoreApplication::translate("WriteQuestion", "%1 “%2”: %3")
-                         .arg(QString::fromStdString(warning.Member),
+                         .arg(SettingLabel(warning.Member),
                               QString::fromStdString(TerminalSafe(Latin8ToUtf8(warning.Value))),
                               QString::fromStdString(warning.Why)));
     TQuestionRequest question;

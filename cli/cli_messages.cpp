@@ -70,13 +70,17 @@ void PrintPortError(std::string_view port, const EVaCommError& error) {
     }
 }
 
-void SayWhereKept(std::string_view what, std::string_view backupPath) {
-    if (backupPath.empty())
+void SayWhereKept(std::string_view what, const TBackupResult& backup) {
+    if (!backup.Kept)
         //: %1 says what was kept: "the dump is in config.qcf"
         PrintMessage(Fill(Tr("Vormelctl", "%1; no backup kept"), {what}));
+    else if (backup.Unchanged)
+        //: %1 says what was kept: "the dump is in config.qcf"; %2 is the path of the newest
+        //: backup of the tracker, which holds the same bytes
+        PrintMessage(Fill(Tr("Vormelctl", "%1; backup unchanged: %2"), {what, backup.Path}));
     else
         //: %1 says what was kept: "the dump is in config.qcf"; %2 is the backup's path
-        PrintMessage(Fill(Tr("Vormelctl", "%1; its backup is %2"), {what, backupPath}));
+        PrintMessage(Fill(Tr("Vormelctl", "%1; its backup is %2"), {what, backup.Path}));
 }
 
 void PrintNoTracker(std::string_view port) {

@@ -4,6 +4,8 @@
 // so that a byte from outside (a port or file name, a value, a tracker's reply) never reaches
 // the terminal raw.
 
+#include "store/backup_store.h"
+
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -35,8 +37,9 @@ void PrintFileError(std::string_view path, const std::exception& error);
 void PrintPortError(std::string_view port, const EVaCommError& error);
 
 // The line that ends a read or write: `what` ("the dump is in config.qcf"), then the backup
-// kept ("; its backup is /home/…/backups/….qcf"), or that none was kept.
-void SayWhereKept(std::string_view what, std::string_view backupPath);
+// kept ("; its backup is /home/…/backups/….qcf"), the earlier one that holds the same bytes
+// ("; backup unchanged: …"), or that none was kept.
+void SayWhereKept(std::string_view what, const TBackupResult& backup);
 
 // "device not connected ?!?" for the port, and what to look at.
 void PrintNoTracker(std::string_view port);

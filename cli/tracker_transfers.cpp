@@ -199,9 +199,9 @@ int ChangeImage(TTrackerConnection& tracker, const std::string& port, TConfigIma
 
 namespace {
 // Prints what could not be kept; returns 1 when the dump could not be written.
-int Report(const TKeptRead& kept, std::string* backupPath) {
-    if (backupPath != nullptr)
-        *backupPath = kept.Backup.Kept ? kept.Backup.Path : std::string();
+int Report(const TKeptRead& kept, TBackupResult* backup) {
+    if (backup != nullptr)
+        *backup = kept.Backup;
     if (kept.DumpError) {
         PrintFileError(*kept.DumpPath, *kept.DumpError);
         if (kept.Backup.Kept)
@@ -213,13 +213,14 @@ int Report(const TKeptRead& kept, std::string* backupPath) {
 }
 } // namespace
 
-void KeepBackupOf(const TConfigImage& image, std::uint8_t lastAddress, std::string* backupPath) {
-    Report(KeepRead(image, lastAddress, std::nullopt), backupPath);
+void KeepBackupOf(const TConfigImage& image, std::uint8_t lastAddress, const std::string& port,
+                  TBackupResult* backup) {
+    Report(KeepRead(image, lastAddress, std::nullopt, port), backup);
 }
 
 int KeepDump(const std::string& path, const TConfigImage& image, std::uint8_t lastAddress,
-             std::string* backupPath) {
-    return Report(KeepRead(image, lastAddress, path), backupPath);
+             const std::string& port, TBackupResult* backup) {
+    return Report(KeepRead(image, lastAddress, path, port), backup);
 }
 
 int ReportDifferences(const std::string& port, const TConfigImage& sent, const TConfigImage& read,

@@ -12,6 +12,7 @@
 
 #include "config/config_image.h"
 #include "link/tracker_session.h"
+#include "store/backup_store.h"
 #include "store/store_pace.h"
 
 #include <cstdint>
@@ -57,16 +58,16 @@ int ChangeImage(TTrackerConnection& tracker, const std::string& port, TConfigIma
                 const std::function<TTrackerChange(const TConfigImage&)>& change,
                 EStorePaceAsked pace, bool paced, const std::string& again);
 
-// Keeps a backup of the dump of addresses 0..lastAddress; a backup that cannot be kept is
-// reported on standard error and fails nothing. `backupPath`, when given, receives the
-// backup's path, or stays empty when none was kept.
-void KeepBackupOf(const TConfigImage& image, std::uint8_t lastAddress,
-                  std::string* backupPath = nullptr);
+// Keeps a backup of the dump of addresses 0..lastAddress read on `port` (none when the newest
+// backup of its call sign holds the same bytes); a backup that cannot be kept is reported on
+// standard error and fails nothing. `backup`, when given, receives what was kept.
+void KeepBackupOf(const TConfigImage& image, std::uint8_t lastAddress, const std::string& port,
+                  TBackupResult* backup = nullptr);
 
 // Writes the dump of addresses 0..lastAddress to `path` and keeps a backup of it, as
 // KeepBackupOf does. Returns 0, or 1 after printing the file error.
 int KeepDump(const std::string& path, const TConfigImage& image, std::uint8_t lastAddress,
-             std::string* backupPath = nullptr);
+             const std::string& port, TBackupResult* backup = nullptr);
 
 // Compares what was sent with what the tracker holds over 0..last. When they differ, lists on
 // standard error each setting that differs ("CallSign: stored N0CALL-5, tracker holds N0CALL")

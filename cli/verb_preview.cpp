@@ -28,7 +28,7 @@ int Load(const TVerbArgs& args, const std::string& file, TLoaded& loaded) {
         TTrackerConnection tracker;
         if (const int code = ReadImage(tracker, *port, loaded.Image, args.Flag("paced")); code != 0)
             return code;
-        KeepBackupOf(loaded.Image, tracker.Link().LastAddress());
+        KeepBackupOf(loaded.Image, tracker.Link().LastAddress(), *port);
         loaded.Addresses = std::size_t(tracker.Link().LastAddress()) + 1;
         return 0;
     }

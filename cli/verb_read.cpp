@@ -29,16 +29,17 @@ int RunRead(const TVerbArgs& args) {
     TConfigImage image;
     if (const int code = ReadImage(tracker, port, image, paced); code != 0)
         return code;
-    std::string backup;
+    TBackupResult backup;
     if (IsStandardOutput(output)) {
         // The dump alone on standard output, for a pipe; the backup is kept all the same.
-        KeepBackupOf(image, tracker.Link().LastAddress(), &backup);
+        KeepBackupOf(image, tracker.Link().LastAddress(), port, &backup);
         PutDumpOnStandardOutput(image, std::size_t(tracker.Link().LastAddress()) + 1);
         std::fflush(stdout);
         SayWhereKept(Tr("Vormelctl", "the dump is on standard output"), backup);
         return 0;
     }
-    if (const int code = KeepDump(output, image, tracker.Link().LastAddress(), &backup); code != 0)
+    if (const int code = KeepDump(output, image, tracker.Link().LastAddress(), port, &backup);
+        code != 0)
         return code;
     PrintFields(stdout, DecodeImage(image));
     std::fflush(stdout);

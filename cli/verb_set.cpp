@@ -108,7 +108,7 @@ int RunSet(const TVerbArgs& args) {
     TConfigImage after;
     const auto change = [&](const TConfigImage& before) -> TTrackerChange {
         const std::uint8_t lastAddress = tracker.Link().LastAddress();
-        if (const int code = KeepDump(output, before, lastAddress); code != 0) {
+        if (const int code = KeepDump(output, before, lastAddress, port); code != 0) {
             ended = code;
             return {};
         }

@@ -100,8 +100,8 @@ int RunWrite(const TVerbArgs& args) {
     const std::uint8_t last = tracker.Link().LastAddress();
     EndRecordOfStoredImage(port, image, last, SayJournalWarning);
     // The read-back agrees with the dump: it is kept as every Read is.
-    std::string backup;
-    KeepBackupOf(image, last, &backup);
+    TBackupResult backup;
+    KeepBackupOf(image, last, port, &backup);
     SayWhereKept(Fill(Tr("Vormelctl", "%1 is stored in %2 and read back alike"), {path, shownPort}),
                  backup);
     return 0;

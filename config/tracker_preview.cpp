@@ -1,25 +1,21 @@
 #include "tracker_preview.h"
 
 #include "aprs_symbols.h"
+#include "decimal_text.h"
 #include "image_layout.h"
 #include "number_rules.h"
 #include "text_codec.h"
 #include "user_text.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace vormel {
 
 namespace {
 
-// `value` with `decimals` places after a ".", in every language: printf would take the
-// decimal comma of the user's locale, which the window's application sets.
+// `value` in prose, in the user's language: "621.7", "621,7"; 8-bit text as the lines are.
 std::string Fixed(double value, int decimals) {
-    char text[400]; // the largest double has 309 digits before the point
-    const auto end =
-        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals).ptr;
-    return std::string(text, end);
+    return Utf8ToLatin8(DecimalText(value, decimals));
 }
 
 std::string RunText(const TFrameRun& run) {

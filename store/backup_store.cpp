@@ -1,6 +1,8 @@
 #include "backup_store.h"
 
+#include "dump_input.h"
 #include "file_error.h"
+#include "newest_backups.h"
 #include "private_folder.h"
 #include "temp_file.h"
 
@@ -42,41 +44,87 @@ int LinkExclusively(const std::string& from, const std::string& to) {
 // one second of one call sign is taken for a fault.
 constexpr int MaxNumberedNames = 10000;
 
+// Whether the backup at `path` holds exactly `dump`; one that cannot be read holds nothing.
+bool SameBytes(const std::string& path, std::span<const std::uint8_t> dump) {
+    try {
+        const std::vector<std::uint8_t> bytes = LoadDumpInput(path);
+        return std::equal(bytes.begin(), bytes.end(), dump.begin(), dump.end());
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 } // namespace
 
 std::string BackupFolder() {
     return ProgramFolder(EXdgBase::Data, "/backups", Tr("Store", "backups"));
 }
 
-std::string BackupFileName(std::chrono::system_clock::time_point when,
-                           const std::string& callSign) {
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
-    std::tm utc{};
-    ::gmtime_r(&seconds, &utc);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
-
+std::string BackupCallWord(const std::string& callSign) {
     std::string call;
     for (char c : callSign) {
         const bool plain =
             (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
         call += plain ? c : '_';
     }
-    if (call.empty())
-        call = "nocall";
-    return std::string(stamp) + "-" + call + ".qcf";
+    return call.empty() ? "nocall" : call;
+}
+
+std::string BackupPortWord(const std::string& port) {
+    std::string_view name = port;
+    if (name.starts_with("/dev/serial/by-id/") || name.starts_with("/dev/serial/by-path/"))
+        name = name.substr(name.rfind('/') + 1);
+    else if (name.starts_with("/dev/"))
+        name = name.substr(5);
+    std::string word;
+    for (char c : name.substr(0, 64)) {
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                           (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_';
+        word += plain ? c : '_';
+    }
+    return word;
+}
+
+std::optional<TBackupName> ParseBackupName(const std::string& fileName) {
+    // "yyyymmddThhmmssZ-" is 17 characters; ".qcf" ends the name.
+    if (fileName.size() <= 21 || fileName[8] != 'T' || fileName[15] != 'Z' || fileName[16] != '-' ||
+        !fileName.ends_with(".qcf"))
+        return std::nullopt;
+    const std::string rest = fileName.substr(17, fileName.size() - 21);
+    // Neither the call sign's nor the port's word holds an "@".
+    const std::size_t at = rest.find('@');
+    if (at == 0)
+        return std::nullopt;
+    return TBackupName{rest.substr(0, at),
+                       at == std::string::npos ? std::string() : rest.substr(at + 1)};
+}
+
+std::string BackupFileName(std::chrono::system_clock::time_point when, const std::string& callSign,
+                           const std::string& port) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
+    std::tm utc{};
+    ::gmtime_r(&seconds, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
+    const std::string portWord = BackupPortWord(port);
+    return std::string(stamp) + "-" + BackupCallWord(callSign) +
+           (portWord.empty() ? "" : "@" + portWord) + ".qcf";
 }
 
 std::string KeepBackup(const std::string& folder, std::span<const std::uint8_t> dump,
-                       const std::string& callSign, std::chrono::system_clock::time_point when) {
+                       const std::string& callSign, std::chrono::system_clock::time_point when,
+                       const std::string& port) {
     MakePrivateFolder(folder);
-    const std::string name = BackupFileName(when, callSign);
-    const std::string stem = name.substr(0, name.size() - 4);
+    const std::string name = BackupFileName(when, callSign, port);
+    // The number goes after the call sign, before the port: "...-N0CALL-7-2@ttyUSB0.qcf".
+    const std::string noPort = BackupFileName(when, callSign);
+    const std::string stem = noPort.substr(0, noPort.size() - 4);
+    const std::string tail = name.substr(stem.size());
     TTempFile temp(folder, name);
     temp.WriteAndClose(dump);
     for (int n = 1; n <= MaxNumberedNames; ++n) {
         const std::string path =
-            folder + "/" + (n == 1 ? name : stem + "-" + std::to_string(n) + ".qcf");
+            folder + "/" + (n == 1 ? name : stem + "-" + std::to_string(n) + tail);
         const int code = LinkExclusively(temp.Path(), path);
         if (code == 0) {
             temp.Release();
@@ -92,16 +140,22 @@ std::string KeepBackup(const std::string& folder, std::span<const std::uint8_t> 
                      Fill(Tr("Store", "Wait a second and read again, or clear out %1."), {folder}));
 }
 
-TBackupResult KeepReadBackup(std::span<const std::uint8_t> dump,
-                             const std::string& callSign) noexcept {
+TBackupResult KeepReadBackup(std::span<const std::uint8_t> dump, const std::string& callSign,
+                             const std::string& port) noexcept {
     std::string folder;
     try {
         folder = BackupFolder();
-        return {true, KeepBackup(folder, dump, callSign), {}};
+        if (const std::optional<TBackupEntry> newest = NewestBackupOf(folder, callSign);
+            newest && SameBytes(newest->Path, dump))
+            return {true, true, newest->Path, {}};
+        return {true,
+                false,
+                KeepBackup(folder, dump, callSign, std::chrono::system_clock::now(), port),
+                {}};
     } catch (const std::exception& error) {
-        return {false, {}, folder.empty() ? error.what() : folder + ": " + error.what()};
+        return {false, false, {}, folder.empty() ? error.what() : folder + ": " + error.what()};
     } catch (...) {
-        return {false, {}, Tr("Store", "backup failed")};
+        return {false, false, {}, Tr("Store", "backup failed")};
     }
 }
 

@@ -7,7 +7,7 @@
 namespace vormel {
 
 TKeptRead KeepRead(const TConfigImage& image, std::uint8_t lastAddress,
-                   std::optional<std::string> dumpPath) noexcept {
+                   std::optional<std::string> dumpPath, const std::string& port) noexcept {
     const std::span<const std::uint8_t> dump = image.Bytes().first(std::size_t(lastAddress) + 1);
     TKeptRead kept;
     kept.DumpPath = std::move(dumpPath);
@@ -26,7 +26,7 @@ TKeptRead KeepRead(const TConfigImage& image, std::uint8_t lastAddress,
     } catch (...) {
         // no name for the backup but its time
     }
-    kept.Backup = KeepReadBackup(dump, callSign);
+    kept.Backup = KeepReadBackup(dump, callSign, port);
     return kept;
 }
 

@@ -23,9 +23,9 @@ struct TKeptRead {
 };
 
 // Writes the dump to `dumpPath` (SaveDump; none for a Read that keeps no dump, such as
-// `check --port`), then keeps the backup (KeepReadBackup). Never throws: each result is
-// reported for the caller to show.
+// `check --port`), then keeps the backup of the Read on `port` (KeepReadBackup). Never throws:
+// each result is reported for the caller to show.
 TKeptRead KeepRead(const TConfigImage& image, std::uint8_t lastAddress,
-                   std::optional<std::string> dumpPath) noexcept;
+                   std::optional<std::string> dumpPath, const std::string& port = {}) noexcept;
 
 } // namespace vormel

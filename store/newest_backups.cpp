@@ -1,6 +1,9 @@
 #include "store/newest_backups.h"
 
+#include "store/dump_input.h"
 #include "store/file_error.h"
+
+#include "config/decode_image.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -47,7 +50,46 @@ std::string_view Second(const std::string& name) {
     return std::string_view(name).substr(0, 16);
 }
 
+// Whether a backup's name may be one of `call`: "N0CALL-7" itself or numbered, "N0CALL-7-2".
+bool NamesCall(const std::string& name, const std::string& call) {
+    const std::optional<TBackupName> parts = ParseBackupName(name);
+    if (!parts || !parts->Call.starts_with(call))
+        return false;
+    const std::string_view number = std::string_view(parts->Call).substr(call.size());
+    return number.empty() || (number.size() > 1 && number[0] == '-' &&
+                              number.find_first_not_of("0123456789", 1) == std::string_view::npos);
+}
+
+// The call sign that the backup at `path` holds; none when it is no dump.
+std::optional<std::string> HeldCallSign(const std::string& path) {
+    try {
+        return DecodeImage(LoadDumpImage(path)).CallSign;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 } // namespace
+
+std::optional<TBackupEntry> NewestBackupOf(const std::string& folder, const std::string& callSign) {
+    const std::string call = BackupCallWord(callSign);
+    std::vector<TBackupEntry> candidates;
+    for (const std::string& name : BackupNames(folder))
+        if (NamesCall(name, call))
+            if (std::optional<TBackupEntry> entry = Entry(folder, name))
+                candidates.push_back(std::move(*entry));
+    // ListBackups' order: newest second first, then the file written last, then the name.
+    std::sort(
+        candidates.begin(), candidates.end(), [](const TBackupEntry& a, const TBackupEntry& b) {
+            if (Second(a.Name) != Second(b.Name))
+                return Second(a.Name) > Second(b.Name);
+            return a.ModifiedNs != b.ModifiedNs ? a.ModifiedNs > b.ModifiedNs : a.Name > b.Name;
+        });
+    for (TBackupEntry& entry : candidates)
+        if (HeldCallSign(entry.Path) == callSign)
+            return std::move(entry);
+    return std::nullopt;
+}
 
 std::vector<TBackupEntry> ListNewestBackups(const std::string& folder, std::size_t count) {
     std::vector<std::string> names = BackupNames(folder);

@@ -235,6 +235,14 @@ Ein Rechtsklick auf den Hintergrund des Fensters öffnet einen Dump oder eine Si
         <source>Writing…</source>
         <translation>Wird geschrieben…</translation>
     </message>
+    <message>
+        <source>backup unchanged</source>
+        <translation>Sicherung unverändert</translation>
+    </message>
+    <message>
+        <source>Backup unchanged, it holds the same bytes: %1</source>
+        <translation>Sicherung unverändert, sie enthält dieselben Bytes: %1</translation>
+    </message>
 </context>
 <context>
     <name>StoredOtherwise</name>

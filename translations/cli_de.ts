@@ -327,6 +327,11 @@
         <source>is a settings text (Name=value lines), not a dump; for its dump: vormelctl encode --from %1 -o FILE.qcf</source>
         <translation>ist ein Einstellungstext (Name=Wert-Zeilen), kein Dump; zu seinem Dump: vormelctl encode --from %1 -o DATEI.qcf</translation>
     </message>
+    <message>
+        <source>%1; backup unchanged: %2</source>
+        <extracomment>%1 says what was kept: &quot;the dump is in config.qcf&quot;; %2 is the path of the newest backup of the tracker, which holds the same bytes</extracomment>
+        <translation>%1; Sicherung unverändert: %2</translation>
+    </message>
 </context>
 <context>
     <name>VormelctlHelp</name>
@@ -517,11 +522,11 @@ flags take yes or no (or true/false, on/off, 1/0).</source>
     </message>
     <message>
         <source>take each reply as soon as it is in (the default): about 1.7 s</source>
-        <translation>jede Antwort annehmen, sobald sie da ist (Standard): etwa 1.7 s</translation>
+        <translation>jede Antwort annehmen, sobald sie da ist (Standard): etwa 1,7 s</translation>
     </message>
     <message>
         <source>both reads at the window&apos;s fixed pace: about 13.5 s</source>
-        <translation>beide Lesevorgänge im festen Takt des Fensters: etwa 13.5 s</translation>
+        <translation>beide Lesevorgänge im festen Takt des Fensters: etwa 13,5 s</translation>
     </message>
     <message>
         <source>read the range back, confirmed, and list what differs (the default)</source>

@@ -260,7 +260,7 @@ Gespeichert an Adresse 28 als ein Byte; ein größerer Wert wird als der größt
 Stored at address 29 in whole steps (0.8 ms each): 10 ms is stored as 12 steps and reads back as 10 ms.</source>
         <translation>Sendeverzögerung (TX-Delay): wie lange der Sender getastet ist, bevor die Daten eines Rahmens beginnen, damit das Funkgerät sendet, wenn die Daten anfangen.
 0 bis 204 ms.
-Gespeichert an Adresse 29 in ganzen Schritten (je 0.8 ms): 10 ms werden als 12 Schritte gespeichert und als 10 ms zurückgelesen.</translation>
+Gespeichert an Adresse 29 in ganzen Schritten (je 0,8 ms): 10 ms werden als 12 Schritte gespeichert und als 10 ms zurückgelesen.</translation>
     </message>
     <message>
         <source>Proportional pathing: how the position frames share out between the path and going direct, so that digipeaters repeat only some of them.
@@ -284,7 +284,7 @@ Gespeichert an Adresse 22 als ein Byte; ein größerer Wert wird als der größt
 Stored at address 25 in whole knots (1.852 km/h each): 10 km/h is stored as 5 knots and reads back as 9 km/h.</source>
         <translation>SmartBeaconing: Unterhalb dieser Geschwindigkeit sendet der Tracker mit der langsamen Bakenrate.
 0 bis 472 km/h.
-Gespeichert an Adresse 25 in ganzen Knoten (je 1.852 km/h): 10 km/h werden als 5 Knoten gespeichert und als 9 km/h zurückgelesen.</translation>
+Gespeichert an Adresse 25 in ganzen Knoten (je 1,852 km/h): 10 km/h werden als 5 Knoten gespeichert und als 9 km/h zurückgelesen.</translation>
     </message>
     <message>
         <source>SmartBeaconing: above this speed the tracker sends at the fast beacon rate; between the two speeds the rate follows the speed.
@@ -292,7 +292,7 @@ Gespeichert an Adresse 25 in ganzen Knoten (je 1.852 km/h): 10 km/h werden als 5
 Stored at address 26 in whole knots (1.852 km/h each): 10 km/h is stored as 5 knots and reads back as 9 km/h.</source>
         <translation>SmartBeaconing: Oberhalb dieser Geschwindigkeit sendet der Tracker mit der schnellen Bakenrate; zwischen den beiden Geschwindigkeiten folgt die Rate der Geschwindigkeit.
 0 bis 472 km/h.
-Gespeichert an Adresse 26 in ganzen Knoten (je 1.852 km/h): 10 km/h werden als 5 Knoten gespeichert und als 9 km/h zurückgelesen.</translation>
+Gespeichert an Adresse 26 in ganzen Knoten (je 1,852 km/h): 10 km/h werden als 5 Knoten gespeichert und als 9 km/h zurückgelesen.</translation>
     </message>
     <message>
         <source>SmartBeaconing: the time between position frames below the low speed.
@@ -384,7 +384,7 @@ Gespeichert an Adresse 27, dem Byte der Meldungsoptionen, in den Bits 2 bis 7; d
     </message>
     <message>
         <source>the tracker holds whole knots of 1.852 km/h</source>
-        <translation>der Tracker fasst ganze Knoten zu je 1.852 km/h</translation>
+        <translation>der Tracker fasst ganze Knoten zu je 1,852 km/h</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "translations.h"
 
+#include "config/decimal_text.h"
 #include "config/user_text.h"
 
 #include <QCoreApplication>
@@ -39,31 +40,51 @@ std::string Translate(const char* context, const char* source) {
     return {};
 }
 
-// Loads `name` for `locale` from `folder`; a missing translation loads nothing.
-void Load(const QLocale& locale, const QString& name, const QString& folder) {
+// Loads `name` for `locale` from `folder` and gives the language of the translation loaded
+// ("de"); a missing translation loads nothing and gives an empty text.
+QString Load(const QLocale& locale, const QString& name, const QString& folder) {
     auto translator = std::make_unique<QTranslator>();
     if (!translator->load(locale, name, QStringLiteral("_"), folder))
-        return;
+        return {};
+    const QString language = translator->language();
     if (QCoreApplication::instance())
         QCoreApplication::installTranslator(translator.get());
     Loaded().Translators.push_back(std::move(translator));
+    return language;
+}
+
+// The decimal mark of the texts' language: the user's locale's where it is of that language
+// ("," in Germany and Austria, "." in Switzerland), else that language's own; the point for
+// English texts.
+std::string DecimalMark(const QLocale& locale, const QString& language) {
+    if (language.isEmpty())
+        return ".";
+    const QLocale texts(language);
+    return (locale.language() == texts.language() ? locale : texts).decimalPoint().toStdString();
 }
 
 } // namespace
 
 void InstallTranslations(const QLocale& locale) {
     RemoveTranslations();
+    QString language; // of the program's own texts
     {
         const QWriteLocker lock(&Loaded().Lock);
         Load(locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
         for (const char* name : OwnTranslations)
-            Load(locale, QString::fromLatin1(name), QStringLiteral(":/i18n"));
+            if (const QString loaded =
+                    Load(locale, QString::fromLatin1(name), QStringLiteral(":/i18n"));
+                language.isEmpty())
+                language = loaded;
     }
+    // Numbers in prose are written as the texts around them.
+    SetDecimalMark(DecimalMark(locale, language));
     SetTranslation(&Translate);
 }
 
 void RemoveTranslations() {
     SetTranslation(nullptr);
+    SetDecimalMark(".");
     const QWriteLocker lock(&Loaded().Lock);
     for (const auto& translator : Loaded().Translators) {
         if (QCoreApplication::instance())

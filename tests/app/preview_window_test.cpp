@@ -131,7 +131,7 @@ class TPreviewWindowTest : public QObject {
         // A value that does not convert says so in place of the frames.
         Type("Edit6", "ten");
         QVERIFY2(FramesText(preview).startsWith(
-                     "No frame: BeaconInterval: 'ten' is not a valid integer value."),
+                     "No frame: Beacon interval: 'ten' is not a valid integer value."),
                  qPrintable(FramesText(preview)));
         QVERIFY(!preview->findChild<TSmartBeaconingChart*>()->Rule());
         Type("Edit6", "10");

@@ -1,7 +1,9 @@
 // The German translation is complete: every text of the window's code and design, and every
 // help text of the settings table, has a finished translation that keeps the placeholders, the
-// access key and the numbers (with their point) of its English text; and the translation built
-// into the program holds them.
+// access key and the numbers of its English text, decimal ones written with the decimal mark of
+// the translation's language ("je 0,8 ms") but in a command-line option's value, which the
+// program reads with its point ("--at 48.137,-11.575"); and the translation built into the
+// program holds them.
 // The texts are gathered afresh from the sources by lupdate, so that a text added to the code
 // or a help text changed in the table without a translation fails here.
 
@@ -18,6 +20,8 @@
 #include <QTest>
 #include <QTranslator>
 #include <QXmlStreamReader>
+
+#include <algorithm>
 
 using namespace vormel;
 
@@ -68,12 +72,26 @@ QSet<QString> Placeholders(const QString& text) {
 }
 
 // The numbers a text writes out, sorted, as word order differs: "0.8" and "10" of "0.8 ms each: 10
-// ms", not the placeholders. A translation writes each as its English does, with the point.
-QStringList Numbers(const QString& text) {
+// ms", not the placeholders. With `mark`, the point of each decimal number outside a command-line
+// option's value ("--at 48.137,-11.575") is written as `mark`: what the English's numbers are in
+// the prose of a language of that mark.
+QStringList Numbers(const QString& text, const QString& mark = QStringLiteral(".")) {
     static const QRegularExpression number(QStringLiteral("(?<![%\\w])[0-9]+(?:[.,][0-9]+)*"));
+    static const QRegularExpression optionValue(QStringLiteral("--[a-z][a-z-]*[ =]\\S+"));
+    QList<std::pair<qsizetype, qsizetype>> options;
+    for (const auto& match : optionValue.globalMatch(text))
+        options.append({match.capturedStart(), match.capturedEnd()});
     QStringList found;
-    for (const auto& match : number.globalMatch(text))
-        found.append(match.captured());
+    for (const auto& match : number.globalMatch(text)) {
+        const bool inOption = std::any_of(options.begin(), options.end(), [&](const auto& span) {
+            return match.capturedStart() >= span.first && match.capturedEnd() <= span.second;
+        });
+        QString written = match.captured();
+        // "0,0" of a position is two numbers, no decimal one.
+        if (!inOption && !written.contains(u','))
+            written.replace(u'.', mark);
+        found.append(written);
+    }
     found.sort();
     return found;
 }
@@ -149,6 +167,7 @@ class TTranslationsTest : public QObject {
         QCOMPARE(Run(VORMEL_LUPDATE, arguments << "-ts" << ts), QString());
 
         const QList<TMessage> messages = ReadMessages(ts);
+        const QString germanMark = QLocale(QLocale::German, QLocale::Germany).decimalPoint();
         QStringList faults;
         QSet<QString> seen;
         for (const TMessage& message : messages) {
@@ -160,7 +179,7 @@ class TTranslationsTest : public QObject {
                 faults.append(where + " and its translation hold other placeholders");
             else if (AccessKeys(message.Translation) != AccessKeys(message.Source))
                 faults.append(where + " and its translation mark other access keys");
-            else if (Numbers(message.Translation) != Numbers(message.Source))
+            else if (Numbers(message.Translation) != Numbers(message.Source, germanMark))
                 faults.append(where + " and its translation write other numbers");
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));

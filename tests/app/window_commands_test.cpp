@@ -9,6 +9,7 @@
 #include "link/tracker_link.h"
 #include "link/vacomm.h"
 #include "link/vacomm_error.h"
+#include "store/backup_store.h"
 #include "tests/app/own_folders.h"
 #include "tests/app/recording_boxes.h"
 #include "tests/app/refusing_port.h"
@@ -192,13 +193,16 @@ class TWindowCommandsTest : public QObject {
         }
         QCOMPARE(Control<QProgressBar>("ProgressBar1")->value(), 100);
         QVERIFY(PortIsFree(emulator->DevicePath()));
-        // A backup of the dump, named by the call sign, beside the user's other data.
+        // A backup of the dump, named by the call sign and the port, beside the user's other
+        // data.
         std::vector<std::filesystem::path> backups;
         for (const auto& entry :
              std::filesystem::directory_iterator(*Dir / "data/vormel-config/backups"))
             backups.push_back(entry.path());
         QCOMPARE(backups.size(), std::size_t(1));
-        QVERIFY(backups[0].filename().string().ends_with("-DL1ABC-9.qcf"));
+        QVERIFY2(backups[0].filename().string().ends_with(
+                     "-DL1ABC-9@" + BackupPortWord(DeviceOf(*emulator).toStdString()) + ".qcf"),
+                 backups[0].c_str());
         QCOMPARE(ReadBytes(backups[0]), ImageBytes(memory, lastAddress + 1));
         // The status line says what happened; its tooltip gives both files in full.
         VerifyStatus(QString("Read %1 bytes from %2 at \\d\\d:\\d\\d — confirmed, backup kept")
@@ -210,6 +214,65 @@ class TWindowCommandsTest : public QObject {
         QCOMPARE(tip[2], "Transfers: paced by the fixed pauses");
         QCOMPARE(Canonical(tip[0].mid(6)), Canonical(Dump()));
         QCOMPARE(Canonical(tip[1].mid(8)), Canonical(backups[0]));
+    }
+
+    // A Read that gives the bytes of the tracker's newest backup keeps no new one and says so;
+    // a changed tracker gets one again.
+    void ReadOfAnUnchangedTrackerKeepsNoNewBackup() {
+        const std::filesystem::path memoryFile = *Dir / "memory.bin";
+        WriteBytes(memoryFile, ImageBytes(EncodeImage(SampleSettings())));
+        auto emulator = StartEmulator({"--memory", memoryFile.string(), "--no-pacing"});
+        const std::filesystem::path folder = *Dir / "data/vormel-config/backups";
+        const auto backups = [&folder] {
+            return std::distance(std::filesystem::directory_iterator(folder),
+                                 std::filesystem::directory_iterator());
+        };
+        QVERIFY(Click("Button2"));
+        QCOMPARE(backups(), 1);
+        const QString tip = Control<QStatusBar>("StatusBar1")->toolTip();
+        QVERIFY2(tip.contains("backup kept"), qPrintable(tip));
+
+        QVERIFY(Click("Button2"));
+        QCOMPARE(Boxes.Shown, QList<TBoxRequest>{});
+        QCOMPARE(backups(), 1);
+        const QString unchanged = Control<QStatusBar>("StatusBar1")->toolTip();
+        QVERIFY2(unchanged.contains("backup unchanged"), qPrintable(unchanged));
+        const std::filesystem::path kept = std::filesystem::directory_iterator(folder)->path();
+        QVERIFY2(unchanged.contains("Backup unchanged, it holds the same bytes: " +
+                                    QString::fromStdString(kept.string())),
+                 qPrintable(unchanged));
+
+        // The fields written change the tracker: the next Read is kept.
+        TConfigFields changed = SampleSettings();
+        changed.BeaconText = "changed";
+        Form->ShowFields(changed);
+        QVERIFY(Click("Button1"));
+        QVERIFY(Click("Button2"));
+        QCOMPARE(backups(), 2);
+    }
+
+    // The port a tracker answered on is the port box's at the next start; a port on which none
+    // answered is not; the first start shows the designed first entry.
+    void PortThatAnsweredIsRememberedForTheNextStart() {
+        QCOMPARE(Control<QComboBox>("ComboBox1")->currentText(), QString("COM1"));
+        const std::filesystem::path memoryFile = *Dir / "memory.bin";
+        WriteBytes(memoryFile, ImageBytes(EncodeImage(SampleSettings())));
+        auto emulator = StartEmulator({"--memory", memoryFile.string(), "--no-pacing"});
+        QVERIFY(Click("Button2"));
+        // Another port, on which no tracker answers.
+        auto silent = StartEmulator({"--fault", "silent", "--no-pacing"});
+        QVERIFY(Click("Button2"));
+        QCOMPARE(Boxes.Shown.size(), 1); // no tracker there
+
+        Form = std::make_unique<TForm1>(Boxes);
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+        QCOMPARE(Control<QComboBox>("ComboBox1")->currentText(), DeviceOf(*emulator));
+        // And it is the port the next Read uses, with no typing.
+        Boxes.Shown.clear();
+        QVERIFY(Click("Button2"));
+        QCOMPARE(Boxes.Shown, QList<TBoxRequest>{});
+        QCOMPARE(Form->GatherFields(), DecodeImage(EncodeImage(SampleSettings())));
     }
 
     void ReadSucceedsWhenNoBackupCanBeKept() {

@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTest>
@@ -370,7 +371,8 @@ class TWindowFilesTest : public QObject {
         // Into the submenu and onto the older backup, as the user does.
         QMenu* backups = OpenBackupMenu(menu);
         QVERIFY(backups);
-        const QList<QAction*> listed = backups->actions();
+        QList<QAction*> listed = backups->actions();
+        listed.removeIf([](const QAction* action) { return action->isSeparator(); });
         QCOMPARE(listed.size(), 2);
         QVERIFY2(listed[0]->text().startsWith("NEW2-7 — "), qPrintable(listed[0]->text()));
         QVERIFY2(listed[1]->text().startsWith("OLD1 — "), qPrintable(listed[1]->text()));
@@ -644,9 +646,10 @@ class TWindowFilesTest : public QObject {
         QVERIFY(menu);
         QMenu* backups = OpenBackupMenu(menu);
         QVERIFY(backups);
+        // Each call sign a tracker of its own, each below its section.
         QStringList expected;
         for (int age = 0; age < listed; ++age)
-            expected << QString("N%1 — ").arg(age);
+            expected << "---" << QString("N%1 — ").arg(age);
         if (more)
             expected << "---"
                      << "More…";
@@ -675,7 +678,7 @@ class TWindowFilesTest : public QObject {
         QCOMPARE(entry->menu()->actions().size(), 0);
         QMenu* backups = OpenBackupMenu(menu);
         QVERIFY(backups);
-        QCOMPARE(backups->actions().size(), 1);
+        QCOMPARE(Texts(backups->actions()).size(), 2); // the section of its tracker, and it
         QTest::keyClick(backups, Qt::Key_Escape);
         QTest::keyClick(menu, Qt::Key_Escape);
         QTRY_VERIFY(!menu->isVisible());
@@ -686,10 +689,53 @@ class TWindowFilesTest : public QObject {
         QCOMPARE(again, menu);
         backups = OpenBackupMenu(again);
         QVERIFY(backups);
-        const QStringList texts = Texts(backups->actions());
+        QStringList texts = Texts(backups->actions());
+        texts.removeAll("---");
         QCOMPARE(texts.size(), 2);
         QVERIFY2(texts[0].startsWith("SECOND — ") && texts[1].startsWith("FIRST — "),
                  qPrintable(texts.join(", ")));
+    }
+
+    // Each tracker's backups stand together below a section of its call sign, the tracker
+    // read last first; each entry names call sign, time and port (none for a backup kept
+    // before ports were named).
+    void BackupMenuGroupsByTrackerAndNamesThePort() {
+        const QByteArray zoneBefore = qgetenv("TZ");
+        const bool hadZone = qEnvironmentVariableIsSet("TZ");
+        qputenv("TZ", "UTC");
+        const auto restore =
+            qScopeGuard([&] { hadZone ? qputenv("TZ", zoneBefore) : qunsetenv("TZ"); });
+        const auto moment =
+            std::chrono::sys_days(std::chrono::year(2026) / 12 / 22) + std::chrono::hours(10);
+        const std::string folder = BackupFolder();
+        const auto keep = [&](const std::string& callSign, int minutes, const std::string& port,
+                              const std::string& beaconText) {
+            TConfigFields fields = SampleFields();
+            fields.CallSign = callSign;
+            fields.BeaconText = beaconText;
+            KeepBackup(folder, EncodeImage(fields).Bytes(), callSign,
+                       moment + std::chrono::minutes(minutes), port);
+        };
+        keep("DL1ABC-9", 3, "/dev/ttyUSB0", "newest");
+        keep("N0CALL", 2, "/dev/serial/by-id/usb-FTDI_A5-if00-port0", "other");
+        keep("DL1ABC-9", 1, "", "oldest");
+        QMenu* menu = OpenBackgroundMenu();
+        QVERIFY(menu);
+        QMenu* backups = OpenBackupMenu(menu);
+        QVERIFY(backups);
+        QCOMPARE(Texts(backups->actions()),
+                 (QStringList{"---", "DL1ABC-9 — 2026-12-22 10:03:00 — ttyUSB0",
+                              "DL1ABC-9 — 2026-12-22 10:01:00", "---",
+                              "N0CALL — 2026-12-22 10:02:00 — usb-FTDI_A5-if00-port0"}));
+        QStringList sections;
+        for (const QAction* action : backups->actions())
+            if (action->isSeparator())
+                sections << action->text();
+        QCOMPARE(sections, (QStringList{"DL1ABC-9", "N0CALL"}));
+        // The older backup of the first tracker, chosen below the newer one, opens.
+        ClickItem(backups, backups->actions()[2]);
+        QCOMPARE(Boxes.Shown, QList<TBoxRequest>{});
+        QCOMPARE(Form->GatherFields().BeaconText, "oldest");
     }
 
     void BackupLabelsAreInTheDesktopsTimeZone() {
@@ -703,7 +749,7 @@ class TWindowFilesTest : public QObject {
         QMenu* backups = OpenBackupMenu(menu);
         hadZone ? qputenv("TZ", zoneBefore) : qunsetenv("TZ");
         QVERIFY(backups);
-        QCOMPARE(Texts(backups->actions()), QStringList{"VU2ABC — 2026-12-22 16:23:07"});
+        QCOMPARE(Texts(backups->actions()), (QStringList{"---", "VU2ABC — 2026-12-22 16:23:07"}));
     }
     // Every way the user changes a field counts as an edit, not only typing: a text pasted,
     // typing undone after a save, a rate picked from its list, a symbol chosen by name.

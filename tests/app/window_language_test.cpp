@@ -30,7 +30,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSet>
 #include <QSignalSpy>
@@ -198,6 +200,41 @@ class TWindowLanguageTest : public QObject {
         QWidget* window = nullptr;
         QTRY_VERIFY((window = Form->findChild<QWidget*>("PreviewWindow")) && window->isVisible());
         QCOMPARE(window->windowTitle(), previewTitle);
+    }
+
+    // The preview writes its decimal numbers as the language does: "402,0 ms" in Germany, the
+    // point in English and in Switzerland, whose German writes it too.
+    void PreviewWritesDecimalsAsTheLanguageDoes_data() {
+        AddLanguages();
+        QTest::addColumn<QString>("mark");
+        QTest::newRow("C") << QLocale::c() << ".";
+        QTest::newRow("German, Germany") << QLocale(QLocale::German, QLocale::Germany) << ",";
+        QTest::newRow("German, Austria") << QLocale(QLocale::German, QLocale::Austria) << ",";
+        QTest::newRow("German, Switzerland")
+            << QLocale(QLocale::German, QLocale::Switzerland) << ".";
+    }
+    void PreviewWritesDecimalsAsTheLanguageDoes() {
+        QFETCH(QLocale, language);
+        QFETCH(QString, mark);
+        const auto translations = SpeakLanguage(language);
+        MakeWindow();
+        Form->ShowFields(SampleSettings());
+        QLineEdit* callSign = Control<QLineEdit>("Edit1");
+        callSign->setFocus();
+        QTest::keyClick(callSign, Qt::Key_P, Qt::ControlModifier);
+        auto* frames = Form->findChild<QPlainTextEdit*>("Frames");
+        QVERIFY(frames);
+        const QString text = frames->toPlainText();
+        // Each frame's airtime and the Tx delay, and each row's channel time.
+        const QRegularExpression decimal("\\b[0-9]+([.,])[0-9] (ms|s)\\b");
+        int found = 0;
+        for (const auto& match : decimal.globalMatch(text)) {
+            QVERIFY2(match.captured(1) == mark, qPrintable(match.captured() + "\n" + text));
+            ++found;
+        }
+        QVERIFY2(found >= 3, qPrintable(text));
+        // The frames are data: their position keeps its point.
+        QVERIFY2(text.contains(":!0000.00N/00000.00E"), qPrintable(text));
     }
 
     void QuestionBeforeEditedFieldsAreReplaced_data() {

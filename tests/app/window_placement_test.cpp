@@ -1,12 +1,17 @@
 // The window on screen at any scale: the designed place where the window fits, otherwise
-// the whole window moved onto the free area. Run with QT_SCALE_FACTOR 1, 1.5 and 2 on an
-// offscreen screen of 1280 x 1024 pixels with window frames.
+// the whole window moved onto the free area; the preview window beside it, covering none of it
+// where there is room, and where the user moved it once moved. Run with QT_SCALE_FACTOR 1, 1.5
+// and 2 on an offscreen screen of 1280 x 1024 pixels with window frames.
 
 #include "app/Vormel_config.h"
+#include "app/transfer_settings.h"
 #include "app/window_placement.h"
 #include "tests/app/recording_boxes.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace vormel;
@@ -40,6 +45,133 @@ class TWindowPlacementTest : public QObject {
         QFETCH(QRect, available);
         QFETCH(QPoint, place);
         QCOMPARE(vormel::PlaceOnScreen(frame, available), place);
+    }
+
+    void PlaceBeside_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("beside");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QRect>("frame");
+        const QRect screen(0, 0, 1280, 1024);
+        QTest::newRow("room on the right")
+            << QSize(500, 400) << QRect(100, 108, 257, 490) << screen << QRect(357, 108, 500, 400);
+        QTest::newRow("room on the left only")
+            << QSize(500, 400) << QRect(900, 108, 257, 490) << screen << QRect(400, 108, 500, 400);
+        QTest::newRow("neither side: narrowed to the wider room")
+            << QSize(760, 600) << QRect(342, 108, 257, 490) << screen << QRect(599, 108, 681, 600);
+        QTest::newRow("narrowed on the left")
+            << QSize(760, 600) << QRect(700, 108, 257, 490) << screen << QRect(0, 108, 700, 600);
+        QTest::newRow("off the bottom: moved up")
+            << QSize(500, 600) << QRect(100, 600, 257, 400) << screen << QRect(357, 424, 500, 600);
+        QTest::newRow("taller than the screen: as tall")
+            << QSize(500, 1200) << QRect(100, 108, 257, 490) << screen << QRect(357, 0, 500, 1024);
+        QTest::newRow("no room for the narrowest: it covers, on the screen")
+            << QSize(760, 600) << QRect(100, 0, 500, 490) << QRect(0, 0, 800, 600)
+            << QRect(200, 0, 600, 600);
+        QTest::newRow("a second screen to the right")
+            << QSize(500, 400) << QRect(1400, 100, 257, 490) << QRect(1280, 0, 1024, 768)
+            << QRect(1657, 100, 500, 400);
+    }
+    void PlaceBeside() {
+        QFETCH(QSize, size);
+        QFETCH(QRect, beside);
+        QFETCH(QRect, available);
+        QFETCH(QRect, frame);
+        QCOMPARE(vormel::PlaceBeside(size, beside, available, 600), frame);
+    }
+
+    // Ctrl+P opens the preview beside the window; moved by the user, it opens there again, in
+    // this run and the next.
+    void PreviewOpensBesideTheWindowAndWhereTheUserMovedIt() {
+        QTemporaryDir config;
+        QVERIFY(config.isValid());
+        const QByteArray configBefore = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        const auto restore = qScopeGuard([&] { qputenv("XDG_CONFIG_HOME", configBefore); });
+        TRecordingBoxes boxes;
+        auto form = std::make_unique<TForm1>(boxes);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        const auto openPreview = [&form]() -> QWidget* {
+            form->activateWindow();
+            if (!QTest::qWaitForWindowActive(form.get()))
+                return nullptr;
+            QLineEdit* callSign = form->findChild<QLineEdit*>("Edit1");
+            callSign->setFocus();
+            QTest::keyClick(callSign, Qt::Key_P, Qt::ControlModifier);
+            QWidget* preview = form->findChild<QWidget*>("PreviewWindow");
+            return preview && QTest::qWaitForWindowExposed(preview) ? preview : nullptr;
+        };
+        QWidget* preview = openPreview();
+        QVERIFY(preview);
+        const QRect available = form->screen()->availableGeometry();
+        const QRect main = form->frameGeometry();
+        const QRect beside = preview->frameGeometry();
+        const QString where = QString("preview %1,%2 %3x%4 beside %5,%6 %7x%8")
+                                  .arg(beside.x())
+                                  .arg(beside.y())
+                                  .arg(beside.width())
+                                  .arg(beside.height())
+                                  .arg(main.x())
+                                  .arg(main.y())
+                                  .arg(main.width())
+                                  .arg(main.height());
+        QVERIFY2(available.contains(beside), qPrintable(where));
+        const int room =
+            std::max(main.left() - available.left(),
+                     available.left() + available.width() - main.left() - main.width());
+        const int narrowest = preview->minimumSizeHint().width() +
+                              (preview->frameGeometry().width() - preview->width());
+        if (room >= narrowest)
+            QVERIFY2(!beside.intersects(main), qPrintable(where));
+        else
+            QVERIFY2(room < 400, qPrintable(where)); // only a small screen leaves no room
+
+        // The user moves it (the window system's move) and closes it; Ctrl+P opens it there.
+        const QPoint moved = available.topLeft() + QPoint(20, 30);
+        preview->move(moved);
+        preview->resize(400, 300);
+        QTRY_COMPARE(preview->pos(), moved);
+        preview->close();
+        form->move(form->pos() + QPoint(5, 5)); // the main window's place plays no part now
+        QCOMPARE(openPreview(), preview);
+        QCOMPARE(preview->pos(), moved);
+        QCOMPARE(preview->size(), QSize(400, 300));
+
+        // The next start remembers it too.
+        form.reset();
+        form = std::make_unique<TForm1>(boxes);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        preview = openPreview();
+        QVERIFY(preview);
+        QCOMPARE(preview->pos(), moved);
+        QCOMPARE(preview->size(), QSize(400, 300));
+    }
+
+    // A place left on a larger screen, or written by hand, is taken onto this one.
+    void RememberedPreviewPlaceOffTheScreenIsTakenOntoIt() {
+        QTemporaryDir config;
+        QVERIFY(config.isValid());
+        const QByteArray configBefore = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        const auto restore = qScopeGuard([&] { qputenv("XDG_CONFIG_HOME", configBefore); });
+        SetPreviewPlace(QRect(-5000, 4000, 9000, 9000));
+        TRecordingBoxes boxes;
+        TForm1 form(boxes);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QLineEdit* callSign = form.findChild<QLineEdit*>("Edit1");
+        callSign->setFocus();
+        QTest::keyClick(callSign, Qt::Key_P, Qt::ControlModifier);
+        QWidget* preview = form.findChild<QWidget*>("PreviewWindow");
+        QVERIFY(preview && QTest::qWaitForWindowExposed(preview));
+        const QRect available = form.screen()->availableGeometry();
+        QVERIFY2(available.contains(preview->geometry()), qPrintable(QString("%1,%2 %3x%4")
+                                                                         .arg(preview->x())
+                                                                         .arg(preview->y())
+                                                                         .arg(preview->width())
+                                                                         .arg(preview->height())));
     }
 
     void WindowIsWhollyOnTheScreen() {

@@ -198,7 +198,7 @@ class TWindowTrustTest : public QObject {
         QVERIFY2(Boxes.Shown[0].Text.startsWith("the tracker does not hold what was stored: "),
                  qPrintable(Boxes.Shown[0].Text));
         const QString detail = Boxes.Shown[0].Detail;
-        QVERIFY2(detail.contains("CallSign: stored “DL2XYZ-5”, the tracker holds “" +
+        QVERIFY2(detail.contains("Call Sign: stored “DL2XYZ-5”, the tracker holds “" +
                                  QString::fromStdString(SampleSettings().CallSign) + "”"),
                  qPrintable(detail));
         QVERIFY2(detail.contains(QRegularExpression("\\baddress \\d+: sent 0x[0-9A-F]{2}, read "
@@ -289,8 +289,10 @@ class TWindowTrustTest : public QObject {
         answer([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
         QVERIFY(Click("Button1"));
         QVERIFY2(question.contains("Write them to the tracker anyway?"), qPrintable(question));
-        QVERIFY2(warnings.contains("CallSign “”"), qPrintable(warnings));
-        QVERIFY2(warnings.contains("SymbolTable"), qPrintable(warnings));
+        QVERIFY2(warnings.contains("Call Sign “”"), qPrintable(warnings));
+        QVERIFY2(warnings.contains("Symbol Table “"), qPrintable(warnings));
+        QVERIFY2(!warnings.contains("CallSign") && !warnings.contains("SymbolTable"),
+                 qPrintable(warnings));
         QCOMPARE(StatusText(), "Write cancelled; nothing was sent");
         QTest::qWait(300);
         QVERIFY(LoggedBytes(ReadEmulatorLog(Log())).empty());
@@ -341,12 +343,14 @@ class TWindowTrustTest : public QObject {
         QCOMPARE(offer.Escape, 2);
         QCOMPARE(Boxes.Shown, QList<TBoxRequest>{});
         if (answer == "Write the recorded image now") {
-            // A verified Write of the recorded image in place of the Read; the fields stay.
+            // A verified Write of the recorded image, then the Read that was asked for: the
+            // fields and the dump hold what the tracker now holds, and the command ends once.
             QCOMPARE(ReadBytes(Memory()), ImageBytes(recorded, 32) + ImageBytes(memory).mid(32));
             QVERIFY(!RecordOf(*emulator));
-            QCOMPARE(Form->GatherFields(), edited);
-            QVERIFY(!std::filesystem::exists(Dump()));
-            QVERIFY2(StatusText().contains(" — verified"), qPrintable(StatusText()));
+            QCOMPARE(Form->GatherFields(), DecodeImage(Range(recorded, 31)));
+            QCOMPARE(ReadBytes(Dump()), ImageBytes(recorded, 32));
+            QVERIFY2(StatusText().contains("confirmed"), qPrintable(StatusText()));
+            QVERIFY(!Form->IsBusy());
             return;
         }
         // The Read goes on as asked.

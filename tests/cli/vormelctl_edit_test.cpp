@@ -298,8 +298,9 @@ TEST_F(VormelctlTrackerTest, EveryReadKeepsABackupAndAFailedBackupFailsNothing) 
     ASSERT_EQ(Run({"read", tracker.Device()}).ExitCode, 0);
     const TCommandResult listed = Run({"backups"});
     ASSERT_EQ(listed.ExitCode, 0);
-    EXPECT_EQ(std::count(listed.Out.begin(), listed.Out.end(), '\n'), 2) << listed.Out;
-    EXPECT_THAT(listed.Out, HasSubstr("-DL1ABC-9.qcf\n"));
+    // The second Read gave the bytes of the first: its backup holds them already.
+    EXPECT_EQ(std::count(listed.Out.begin(), listed.Out.end(), '\n'), 1) << listed.Out;
+    EXPECT_THAT(listed.Out, HasSubstr("-DL1ABC-9@"));
     for (const auto& entry : std::filesystem::directory_iterator(Backups()))
         EXPECT_EQ(FileBytes(entry.path()), Prefix(FieldMemory(), 128));
 

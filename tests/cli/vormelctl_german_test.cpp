@@ -219,9 +219,9 @@ TEST_F(VormelctlGermanTest, MessagesAndReportsSpeakGermanWithTheirValues) {
          {"write", "{port}", "tracker.qcf"},
          0,
          EStream::Err,
+         // An earlier case read the same bytes from the tracker: their backup holds them.
          {"vormelctl: tracker.qcf ist in {port} gespeichert und stimmt beim Zurücklesen überein; "
-          "die "
-          "Sicherung ist {backups}"}},
+          "Sicherung unverändert: {backups}"}},
         {"write whose read-back gets no answer",
          {"--no-pacing", "--last-address", "31", "--fault", "silent-after-hello"},
          {"write", "{port}", "range31.qcf"},
@@ -409,6 +409,26 @@ TEST_F(VormelctlGermanTest, NumbersKeepTheirPointUnderAGermanSystemLocale) {
     ASSERT_EQ(german.ExitCode, 0) << german.Err;
     EXPECT_THAT(Numbers(english.Out), Contains(Pair("airtime_ms", HasSubstr("."))));
     EXPECT_EQ(Numbers(german.Out), Numbers(english.Out));
+}
+
+// The preview's prose and table write decimal commas in German; its JSON keeps the point.
+TEST_F(VormelctlGermanTest, PreviewProseTakesTheDecimalComma) {
+    const std::regex decimal("[0-9]+([.,])[0-9] (ms|s)\\b");
+    for (const auto& [locale, mark] :
+         {std::pair<const char*, std::string>{German, ","}, {English, "."}}) {
+        SCOPED_TRACE(locale);
+        const TCommandResult text = RunIn(locale, {"--no-pacing"}, {"preview", "--port", "{port}"});
+        ASSERT_EQ(text.ExitCode, 0) << text.Err;
+        int found = 0;
+        for (auto it = std::sregex_iterator(text.Out.begin(), text.Out.end(), decimal);
+             it != std::sregex_iterator(); ++it, ++found)
+            EXPECT_EQ((*it)[1].str(), mark) << it->str() << "\n" << text.Out;
+        EXPECT_GE(found, 3) << text.Out;
+    }
+    const TCommandResult json =
+        RunIn(German, {"--no-pacing"}, {"preview", "--json", "--port", "{port}"});
+    ASSERT_EQ(json.ExitCode, 0) << json.Err;
+    EXPECT_THAT(Numbers(json.Out), Contains(Pair("airtime_ms", HasSubstr("."))));
 }
 
 } // namespace

@@ -86,7 +86,7 @@ const THelpCase Cases[] = {
      {"Aufruf: vormelctl read [Optionen] PORT\n\nLiest den Tracker an PORT bestätigt: ",
       "  -o, --output DATEI  den Dump statt nach config.qcf in DATEI schreiben (- für die "
       "Standardausgabe)\n",
-      "(Standard): etwa 1.7 s\n"},
+      "(Standard): etwa 1,7 s\n"},
      {"usage: vormelctl read [options] PORT\n\nReads the tracker on PORT, confirmed: ",
       "  -o, --output FILE  write the dump to FILE instead of config.qcf (- for stdout)\n",
       "(the default): about 1.7 s\n"}},
@@ -113,8 +113,8 @@ const THelpCase Cases[] = {
      EStream::Out,
      {"Einstellungen (Name=Wert), jede mit der Beschriftung, die das Fenster neben ihr zeigt:\n",
       "\nTexte sind UTF-8; Ja/Nein-Einstellungen nehmen yes oder no.\n",
-      // The numbers keep their point, as everywhere the program writes one.
-      "in ganzen Schritten (je 0.8 ms): 10 ms werden", "in ganzen Knoten (je 1.852 km/h)"},
+      // Decimal numbers in German prose, with the decimal comma.
+      "in ganzen Schritten (je 0,8 ms): 10 ms werden", "in ganzen Knoten (je 1,852 km/h)"},
      {"Settings (Name=value), each with the label the window shows beside it:\n",
       "\nTexts are UTF-8; flags take yes or no.\n", "in whole steps (0.8 ms each): 10 ms is",
       "in whole knots (1.852 km/h each)"}},

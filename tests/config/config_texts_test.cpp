@@ -132,12 +132,12 @@ const TCase Cases[] = {
     {"speed read back as its nearest knot",
      [] { return CheckStoredAsGiven(setting::LowSpeed, "10")->Refusal(); },
      "LowSpeed=10 würde als 9 km/h zurückgelesen; der Tracker fasst ganze Knoten zu je "
-     "1.852 km/h",
+     "1,852 km/h",
      "LowSpeed=10 would read back as 9 km/h; the tracker holds whole knots of 1.852 km/h"},
     {"speed stored leniently",
      [] { return CheckStoredAsGiven(setting::HighSpeed, "90")->StoredNote(); },
      "HighSpeed=90 gespeichert, wird als 91 km/h zurückgelesen; der Tracker fasst ganze Knoten "
-     "zu je 1.852 km/h",
+     "zu je 1,852 km/h",
      "HighSpeed=90 stored, reads back as 91 km/h; the tracker holds whole knots of 1.852 km/h"},
     {"long text refused",
      [] { return CheckStoredAsGiven(setting::BeaconText, std::string(50, 'y'))->Refusal(); },
@@ -158,7 +158,7 @@ const TCase Cases[] = {
      "Frames (the beacon text in frame 5 of every 5):"},
     {"preview: a frame's airtime",
      [] { return Line(FrameLines(PreviewImage(FaultyImage(), {})), 2); },
-     "          505 Bits (davon 1 gestopft), 624.8 ms Sendezeit bei 1200 bit/s mit 204.0 ms "
+     "          505 Bits (davon 1 gestopft), 624,8 ms Sendezeit bei 1200 bit/s mit 204,0 ms "
      "Sendeverzögerung",
      "          505 bits (1 stuffed), 624.8 ms on the air at 1200 bit/s with 204.0 ms Tx delay"},
     {"preview: the SmartBeaconing table's columns",

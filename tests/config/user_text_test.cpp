@@ -1,5 +1,7 @@
 #include "config/user_text.h"
 
+#include "config/decimal_text.h"
+
 #include <gtest/gtest.h>
 
 namespace vormel {
@@ -39,6 +41,21 @@ TEST(UserText, TrIsTheEnglishTextUntilATranslationHoldsIt) {
     EXPECT_EQ(Tr("Store", "File not found"), "File not found");
     SetTranslation(nullptr);
     EXPECT_EQ(Tr("Store", "Disk full"), "Disk full");
+}
+
+// Decimal numbers in prose take the mark of the texts' language; machine text keeps its own.
+TEST(DecimalText, WritesTheMarkSetAndRoundsAsAsked) {
+    EXPECT_EQ(DecimalText(621.66, 1), "621.7");
+    EXPECT_EQ(DecimalText(1.852, 3), "1.852");
+    EXPECT_EQ(DecimalText(93, 0), "93");
+    SetDecimalMark(",");
+    EXPECT_EQ(DecimalText(621.66, 1), "621,7");
+    EXPECT_EQ(DecimalText(-0.25, 2), "-0,25");
+    EXPECT_EQ(DecimalText(93, 0), "93");
+    SetDecimalMark("\u066B"); // the Arabic decimal separator, two bytes of UTF-8
+    EXPECT_EQ(DecimalText(0.8, 1), "0\u066B8");
+    SetDecimalMark("");
+    EXPECT_EQ(DecimalText(0.8, 1), "0.8");
 }
 
 } // namespace
