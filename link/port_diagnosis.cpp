@@ -2,8 +2,8 @@
 
 #include "vacomm_messages.h"
 
-#include "config/user_text.h"
 #include "config/file_kind.h"
+#include "config/user_text.h"
 
 #include <QSerialPortInfo>
 
