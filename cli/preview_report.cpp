@@ -64,7 +64,9 @@ std::string WarningsJson(const TTrackerPreview& preview) {
     for (const TCheckWarning& warning : preview.Warnings)
         items.push_back(JsonObject({{"member", JsonString(warning.Member)},
                                     {"value", JsonValue(warning.Member, warning.Value)},
-                                    {"why", JsonString(warning.Why)}}));
+                                    {"why", JsonString(warning.Why)},
+                                    {"key", JsonString(warning.Key)},
+                                    {"source", JsonString(warning.Source)}}));
     return JsonArray(items);
 }
 

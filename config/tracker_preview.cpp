@@ -131,8 +131,9 @@ std::vector<std::string> WarningLines(const TTrackerPreview& preview) {
         return lines;
     lines.push_back(Utf8ToLatin8(Tr("Config", "Warnings:")));
     for (const TCheckWarning& warning : preview.Warnings)
-        lines.push_back("  " + Fill(Utf8ToLatin8(Tr("Config", "%1 '%2': %3")),
-                                    {warning.Member, warning.Value, Utf8ToLatin8(warning.Why)}));
+        lines.push_back("  " + Fill(Utf8ToLatin8(Tr("Config", "%1 '%2': %3 (%4)")),
+                                    {warning.Member, warning.Value, Utf8ToLatin8(warning.Why),
+                                     Utf8ToLatin8(Tr("Config", warning.Source.c_str()))}));
     return lines;
 }
 

@@ -4,10 +4,6 @@
 <context>
     <name>Vormelctl</name>
     <message>
-        <source>%1 &apos;%2&apos;: %3</source>
-        <translation>%1 „%2“: %3</translation>
-    </message>
-    <message>
         <source>%1; no backup kept</source>
         <extracomment>%1 says what was kept: &quot;the dump is in config.qcf&quot;</extracomment>
         <translation>%1; keine Sicherung angelegt</translation>
@@ -302,6 +298,10 @@
     <message>
         <source>%1 is stored in %2 and read back alike</source>
         <translation>%1 ist in %2 gespeichert und stimmt beim Zurücklesen überein</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos;: %3 (%4)</source>
+        <translation>%1 „%2“: %3 (%4)</translation>
     </message>
 </context>
 <context>

@@ -24,10 +24,6 @@
         <translation>die SSID liegt außerhalb von 0 bis 15, dem Bereich von AX.25, daher ist die Absenderadresse des Rahmens ungültig</translation>
     </message>
     <message>
-        <source>a digipeater alias in AX.25 form is a name of up to five upper-case letters and digits, &quot;-&quot; and one digit, e.g. WIDE1-1</source>
-        <translation>ein Digipeater-Alias in AX.25-Form ist ein Name aus bis zu fünf Großbuchstaben und Ziffern, gefolgt von „-“ und einer Ziffer, z. B. WIDE1-1</translation>
-    </message>
-    <message>
         <source>the symbol table is &quot;/&quot;, &quot;\&quot; or an overlay 0-9 or A-Z</source>
         <translation>die Symboltabelle ist „/“, „\“ oder ein Overlay 0-9 oder A-Z</translation>
     </message>
@@ -164,8 +160,104 @@
         <translation>Warnungen:</translation>
     </message>
     <message>
-        <source>%1 &apos;%2&apos;: %3</source>
-        <translation>%1 „%2“: %3</translation>
+        <source>AX.25 2.2</source>
+        <translation>AX.25 2.2</translation>
+    </message>
+    <message>
+        <source>APRS 1.0.1</source>
+        <translation>APRS 1.0.1</translation>
+    </message>
+    <message>
+        <source>New-N paradigm</source>
+        <translation>New-N-Paradigma</translation>
+    </message>
+    <message>
+        <source>FM radio practice</source>
+        <translation>FM-Funkpraxis</translation>
+    </message>
+    <message>
+        <source>shared-channel practice</source>
+        <translation>Praxis auf gemeinsamen Kanälen</translation>
+    </message>
+    <message>
+        <source>this tracker</source>
+        <translation>dieser Tracker</translation>
+    </message>
+    <message>
+        <source>%1 is stored as &quot;%2&quot;, which no digipeater takes: the SSID is the seventh character, so type %3</source>
+        <translation>%1 wird als „%2“ gespeichert, und das nimmt kein Digipeater an: die SSID ist das siebte Zeichen, also %3 eingeben</translation>
+    </message>
+    <message>
+        <source>the path is no valid AX.25 address as stored: up to six upper-case letters and digits, padded with &quot;-&quot; to six, then the SSID digit as the seventh character (WIDE1-1, ECHO--1, DB0ABC1), or empty to send direct</source>
+        <translation>der Pfad ist so gespeichert keine gültige AX.25-Adresse: bis zu sechs Großbuchstaben und Ziffern, mit „-“ auf sechs aufgefüllt, dann die Ziffer der SSID als siebtes Zeichen (WIDE1-1, ECHO--1, DB0ABC1), oder leer, um direkt zu senden</translation>
+    </message>
+    <message>
+        <source>the letter as seventh character sets the has-been-repeated bit: the frame goes out as %1 and no digipeater repeats it; type a digit there (%2)</source>
+        <translation>der Buchstabe als siebtes Zeichen setzt das Bit „schon wiederholt“: der Rahmen geht als %1 hinaus, und kein Digipeater wiederholt ihn; dort eine Ziffer eingeben (%2)</translation>
+    </message>
+    <message>
+        <source>%1 has no hop left (SSID 0): no digipeater repeats it; type %2-%3, or leave the path empty to send direct</source>
+        <translation>%1 hat keinen Sprung mehr übrig (SSID 0): kein Digipeater wiederholt ihn; %2-%3 eingeben oder den Pfad leer lassen, um direkt zu senden</translation>
+    </message>
+    <message>
+        <source>WIDE1 is the fill-in digipeaters&apos; one hop: they repeat only WIDE1-1, so %1 goes nowhere; type WIDE1-1 or WIDE2-2</source>
+        <translation>WIDE1 ist der eine Sprung der Lückenfüller-Digipeater: sie wiederholen nur WIDE1-1, also kommt %1 nirgends hin; WIDE1-1 oder WIDE2-2 eingeben</translation>
+    </message>
+    <message>
+        <source>%1 asks for %2 hops: every hop repeats the frame over a wide area, and digipeaters of the New-N paradigm cut paths of more than %3; type WIDE2-2</source>
+        <translation>%1 verlangt %2 Sprünge: jeder Sprung wiederholt den Rahmen über eine weite Fläche, und Digipeater nach dem New-N-Paradigma kürzen Pfade mit mehr als %3; WIDE2-2 eingeben</translation>
+    </message>
+    <message>
+        <source>%1 is valid AX.25 but an obsolete alias: since the New-N paradigm digipeaters no longer repeat it; type WIDE1-1 or WIDE2-2</source>
+        <translation>%1 ist gültiges AX.25, aber ein veralteter Alias: seit dem New-N-Paradigma wiederholen Digipeater ihn nicht mehr; WIDE1-1 oder WIDE2-2 eingeben</translation>
+    </message>
+    <message>
+        <source>&quot;|&quot; and &quot;~&quot; are reserved in APRS for switching TNC streams: no symbol has them, and some receivers cut the frame there</source>
+        <translation>„|“ und „~“ sind in APRS für das Umschalten von TNC-Kanälen reserviert: kein Symbol hat sie, und manche Empfänger schneiden den Rahmen dort ab</translation>
+    </message>
+    <message>
+        <source>with the weather station symbol receivers read every position report as a weather report, and course/speed as wind direction and speed; pick a vehicle&apos;s symbol</source>
+        <translation>mit dem Symbol der Wetterstation lesen Empfänger jede Positionsmeldung als Wetterbericht und Kurs/Geschwindigkeit als Windrichtung und Windgeschwindigkeit; das Symbol eines Fahrzeugs wählen</translation>
+    </message>
+    <message>
+        <source>the text holds &quot;%1&quot;: &quot;|&quot; and &quot;~&quot; are reserved in APRS for switching TNC streams, and some receivers cut the frame there</source>
+        <translation>der Text enthält „%1“: „|“ und „~“ sind in APRS für das Umschalten von TNC-Kanälen reserviert, und manche Empfänger schneiden den Rahmen dort ab</translation>
+    </message>
+    <message>
+        <source>the text holds characters outside printable ASCII (such as umlauts): APRS comments are ASCII, and receivers show other bytes garbled</source>
+        <translation>der Text enthält Zeichen außerhalb des druckbaren ASCII (etwa Umlaute): APRS-Kommentare sind ASCII, und andere Bytes zeigen Empfänger verstümmelt</translation>
+    </message>
+    <message>
+        <source>the text begins with %1 right after the symbol, so receivers read it as course and speed; begin it with a letter or a blank</source>
+        <translation>der Text beginnt direkt nach dem Symbol mit %1, also lesen Empfänger das als Kurs und Geschwindigkeit; ihn mit einem Buchstaben oder einem Leerzeichen beginnen</translation>
+    </message>
+    <message>
+        <source>the text begins with %1 right after the symbol, so receivers read it as a data extension (station power, range or direction finding); begin it with another word</source>
+        <translation>der Text beginnt direkt nach dem Symbol mit %1, also lesen Empfänger das als Datenerweiterung (Stationsleistung, Reichweite oder Peilung); ihn mit einem anderen Wort beginnen</translation>
+    </message>
+    <message>
+        <source>the text holds &quot;/A=&quot;, which receivers read as an altitude: the frame carries two</source>
+        <translation>der Text enthält „/A=“, was Empfänger als Höhe lesen: der Rahmen trägt dann zwei</translation>
+    </message>
+    <message>
+        <source>the text holds &quot;/A=&quot;, which receivers read as the station&apos;s altitude</source>
+        <translation>der Text enthält „/A=“, was Empfänger als Höhe der Station lesen</translation>
+    </message>
+    <message>
+        <source>a beacon interval of 0 minutes is no interval: without SmartBeaconing the tracker would send without a pause</source>
+        <translation>ein Bakenintervall von 0 Minuten ist kein Intervall: ohne SmartBeaconing sendete der Tracker ohne Pause</translation>
+    </message>
+    <message>
+        <source>most FM radios need %1 ms or more after keying before they send; with less the start of every frame is lost (100 to 300 ms is usual)</source>
+        <translation>die meisten FM-Funkgeräte brauchen nach dem Tasten %1 ms oder mehr, bevor sie senden; mit weniger geht der Anfang jedes Rahmens verloren (üblich sind 100 bis 300 ms)</translation>
+    </message>
+    <message>
+        <source>a slow rate under %1 minutes beacons a parked or slow tracker more often than its position changes; APRS advises 30 minutes</source>
+        <translation>eine langsame Rate unter %1 Minuten sendet bei einem geparkten oder langsamen Tracker öfter, als sich seine Position ändert; APRS rät zu 30 Minuten</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos;: %3 (%4)</source>
+        <translation>%1 „%2“: %3 (%4)</translation>
     </message>
 </context>
 <context>

@@ -157,14 +157,26 @@ const TCase Cases[] = {
      "     km/h  interval      channel time an hour"},
     {"preview: a warning with an 8-bit value",
      [] { return Line(WarningLines(PreviewImage(FaultyImage(), {})), 1); },
-     "  SymbolCode „é“: der Symbolcode ist ein Zeichen von ! bis ~",
-     "  SymbolCode 'é': the symbol code is a character from ! to ~"},
+     "  SymbolCode „é“: der Symbolcode ist ein Zeichen von ! bis ~ (APRS 1.0.1)",
+     "  SymbolCode 'é': the symbol code is a character from ! to ~ (APRS 1.0.1)"},
     {"preview: a warning whose reason is no ASCII",
      [] { return Line(WarningLines(PreviewImage(FaultyImage(), {})), 2); },
      "  BeaconText „xxxxxxxxxxxxxxxxxxxxxxxxxxxxxx“: der Text hat 30 Zeichen; ein "
-     "APRS-Kommentar neben Kurs/Geschwindigkeit und Höhe fasst 27",
+     "APRS-Kommentar neben Kurs/Geschwindigkeit und Höhe fasst 27 (APRS 1.0.1)",
      "  BeaconText 'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxx': the text has 30 characters; an APRS "
-     "comment beside course/speed and altitude holds 27"},
+     "comment beside course/speed and altitude holds 27 (APRS 1.0.1)"},
+    {"check: where a rule comes from",
+     [] {
+         TConfigImage image = FaultyImage();
+         image.Set(layout::Path + 6, 'A' << 1); // WIDE2-A
+         return Line(WarningLines(PreviewImage(image, {})), 1);
+     },
+     "  Path „WIDE2-A“: der Buchstabe als siebtes Zeichen setzt das Bit „schon wiederholt“: der "
+     "Rahmen geht als WIDE2-1* hinaus, und kein Digipeater wiederholt ihn; dort eine Ziffer "
+     "eingeben (WIDE2-1) (AX.25 2.2)",
+     "  Path 'WIDE2-A': the letter as seventh character sets the has-been-repeated bit: the frame "
+     "goes out as WIDE2-1* and no digipeater repeats it; type a digit there (WIDE2-1) "
+     "(AX.25 2.2)"},
     {"symbol with an overlay", [] { return Latin8ToUtf8(SymbolDescription('A', '>')); },
      "A> car (overlay), Overlay A", "A> car (overlay), overlay A"},
     {"no symbol", [] { return Latin8ToUtf8(SymbolDescription('/', 'D')); }, "/D (kein APRS-Symbol)",
