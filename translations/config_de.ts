@@ -263,22 +263,6 @@
 <context>
     <name>Settings</name>
     <message>
-        <source>The station&apos;s call sign and SSID, e.g. N0CALL-7: the source address of every frame the tracker sends.
-A call sign holds A–Z and 0–9, at most six, then &quot;-&quot; and an SSID of one or two digits.
-Stored at addresses 7 to 13: six characters, then the SSID byte; a lower-case letter is stored in upper case.</source>
-        <translation>Das Rufzeichen der Station mit SSID, z. B. N0CALL-7: die Absenderadresse jedes Rahmens, den der Tracker sendet.
-Ein Rufzeichen besteht aus A–Z und 0–9, höchstens sechs Zeichen, dann „-“ und einer SSID aus einer oder zwei Ziffern.
-Gespeichert an den Adressen 7 bis 13: sechs Zeichen, dann das SSID-Byte; ein Kleinbuchstabe wird als Großbuchstabe gespeichert.</translation>
-    </message>
-    <message>
-        <source>The digipeater path of every frame, e.g. WIDE1-1: the digipeaters asked to repeat it. Only the first digipeater is kept.
-The path holds one digipeater of up to seven characters A–Z, 0–9 and &quot;-&quot;, e.g. WIDE1-1.
-Stored at addresses 14 to 20 as seven characters; a &quot;-&quot; is stored as a blank, and a longer path is cut.</source>
-        <translation>Der Digipeater-Pfad jedes Rahmens, z. B. WIDE1-1: die Digipeater, die ihn wiederholen sollen. Nur der erste Digipeater wird behalten.
-Der Pfad besteht aus einem Digipeater mit bis zu sieben Zeichen A–Z, 0–9 und „-“, z. B. WIDE1-1.
-Gespeichert an den Adressen 14 bis 20 als sieben Zeichen; ein „-“ wird als Leerzeichen gespeichert, ein längerer Pfad wird abgeschnitten.</translation>
-    </message>
-    <message>
         <source>The APRS symbol table: &quot;/&quot; the primary, &quot;\&quot; the alternate, or an overlay character. With the symbol code it picks the icon maps show for the station.
 The symbol table is one character.
 Stored at address 30 as the code of the first character.</source>
@@ -295,14 +279,6 @@ Der Symbolcode ist ein Zeichen.
 Gespeichert an Adresse 31 als Code des ersten Zeichens.</translation>
     </message>
     <message>
-        <source>The beacon text: the comment sent after the position in the frames that carry it (see Beacon text interval).
-The beacon text holds 40 characters of Windows-1252, no control characters.
-Stored at addresses 32 to 71; a longer text is cut.</source>
-        <translation>Der Bakentext: der Kommentar, der in den Rahmen, die ihn tragen, nach der Position gesendet wird (siehe Bakentextintervall).
-Der Bakentext fasst 40 Zeichen aus Windows-1252, keine Steuerzeichen.
-Gespeichert an den Adressen 32 bis 71; ein längerer Text wird abgeschnitten.</translation>
-    </message>
-    <message>
         <source>The time between two position frames while SmartBeaconing does not set the pace.
 0 to 255 minutes.
 Stored at address 28 as one byte; a larger value is stored as the largest.</source>
@@ -311,28 +287,12 @@ Stored at address 28 as one byte; a larger value is stored as the largest.</sour
 Gespeichert an Adresse 28 als ein Byte; ein größerer Wert wird als der größte gespeichert.</translation>
     </message>
     <message>
-        <source>How long the transmitter is keyed before a frame&apos;s data begins, so that the radio is sending when the data starts.
-0 to 204 ms.
-Stored at address 29 in whole steps (0.8 ms each): 10 ms is stored as 12 steps and reads back as 10 ms.</source>
-        <translation>Sendeverzögerung (TX-Delay): wie lange der Sender getastet ist, bevor die Daten eines Rahmens beginnen, damit das Funkgerät sendet, wenn die Daten anfangen.
-0 bis 204 ms.
-Gespeichert an Adresse 29 in ganzen Schritten (je 0.8 ms): 10 ms werden als 12 Schritte gespeichert und als 10 ms zurückgelesen.</translation>
-    </message>
-    <message>
         <source>Proportional pathing: how the position frames share out between the path and going direct, so that digipeaters repeat only some of them.
 0 to 5.
 Stored at address 21 as one byte; a larger value is stored as the largest.</source>
         <translation>Proportional Pathing: wie sich die Positionsrahmen auf den Pfad und die direkte Aussendung verteilen, sodass Digipeater nur einen Teil davon wiederholen.
 0 bis 5.
 Gespeichert an Adresse 21 als ein Byte; ein größerer Wert wird als der größte gespeichert.</translation>
-    </message>
-    <message>
-        <source>How often the beacon text goes out, counted in frames: the position reports the tracker sends; 10 sends the text with every tenth of them.
-0 to 255 frames.
-Stored at address 22 as one byte; a larger value is stored as the largest.</source>
-        <translation>Wie oft der Bakentext ausgesendet wird, gezählt in Rahmen, den Positionsmeldungen des Trackers; 10 sendet den Text mit jeder zehnten davon.
-0 bis 255 Rahmen.
-Gespeichert an Adresse 22 als ein Byte; ein größerer Wert wird als der größte gespeichert.</translation>
     </message>
     <message>
         <source>SmartBeaconing: below this speed the tracker sends at the slow beacon rate.
@@ -365,30 +325,6 @@ Stored at address 23 as one byte; a larger value is stored as the largest.</sour
         <translation>SmartBeaconing: die Zeit zwischen Positionsrahmen oberhalb der oberen Geschwindigkeit.
 0 bis 255 Sekunden.
 Gespeichert an Adresse 23 als ein Byte; ein größerer Wert wird als der größte gespeichert.</translation>
-    </message>
-    <message>
-        <source>The string the tracker sends to its GPS receiver to set it up. A backslash and a letter, such as \r, are stored as those two characters.
-The GPS string holds 56 characters of Windows-1252, no control characters.
-Stored at addresses 72 to 127; a longer text is cut.</source>
-        <translation>Die Zeichenfolge, die der Tracker seinem GPS-Empfänger sendet, um ihn einzustellen. Ein Backslash und ein Buchstabe, etwa \r, werden als diese zwei Zeichen gespeichert.
-Die GPS-Zeichenfolge fasst 56 Zeichen aus Windows-1252, keine Steuerzeichen.
-Gespeichert an den Adressen 72 bis 127; ein längerer Text wird abgeschnitten.</translation>
-    </message>
-    <message>
-        <source>Adds course and speed (ccc/sss) to every position frame.
-Yes or no.
-Stored at address 27, the report options byte, in bit 0; the other bits are kept.</source>
-        <translation>Fügt jedem Positionsrahmen Kurs und Geschwindigkeit (ccc/sss) hinzu.
-Ja oder nein.
-Gespeichert an Adresse 27, dem Byte der Meldungsoptionen, in Bit 0; die übrigen Bits bleiben erhalten.</translation>
-    </message>
-    <message>
-        <source>Adds the altitude (/A=aaaaaa) to every position frame.
-Yes or no.
-Stored at address 27, the report options byte, in bits 2 to 7; the other bits are kept.</source>
-        <translation>Fügt jedem Positionsrahmen die Höhe (/A=aaaaaa) hinzu.
-Ja oder nein.
-Gespeichert an Adresse 27, dem Byte der Meldungsoptionen, in den Bits 2 bis 7; die übrigen Bits bleiben erhalten.</translation>
     </message>
     <message>
         <source>a call sign holds A–Z and 0–9, at most six, then &quot;-&quot; and an SSID of one or two digits</source>
@@ -437,6 +373,70 @@ Gespeichert an Adresse 27, dem Byte der Meldungsoptionen, in den Bits 2 bis 7; d
     <message>
         <source>the GPS string holds 56 characters of Windows-1252, no control characters</source>
         <translation>die GPS-Zeichenfolge fasst 56 Zeichen aus Windows-1252, keine Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>The station&apos;s call sign and SSID, e.g. N0CALL-7: the source address of every frame the tracker sends. AX.25 takes SSIDs 0 to 15; APRS uses -9 for cars, -7 for handhelds.
+A call sign holds A–Z and 0–9, at most six, then &quot;-&quot; and an SSID of one or two digits.
+Stored at addresses 7 to 13: six characters, then the SSID byte; a lower-case letter is stored in upper case.</source>
+        <translation>Das Rufzeichen der Station mit SSID, z. B. N0CALL-7: die Absenderadresse jedes Rahmens, den der Tracker sendet. AX.25 nimmt die SSIDs 0 bis 15; APRS nutzt -9 für Autos, -7 für Handfunkgeräte.
+Ein Rufzeichen besteht aus A–Z und 0–9, höchstens sechs Zeichen, dann „-“ und einer SSID aus einer oder zwei Ziffern.
+Gespeichert an den Adressen 7 bis 13: sechs Zeichen, dann das SSID-Byte; ein Kleinbuchstabe wird als Großbuchstabe gespeichert.</translation>
+    </message>
+    <message>
+        <source>The digipeater path of every frame, e.g. WIDE1-1: the digipeaters asked to repeat it. Only the first digipeater is kept. The seventh character is the SSID: type ECHO--1 for ECHO-1; empty sends direct. WIDE1-1 or WIDE2-2 suit most areas.
+The path holds one digipeater of up to seven characters A–Z, 0–9 and &quot;-&quot;, e.g. WIDE1-1.
+Stored at addresses 14 to 20 as seven characters; a &quot;-&quot; is stored as a blank, and a longer path is cut.</source>
+        <translation>Der Digipeater-Pfad jedes Rahmens, z. B. WIDE1-1: die Digipeater, die ihn wiederholen sollen. Nur der erste Digipeater wird behalten. Das siebte Zeichen ist die SSID: für ECHO-1 also ECHO--1 eingeben; leer sendet direkt. WIDE1-1 oder WIDE2-2 passen für die meisten Gegenden.
+Der Pfad besteht aus einem Digipeater mit bis zu sieben Zeichen A–Z, 0–9 und „-“, z. B. WIDE1-1.
+Gespeichert an den Adressen 14 bis 20 als sieben Zeichen; ein „-“ wird als Leerzeichen gespeichert, ein längerer Pfad wird abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>The beacon text: the comment sent after the position in the frames that carry it (see Beacon text interval). An APRS comment holds 43 characters, 36 beside course/speed, 34 beside altitude, 27 beside both; printable ASCII, no &quot;|&quot; or &quot;~&quot;.
+The beacon text holds 40 characters of Windows-1252, no control characters.
+Stored at addresses 32 to 71; a longer text is cut.</source>
+        <translation>Der Bakentext: der Kommentar, der in den Rahmen, die ihn tragen, nach der Position gesendet wird (siehe Bakentextintervall). Ein APRS-Kommentar fasst 43 Zeichen, 36 neben Kurs/Geschwindigkeit, 34 neben der Höhe, 27 neben beiden; druckbares ASCII, kein „|“ oder „~“.
+Der Bakentext fasst 40 Zeichen aus Windows-1252, keine Steuerzeichen.
+Gespeichert an den Adressen 32 bis 71; ein längerer Text wird abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>How long the transmitter is keyed before a frame&apos;s data begins, so that the radio is sending when the data starts. FM radios need 100 to 300 ms, at least 50.
+0 to 204 ms.
+Stored at address 29 in whole steps (0.8 ms each): 10 ms is stored as 12 steps and reads back as 10 ms.</source>
+        <translation>Sendeverzögerung (TX-Delay): wie lange der Sender getastet ist, bevor die Daten eines Rahmens beginnen, damit das Funkgerät sendet, wenn die Daten anfangen. FM-Funkgeräte brauchen 100 bis 300 ms, mindestens 50.
+0 bis 204 ms.
+Gespeichert an Adresse 29 in ganzen Schritten (je 0.8 ms): 10 ms werden als 12 Schritte gespeichert und als 10 ms zurückgelesen.</translation>
+    </message>
+    <message>
+        <source>How often the beacon text goes out, counted in frames: the position reports the tracker sends; 10 sends the text with every tenth of them. That 0 and 1 both send it with every frame is assumed; the tracker&apos;s documents do not say.
+0 to 255 frames.
+Stored at address 22 as one byte; a larger value is stored as the largest.</source>
+        <translation>Wie oft der Bakentext ausgesendet wird, gezählt in Rahmen, den Positionsmeldungen des Trackers; 10 sendet den Text mit jeder zehnten davon. Dass 0 und 1 ihn beide mit jedem Rahmen senden, ist angenommen; die Unterlagen des Trackers sagen es nicht.
+0 bis 255 Rahmen.
+Gespeichert an Adresse 22 als ein Byte; ein größerer Wert wird als der größte gespeichert.</translation>
+    </message>
+    <message>
+        <source>The string the tracker sends to its GPS receiver to set it up. A backslash and a letter, such as \r, are stored as those two characters. An NMEA receiver takes a sentence only with its checksum *hh; whether the tracker adds it and CR LF is not known, so type the checksum.
+The GPS string holds 56 characters of Windows-1252, no control characters.
+Stored at addresses 72 to 127; a longer text is cut.</source>
+        <translation>Die Zeichenfolge, die der Tracker seinem GPS-Empfänger sendet, um ihn einzustellen. Ein Backslash und ein Buchstabe, etwa \r, werden als diese zwei Zeichen gespeichert. Ein NMEA-Empfänger nimmt einen Satz nur mit seiner Prüfsumme *hh an; ob der Tracker sie und CR LF anfügt, ist nicht bekannt, also die Prüfsumme mit eingeben.
+Die GPS-Zeichenfolge fasst 56 Zeichen aus Windows-1252, keine Steuerzeichen.
+Gespeichert an den Adressen 72 bis 127; ein längerer Text wird abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>Adds course and speed (ccc/sss) to every position frame: the course in degrees, the speed in knots.
+Yes or no.
+Stored at address 27, the report options byte, in bit 0; the other bits are kept.</source>
+        <translation>Fügt jedem Positionsrahmen Kurs und Geschwindigkeit (ccc/sss) hinzu: der Kurs in Grad, die Geschwindigkeit in Knoten.
+Ja oder nein.
+Gespeichert an Adresse 27, dem Byte der Meldungsoptionen, in Bit 0; die übrigen Bits bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>Adds the altitude (/A=aaaaaa) to every position frame, in feet.
+Yes or no.
+Stored at address 27, the report options byte, in bits 2 to 7; the other bits are kept.</source>
+        <translation>Fügt jedem Positionsrahmen die Höhe (/A=aaaaaa) hinzu, in Fuß.
+Ja oder nein.
+Gespeichert an Adresse 27, dem Byte der Meldungsoptionen, in den Bits 2 bis 7; die übrigen Bits bleiben erhalten.</translation>
     </message>
 </context>
 </TS>
