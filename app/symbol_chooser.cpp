@@ -21,7 +21,7 @@ constexpr int CodeRole = Qt::UserRole + 1;
 QString ItemText(const TAprsSymbol& symbol) {
     return QStringLiteral("%1%2   %3")
         .arg(QChar(symbol.Table), QChar(symbol.Code),
-             QString::fromUtf8(symbol.Name.data(), qsizetype(symbol.Name.size())));
+             QString::fromStdString(ShownSymbolName(symbol)));
 }
 
 } // namespace
@@ -76,7 +76,10 @@ TSymbolChooser::TSymbolChooser(QWidget* parent, QChar table, QChar code)
     const bool overlay = IsSymbolOverlay(table.toLatin1());
     if (overlay)
         Overlay_->setCurrentText(QString(table));
-    const QChar lookIn = overlay ? QChar(u'\\') : table;
+    // A named overlay is its own row; another overlay is the alternate table's row with the
+    // overlay chosen.
+    const std::optional<TAprsSymbol> found = FindSymbol(table.toLatin1(), code.toLatin1());
+    const QChar lookIn = found ? QChar(found->Table) : table;
     for (int row = 0; row < List_->count(); ++row)
         if (List_->item(row)->data(TableRole).toChar() == lookIn &&
             List_->item(row)->data(CodeRole).toChar() == code)

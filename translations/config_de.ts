@@ -2,6 +2,893 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AprsSymbol</name>
+    <message>
+        <source>police station</source>
+        <translation>Polizeiwache</translation>
+    </message>
+    <message>
+        <source>digipeater</source>
+        <translation>Digipeater</translation>
+    </message>
+    <message>
+        <source>phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>DX cluster</source>
+        <translation>DX-Cluster</translation>
+    </message>
+    <message>
+        <source>HF gateway</source>
+        <translation>KW-Gateway</translation>
+    </message>
+    <message>
+        <source>small aircraft</source>
+        <translation>Kleinflugzeug</translation>
+    </message>
+    <message>
+        <source>mobile satellite station</source>
+        <translation>mobile Satellitenstation</translation>
+    </message>
+    <message>
+        <source>wheelchair</source>
+        <translation>Rollstuhl</translation>
+    </message>
+    <message>
+        <source>snowmobile</source>
+        <translation>Schneemobil</translation>
+    </message>
+    <message>
+        <source>Red Cross</source>
+        <translation>Rotes Kreuz</translation>
+    </message>
+    <message>
+        <source>Boy Scouts</source>
+        <translation>Pfadfinder</translation>
+    </message>
+    <message>
+        <source>house</source>
+        <translation>Haus</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>red dot</source>
+        <translation>roter Punkt</translation>
+    </message>
+    <message>
+        <source>circle (obsolete)</source>
+        <translation>Kreis (veraltet)</translation>
+    </message>
+    <message>
+        <source>fire</source>
+        <translation>Feuer</translation>
+    </message>
+    <message>
+        <source>campground</source>
+        <translation>Campingplatz</translation>
+    </message>
+    <message>
+        <source>motorcycle</source>
+        <translation>Motorrad</translation>
+    </message>
+    <message>
+        <source>railroad engine</source>
+        <translation>Lokomotive</translation>
+    </message>
+    <message>
+        <source>car</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>file server</source>
+        <translation>Dateiserver</translation>
+    </message>
+    <message>
+        <source>hurricane forecast position</source>
+        <translation>vorhergesagte Position eines Hurrikans</translation>
+    </message>
+    <message>
+        <source>aid station</source>
+        <translation>Hilfsstation</translation>
+    </message>
+    <message>
+        <source>BBS</source>
+        <translation>Mailbox (BBS)</translation>
+    </message>
+    <message>
+        <source>canoe</source>
+        <translation>Kanu</translation>
+    </message>
+    <message>
+        <source>eyeball (event)</source>
+        <translation>Auge (Veranstaltung)</translation>
+    </message>
+    <message>
+        <source>farm vehicle (tractor)</source>
+        <translation>Landmaschine (Traktor)</translation>
+    </message>
+    <message>
+        <source>grid square</source>
+        <translation>Locator-Feld</translation>
+    </message>
+    <message>
+        <source>hotel</source>
+        <translation>Hotel</translation>
+    </message>
+    <message>
+        <source>TCP/IP station</source>
+        <translation>TCP/IP-Station</translation>
+    </message>
+    <message>
+        <source>school</source>
+        <translation>Schule</translation>
+    </message>
+    <message>
+        <source>PC user</source>
+        <translation>PC-Nutzer</translation>
+    </message>
+    <message>
+        <source>MacAPRS</source>
+        <translation>MacAPRS</translation>
+    </message>
+    <message>
+        <source>NTS station</source>
+        <translation>NTS-Station</translation>
+    </message>
+    <message>
+        <source>balloon</source>
+        <translation>Ballon</translation>
+    </message>
+    <message>
+        <source>police</source>
+        <translation>Polizei</translation>
+    </message>
+    <message>
+        <source>recreational vehicle</source>
+        <translation>Wohnmobil</translation>
+    </message>
+    <message>
+        <source>space shuttle</source>
+        <translation>Raumfähre</translation>
+    </message>
+    <message>
+        <source>SSTV</source>
+        <translation>SSTV</translation>
+    </message>
+    <message>
+        <source>bus</source>
+        <translation>Bus</translation>
+    </message>
+    <message>
+        <source>ATV</source>
+        <translation>ATV (Amateurfunkfernsehen)</translation>
+    </message>
+    <message>
+        <source>weather service site</source>
+        <translation>Wetterdienststelle</translation>
+    </message>
+    <message>
+        <source>helicopter</source>
+        <translation>Hubschrauber</translation>
+    </message>
+    <message>
+        <source>sailing yacht</source>
+        <translation>Segelyacht</translation>
+    </message>
+    <message>
+        <source>WinAPRS</source>
+        <translation>WinAPRS</translation>
+    </message>
+    <message>
+        <source>person (jogger)</source>
+        <translation>Person (Jogger)</translation>
+    </message>
+    <message>
+        <source>triangle (DF station)</source>
+        <translation>Dreieck (Peilstation)</translation>
+    </message>
+    <message>
+        <source>post office</source>
+        <translation>Postamt</translation>
+    </message>
+    <message>
+        <source>large aircraft</source>
+        <translation>Großflugzeug</translation>
+    </message>
+    <message>
+        <source>weather station</source>
+        <translation>Wetterstation</translation>
+    </message>
+    <message>
+        <source>dish antenna</source>
+        <translation>Parabolantenne</translation>
+    </message>
+    <message>
+        <source>ambulance</source>
+        <translation>Krankenwagen</translation>
+    </message>
+    <message>
+        <source>bicycle</source>
+        <translation>Fahrrad</translation>
+    </message>
+    <message>
+        <source>incident command post</source>
+        <translation>Einsatzleitung</translation>
+    </message>
+    <message>
+        <source>fire station</source>
+        <translation>Feuerwehrwache</translation>
+    </message>
+    <message>
+        <source>horse</source>
+        <translation>Pferd</translation>
+    </message>
+    <message>
+        <source>fire truck</source>
+        <translation>Feuerwehrauto</translation>
+    </message>
+    <message>
+        <source>glider</source>
+        <translation>Segelflugzeug</translation>
+    </message>
+    <message>
+        <source>hospital</source>
+        <translation>Krankenhaus</translation>
+    </message>
+    <message>
+        <source>island (IOTA)</source>
+        <translation>Insel (IOTA)</translation>
+    </message>
+    <message>
+        <source>jeep</source>
+        <translation>Jeep</translation>
+    </message>
+    <message>
+        <source>truck</source>
+        <translation>Lastwagen</translation>
+    </message>
+    <message>
+        <source>laptop</source>
+        <translation>Laptop</translation>
+    </message>
+    <message>
+        <source>Mic-E repeater</source>
+        <translation>Mic-E-Relais</translation>
+    </message>
+    <message>
+        <source>node</source>
+        <translation>Knoten</translation>
+    </message>
+    <message>
+        <source>emergency operations centre</source>
+        <translation>Katastrophenschutzzentrale</translation>
+    </message>
+    <message>
+        <source>dog (rover)</source>
+        <translation>Hund</translation>
+    </message>
+    <message>
+        <source>grid square above 128 m</source>
+        <translation>Locator-Feld über 128 m</translation>
+    </message>
+    <message>
+        <source>repeater</source>
+        <translation>Relais</translation>
+    </message>
+    <message>
+        <source>power boat</source>
+        <translation>Motorboot</translation>
+    </message>
+    <message>
+        <source>truck stop</source>
+        <translation>Autohof</translation>
+    </message>
+    <message>
+        <source>semi-trailer truck</source>
+        <translation>Sattelzug</translation>
+    </message>
+    <message>
+        <source>van</source>
+        <translation>Transporter</translation>
+    </message>
+    <message>
+        <source>water station</source>
+        <translation>Wasserstelle</translation>
+    </message>
+    <message>
+        <source>xAPRS (Unix)</source>
+        <translation>xAPRS (Unix)</translation>
+    </message>
+    <message>
+        <source>house with yagi</source>
+        <translation>Haus mit Yagi-Antenne</translation>
+    </message>
+    <message>
+        <source>emergency</source>
+        <translation>Notfall</translation>
+    </message>
+    <message>
+        <source>digipeater (green star)</source>
+        <translation>Digipeater (grüner Stern)</translation>
+    </message>
+    <message>
+        <source>bank or ATM</source>
+        <translation>Bank oder Geldautomat</translation>
+    </message>
+    <message>
+        <source>power plant</source>
+        <translation>Kraftwerk</translation>
+    </message>
+    <message>
+        <source>gateway</source>
+        <translation>Gateway</translation>
+    </message>
+    <message>
+        <source>crash site</source>
+        <translation>Absturzstelle</translation>
+    </message>
+    <message>
+        <source>cloudy</source>
+        <translation>bewölkt</translation>
+    </message>
+    <message>
+        <source>firenet</source>
+        <translation>Firenet</translation>
+    </message>
+    <message>
+        <source>church</source>
+        <translation>Kirche</translation>
+    </message>
+    <message>
+        <source>Girl Scouts</source>
+        <translation>Pfadfinderinnen</translation>
+    </message>
+    <message>
+        <source>house (HF)</source>
+        <translation>Haus (KW)</translation>
+    </message>
+    <message>
+        <source>ambiguous position (question mark)</source>
+        <translation>ungenaue Position (Fragezeichen)</translation>
+    </message>
+    <message>
+        <source>waypoint destination</source>
+        <translation>Wegpunkt, Ziel</translation>
+    </message>
+    <message>
+        <source>circle (IRLP, EchoLink, WIRES)</source>
+        <translation>Kreis (IRLP, EchoLink, WIRES)</translation>
+    </message>
+    <message>
+        <source>802.11 or other network node</source>
+        <translation>802.11- oder anderer Netzknoten</translation>
+    </message>
+    <message>
+        <source>gas station</source>
+        <translation>Tankstelle</translation>
+    </message>
+    <message>
+        <source>park or picnic area</source>
+        <translation>Park oder Rastplatz</translation>
+    </message>
+    <message>
+        <source>advisory (weather flag)</source>
+        <translation>Warnhinweis (Wetterflagge)</translation>
+    </message>
+    <message>
+        <source>railway (overlay)</source>
+        <translation>Eisenbahn (Overlay)</translation>
+    </message>
+    <message>
+        <source>car (overlay)</source>
+        <translation>Auto (Overlay)</translation>
+    </message>
+    <message>
+        <source>information kiosk</source>
+        <translation>Informationsstand</translation>
+    </message>
+    <message>
+        <source>hurricane or tropical storm</source>
+        <translation>Hurrikan oder Tropensturm</translation>
+    </message>
+    <message>
+        <source>box (DTMF, RFID)</source>
+        <translation>Kasten (DTMF, RFID)</translation>
+    </message>
+    <message>
+        <source>Coast Guard</source>
+        <translation>Küstenwache</translation>
+    </message>
+    <message>
+        <source>depot</source>
+        <translation>Depot</translation>
+    </message>
+    <message>
+        <source>smoke</source>
+        <translation>Rauch</translation>
+    </message>
+    <message>
+        <source>haze</source>
+        <translation>Dunst</translation>
+    </message>
+    <message>
+        <source>rain shower</source>
+        <translation>Regenschauer</translation>
+    </message>
+    <message>
+        <source>Kenwood radio</source>
+        <translation>Kenwood-Funkgerät</translation>
+    </message>
+    <message>
+        <source>lighthouse</source>
+        <translation>Leuchtturm</translation>
+    </message>
+    <message>
+        <source>MARS station</source>
+        <translation>MARS-Station</translation>
+    </message>
+    <message>
+        <source>navigation buoy</source>
+        <translation>Fahrwassertonne</translation>
+    </message>
+    <message>
+        <source>rocket or balloon (overlay)</source>
+        <translation>Rakete oder Ballon (Overlay)</translation>
+    </message>
+    <message>
+        <source>parking</source>
+        <translation>Parkplatz</translation>
+    </message>
+    <message>
+        <source>earthquake</source>
+        <translation>Erdbeben</translation>
+    </message>
+    <message>
+        <source>restaurant</source>
+        <translation>Restaurant</translation>
+    </message>
+    <message>
+        <source>satellite</source>
+        <translation>Satellit</translation>
+    </message>
+    <message>
+        <source>thunderstorm</source>
+        <translation>Gewitter</translation>
+    </message>
+    <message>
+        <source>sunny</source>
+        <translation>sonnig</translation>
+    </message>
+    <message>
+        <source>VORTAC navigation aid</source>
+        <translation>VORTAC-Funkfeuer</translation>
+    </message>
+    <message>
+        <source>weather service site (overlay)</source>
+        <translation>Wetterdienststelle (Overlay)</translation>
+    </message>
+    <message>
+        <source>pharmacy</source>
+        <translation>Apotheke</translation>
+    </message>
+    <message>
+        <source>radios and devices</source>
+        <translation>Funkgeräte und Geräte</translation>
+    </message>
+    <message>
+        <source>wall cloud</source>
+        <translation>Wallwolke</translation>
+    </message>
+    <message>
+        <source>GPS symbol (overlay)</source>
+        <translation>GPS-Symbol (Overlay)</translation>
+    </message>
+    <message>
+        <source>aircraft (overlay)</source>
+        <translation>Flugzeug (Overlay)</translation>
+    </message>
+    <message>
+        <source>weather site (green digipeater)</source>
+        <translation>Wetterstelle (grüner Digipeater)</translation>
+    </message>
+    <message>
+        <source>rain</source>
+        <translation>Regen</translation>
+    </message>
+    <message>
+        <source>ARRL, ARES, WinLink</source>
+        <translation>ARRL, ARES, WinLink</translation>
+    </message>
+    <message>
+        <source>civil defence (RACES)</source>
+        <translation>Zivilschutz (RACES)</translation>
+    </message>
+    <message>
+        <source>DX spot</source>
+        <translation>DX-Meldung</translation>
+    </message>
+    <message>
+        <source>sleet</source>
+        <translation>Schneeregen</translation>
+    </message>
+    <message>
+        <source>funnel cloud</source>
+        <translation>Trichterwolke</translation>
+    </message>
+    <message>
+        <source>gale flags</source>
+        <translation>Sturmflaggen</translation>
+    </message>
+    <message>
+        <source>store or hamfest</source>
+        <translation>Geschäft oder Amateurfunkmesse</translation>
+    </message>
+    <message>
+        <source>point of interest (box)</source>
+        <translation>interessanter Ort (Kasten)</translation>
+    </message>
+    <message>
+        <source>work zone</source>
+        <translation>Baustelle</translation>
+    </message>
+    <message>
+        <source>special vehicle (SUV, 4x4)</source>
+        <translation>Sonderfahrzeug (SUV, 4x4)</translation>
+    </message>
+    <message>
+        <source>area</source>
+        <translation>Gebiet</translation>
+    </message>
+    <message>
+        <source>value sign</source>
+        <translation>Wertschild</translation>
+    </message>
+    <message>
+        <source>triangle (overlay)</source>
+        <translation>Dreieck (Overlay)</translation>
+    </message>
+    <message>
+        <source>small circle</source>
+        <translation>kleiner Kreis</translation>
+    </message>
+    <message>
+        <source>restrooms</source>
+        <translation>Toiletten</translation>
+    </message>
+    <message>
+        <source>ship or boat (overlay)</source>
+        <translation>Schiff oder Boot (Overlay)</translation>
+    </message>
+    <message>
+        <source>tornado</source>
+        <translation>Tornado</translation>
+    </message>
+    <message>
+        <source>truck (overlay)</source>
+        <translation>Lastwagen (Overlay)</translation>
+    </message>
+    <message>
+        <source>van (overlay)</source>
+        <translation>Transporter (Overlay)</translation>
+    </message>
+    <message>
+        <source>flooding</source>
+        <translation>Hochwasser</translation>
+    </message>
+    <message>
+        <source>wreck or obstruction</source>
+        <translation>Wrack oder Hindernis</translation>
+    </message>
+    <message>
+        <source>Skywarn</source>
+        <translation>Skywarn</translation>
+    </message>
+    <message>
+        <source>shelter (overlay)</source>
+        <translation>Notunterkunft (Overlay)</translation>
+    </message>
+    <message>
+        <source>ELT or EPIRB (emergency beacon)</source>
+        <translation>ELT oder EPIRB (Notfunkbake)</translation>
+    </message>
+    <message>
+        <source>volcanic eruption or lava</source>
+        <translation>Vulkanausbruch oder Lava</translation>
+    </message>
+    <message>
+        <source>WIDE1-1 fill-in digipeater</source>
+        <translation>WIDE1-1-Lückenfüller-Digipeater</translation>
+    </message>
+    <message>
+        <source>digipeater on an alternate frequency</source>
+        <translation>Digipeater auf einer anderen Frequenz</translation>
+    </message>
+    <message>
+        <source>digipeater on emergency power</source>
+        <translation>Digipeater mit Notstrom</translation>
+    </message>
+    <message>
+        <source>digipeater with IGate</source>
+        <translation>Digipeater mit IGate</translation>
+    </message>
+    <message>
+        <source>digipeater trapping long WIDEn-N paths</source>
+        <translation>Digipeater, der lange WIDEn-N-Pfade abfängt</translation>
+    </message>
+    <message>
+        <source>SSn-N digipeater</source>
+        <translation>SSn-N-Digipeater</translation>
+    </message>
+    <message>
+        <source>WIDEn-N digipeater with trapping</source>
+        <translation>WIDEn-N-Digipeater mit Abfangen</translation>
+    </message>
+    <message>
+        <source>experimental digipeater</source>
+        <translation>Versuchs-Digipeater</translation>
+    </message>
+    <message>
+        <source>emergency power</source>
+        <translation>Notstrom</translation>
+    </message>
+    <message>
+        <source>nuclear power plant</source>
+        <translation>Kernkraftwerk</translation>
+    </message>
+    <message>
+        <source>solar power plant</source>
+        <translation>Solarkraftwerk</translation>
+    </message>
+    <message>
+        <source>wind power plant</source>
+        <translation>Windkraftanlage</translation>
+    </message>
+    <message>
+        <source>TX IGate, two hops</source>
+        <translation>sendendes IGate, zwei Sprünge</translation>
+    </message>
+    <message>
+        <source>IGate</source>
+        <translation>IGate</translation>
+    </message>
+    <message>
+        <source>PSKmail node</source>
+        <translation>PSKmail-Knoten</translation>
+    </message>
+    <message>
+        <source>RX-only IGate</source>
+        <translation>nur empfangendes IGate</translation>
+    </message>
+    <message>
+        <source>TX IGate, one hop</source>
+        <translation>sendendes IGate, ein Sprung</translation>
+    </message>
+    <message>
+        <source>WIRES-X node</source>
+        <translation>WIRES-X-Knoten</translation>
+    </message>
+    <message>
+        <source>car crash site</source>
+        <translation>Autounfall</translation>
+    </message>
+    <message>
+        <source>hazardous incident</source>
+        <translation>Gefahrstoffunfall</translation>
+    </message>
+    <message>
+        <source>multi-vehicle crash site</source>
+        <translation>Massenkarambolage</translation>
+    </message>
+    <message>
+        <source>truck wreck</source>
+        <translation>Lkw-Unfall</translation>
+    </message>
+    <message>
+        <source>house off grid (battery)</source>
+        <translation>Haus ohne Netz (Batterie)</translation>
+    </message>
+    <message>
+        <source>house on emergency power</source>
+        <translation>Haus mit Notstrom</translation>
+    </message>
+    <message>
+        <source>house, operator present</source>
+        <translation>Haus, Funker anwesend</translation>
+    </message>
+    <message>
+        <source>house on solar power</source>
+        <translation>Haus mit Solarstrom</translation>
+    </message>
+    <message>
+        <source>house on wind power</source>
+        <translation>Haus mit Windstrom</translation>
+    </message>
+    <message>
+        <source>AllStar node</source>
+        <translation>AllStar-Knoten</translation>
+    </message>
+    <message>
+        <source>EchoLink node</source>
+        <translation>EchoLink-Knoten</translation>
+    </message>
+    <message>
+        <source>IRLP repeater</source>
+        <translation>IRLP-Relais</translation>
+    </message>
+    <message>
+        <source>staging area</source>
+        <translation>Bereitstellungsraum</translation>
+    </message>
+    <message>
+        <source>EchoLink and IRLP node</source>
+        <translation>EchoLink- und IRLP-Knoten</translation>
+    </message>
+    <message>
+        <source>WIRES node</source>
+        <translation>WIRES-Knoten</translation>
+    </message>
+    <message>
+        <source>Field Day</source>
+        <translation>Fieldday</translation>
+    </message>
+    <message>
+        <source>Islands on the Air (IOTA)</source>
+        <translation>Islands on the Air (IOTA), Inseln</translation>
+    </message>
+    <message>
+        <source>Summits on the Air (SOTA)</source>
+        <translation>Summits on the Air (SOTA), Gipfel</translation>
+    </message>
+    <message>
+        <source>WOTA</source>
+        <translation>WOTA</translation>
+    </message>
+    <message>
+        <source>tram or trolley</source>
+        <translation>Straßenbahn</translation>
+    </message>
+    <message>
+        <source>commuter train</source>
+        <translation>Nahverkehrszug</translation>
+    </message>
+    <message>
+        <source>freight train</source>
+        <translation>Güterzug</translation>
+    </message>
+    <message>
+        <source>high-speed train</source>
+        <translation>Hochgeschwindigkeitszug</translation>
+    </message>
+    <message>
+        <source>monorail</source>
+        <translation>Einschienenbahn</translation>
+    </message>
+    <message>
+        <source>passenger train</source>
+        <translation>Personenzug</translation>
+    </message>
+    <message>
+        <source>steam train</source>
+        <translation>Dampfzug</translation>
+    </message>
+    <message>
+        <source>railway station</source>
+        <translation>Bahnhof</translation>
+    </message>
+    <message>
+        <source>subway</source>
+        <translation>U-Bahn</translation>
+    </message>
+    <message>
+        <source>methane hazard</source>
+        <translation>Methangefahr</translation>
+    </message>
+    <message>
+        <source>radiation detector</source>
+        <translation>Strahlungsmessgerät</translation>
+    </message>
+    <message>
+        <source>hazardous waste</source>
+        <translation>Sondermüll</translation>
+    </message>
+    <message>
+        <source>skull and crossbones</source>
+        <translation>Totenkopf</translation>
+    </message>
+    <message>
+        <source>Alinco radio</source>
+        <translation>Alinco-Funkgerät</translation>
+    </message>
+    <message>
+        <source>Byonics device</source>
+        <translation>Byonics-Gerät</translation>
+    </message>
+    <message>
+        <source>Icom radio</source>
+        <translation>Icom-Funkgerät</translation>
+    </message>
+    <message>
+        <source>Yaesu radio</source>
+        <translation>Yaesu-Funkgerät</translation>
+    </message>
+    <message>
+        <source>baby on board</source>
+        <translation>Baby an Bord</translation>
+    </message>
+    <message>
+        <source>hiker</source>
+        <translation>Wanderer</translation>
+    </message>
+    <message>
+        <source>runner</source>
+        <translation>Läufer</translation>
+    </message>
+    <message>
+        <source>skier</source>
+        <translation>Skifahrer</translation>
+    </message>
+    <message>
+        <source>4x4</source>
+        <translation>Allradfahrzeug (4x4)</translation>
+    </message>
+    <message>
+        <source>ATV (all-terrain vehicle)</source>
+        <translation>Quad (Geländefahrzeug)</translation>
+    </message>
+    <message>
+        <source>shipwreck</source>
+        <translation>Schiffswrack</translation>
+    </message>
+    <message>
+        <source>pleasure boat</source>
+        <translation>Sportboot</translation>
+    </message>
+    <message>
+        <source>cargo ship</source>
+        <translation>Frachtschiff</translation>
+    </message>
+    <message>
+        <source>diving boat</source>
+        <translation>Tauchboot</translation>
+    </message>
+    <message>
+        <source>emergency or medical boat</source>
+        <translation>Rettungs- oder Sanitätsboot</translation>
+    </message>
+    <message>
+        <source>fishing boat</source>
+        <translation>Fischerboot</translation>
+    </message>
+    <message>
+        <source>jet ski</source>
+        <translation>Jetski</translation>
+    </message>
+    <message>
+        <source>law enforcement boat</source>
+        <translation>Polizeiboot</translation>
+    </message>
+    <message>
+        <source>clinic</source>
+        <translation>Klinik</translation>
+    </message>
+    <message>
+        <source>emergency power shelter</source>
+        <translation>Notunterkunft mit Notstrom</translation>
+    </message>
+    <message>
+        <source>government building</source>
+        <translation>Behördengebäude</translation>
+    </message>
+    <message>
+        <source>triage</source>
+        <translation>Sichtungsstelle (Triage)</translation>
+    </message>
+</context>
+<context>
     <name>Config</name>
     <message>
         <source>no APRS symbol</source>

@@ -170,7 +170,8 @@ TEST_F(VormelctlPreview, SymbolsFilteredByWords) {
     };
     const TCase cases[] = {
         {{"symbols", "fire", "truck"}, 0, "/ f  fire truck\n"},
-        {{"symbols", "CAR"}, 0, "/ >  car\n\\ >  car (overlay)\n"},
+        {{"symbols", "CAR"}, 0, "/ >  car\n\\ >  car (overlay)\nA '  car crash site\nC s  cargo ship\n"},
+        {{"symbols", "igate"}, 0, "I #  digipeater with IGate\n2 &  TX IGate, two hops\nI &  IGate\nR &  RX-only IGate\nT &  TX IGate, one hop\n"},
         {{"symbols", "/>"}, 0, "/ >  car\n"},
         {{"symbols", "no such thing"}, 1, ""},
     };

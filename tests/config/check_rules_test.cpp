@@ -96,6 +96,20 @@ const std::vector<TRuleCase>& Cases() {
                   f.SymbolCode = "~";
               },
               {"symbol-code-reserved"}),
+        Typed("rail overlay H=",
+              [](auto& f) {
+                  f.SymbolTable = "H";
+                  f.SymbolCode = "=";
+              },
+              {}),
+        Typed("IGate overlay I&",
+              [](auto& f) {
+                  f.SymbolTable = "I";
+                  f.SymbolCode = "&";
+              },
+              {}),
+        Typed("obsolete numbered circle /1", [](auto& f) { f.SymbolCode = "1"; },
+              {"symbol-unknown"}),
         Typed("symbol table x", [](auto& f) { f.SymbolTable = "x"; }, {"symbol-table"}),
         Typed("symbol code DEL", [](auto& f) { f.SymbolCode = "\x7F"; }, {"symbol-code-range"}),
         Typed("unknown /D", [](auto& f) { f.SymbolCode = "D"; }, {"symbol-unknown"}),

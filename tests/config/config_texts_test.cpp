@@ -178,7 +178,11 @@ const TCase Cases[] = {
      "goes out as WIDE2-1* and no digipeater repeats it; type a digit there (WIDE2-1) "
      "(AX.25 2.2)"},
     {"symbol with an overlay", [] { return Latin8ToUtf8(SymbolDescription('A', '>')); },
-     "A> car (overlay), Overlay A", "A> car (overlay), overlay A"},
+     "A> car (overlay) \u2013 Auto (Overlay), Overlay A", "A> car (overlay), overlay A"},
+    {"a symbol's name beside its translation",
+     [] { return Latin8ToUtf8(SymbolDescription('/', '>')); }, "/> car \u2013 Auto", "/> car"},
+    {"a named overlay", [] { return Latin8ToUtf8(SymbolDescription('I', '&')); }, "I& IGate",
+     "I& IGate"},
     {"no symbol", [] { return Latin8ToUtf8(SymbolDescription('/', 'D')); }, "/D (kein APRS-Symbol)",
      "/D (no APRS symbol)"},
     {"unknown member", [] { return Unknown("Colour"); }, "unbekannte Einstellung „Colour“",
@@ -218,6 +222,31 @@ TEST(ConfigTexts, NumbersKeepTheirPointInALocaleWithADecimalComma) {
     EXPECT_EQ(Line(frames, 2), "          505 bits (1 stuffed), 624.8 ms on the air at 1200 bit/s "
                                "with 204.0 ms Tx delay");
     EXPECT_EQ(Line(table, 2), "        0  30 min        1.3 s");
+}
+
+} // namespace
+} // namespace vormel
+
+namespace vormel {
+namespace {
+
+std::vector<std::string> Found(std::vector<std::string> words) {
+    std::vector<std::string> characters;
+    for (const TAprsSymbol& symbol : SymbolsMatching(words))
+        characters.push_back({symbol.Table, symbol.Code});
+    return characters;
+}
+
+TEST(ConfigTexts, SymbolsAreFoundByTheirGermanNamesAndTheirEnglishOnes) {
+    InstallTranslations(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(Found({"feuerwehr"}), (std::vector<std::string>{"/d", "/f"}));
+    // Feuerwehrauto, Autohof, Geldautomat: words inside words are found as in English.
+    EXPECT_EQ(Found({"Auto"}), (std::vector<std::string>{"/>", "/f", "/t", "\\$", "\\>", "A'"}));
+    EXPECT_EQ(Found({"FIRE", "truck"}), (std::vector<std::string>{"/f"}));
+    EXPECT_EQ(Found({"gipfel"}), (std::vector<std::string>{"S;"}));
+    EXPECT_EQ(Found({"LÄUFER"}), (std::vector<std::string>{"R["}));
+    RemoveTranslations();
+    EXPECT_TRUE(Found({"feuerwehr"}).empty());
 }
 
 } // namespace
