@@ -10,9 +10,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace vormel {
@@ -40,7 +42,8 @@ QString SamplesText(const TFrameSamples& samples) {
 
 TPreviewWindow::TPreviewWindow(QWidget* form, TGather gather)
     : QWidget(form, Qt::Window), Gather_(std::move(gather)), Symbol_(new QLabel(this)),
-      Frames_(new QPlainTextEdit(this)), Chart_(new TSmartBeaconingChart(this)) {
+      Frames_(new QPlainTextEdit(this)), Trackers_(new QSpinBox(this)),
+      ChartView_(new QComboBox(this)), Chart_(new TSmartBeaconingChart(this)) {
     setObjectName(QStringLiteral("PreviewWindow"));
     setWindowTitle(tr("What the tracker sends"));
     Symbol_->setObjectName(QStringLiteral("SymbolName"));
@@ -52,12 +55,38 @@ TPreviewWindow::TPreviewWindow(QWidget* form, TGather gather)
     Frames_->setAccessibleName(tr("Frames, airtime and SmartBeaconing"));
     auto* samples = new QLabel(SamplesText(TFrameSamples{}), this);
     samples->setWordWrap(true);
+    // The group whose channel time the table shows, and which view the chart takes.
+    Trackers_->setObjectName(QStringLiteral("Trackers"));
+    Trackers_->setRange(1, MostTrackers);
+    Trackers_->setAccessibleName(tr("Trackers on the channel"));
+    Trackers_->setToolTip(tr("How many trackers alike share the channel: the table shows their "
+                             "channel time an hour beside one tracker's"));
+    auto* trackersLabel = new QLabel(tr("&Trackers on the channel:"), this);
+    trackersLabel->setBuddy(Trackers_);
+    ChartView_->setObjectName(QStringLiteral("ChartView"));
+    ChartView_->addItem(tr("Interval over speed"));
+    ChartView_->addItem(tr("Distance between beacons over speed"));
+    ChartView_->setAccessibleName(tr("Chart view"));
+    auto* viewLabel = new QLabel(tr("&Chart:"), this);
+    viewLabel->setBuddy(ChartView_);
+    auto* controls = new QHBoxLayout;
+    controls->addWidget(trackersLabel);
+    controls->addWidget(Trackers_);
+    controls->addStretch();
+    controls->addWidget(viewLabel);
+    controls->addWidget(ChartView_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Symbol_);
     layout->addWidget(Frames_, 3);
     layout->addWidget(samples);
+    layout->addLayout(controls);
     layout->addWidget(Chart_, 2);
+    connect(Trackers_, &QSpinBox::valueChanged, this, &TPreviewWindow::Refresh);
+    connect(ChartView_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        Chart_->SetView(index == 1 ? TSmartBeaconingChart::EView::Distance
+                                   : TSmartBeaconingChart::EView::Interval);
+    });
     resize(760, 600);
 
     Follow(form);
@@ -69,6 +98,9 @@ void TPreviewWindow::Follow(QWidget* form) {
         connect(edit, &QLineEdit::textChanged, this, &TPreviewWindow::Refresh);
     for (QCheckBox* box : form->findChildren<QCheckBox*>())
         connect(box, &QCheckBox::toggled, this, &TPreviewWindow::Refresh);
+    // A combo box's choice; an editable one's typing comes through its line edit above.
+    for (QComboBox* box : form->findChildren<QComboBox*>())
+        connect(box, &QComboBox::currentIndexChanged, this, &TPreviewWindow::Refresh);
 }
 
 void TPreviewWindow::Refresh() {
@@ -92,7 +124,7 @@ void TPreviewWindow::Refresh() {
         Chart_->ClearRule(tr("No chart: %1.").arg(why));
         return;
     }
-    const TTrackerPreview preview = PreviewImage(image, TFrameSamples{});
+    const TTrackerPreview preview = PreviewImage(image, TFrameSamples{}, Trackers_->value());
     Symbol_->setText(tr("Symbol: %1").arg(QString::fromStdString(Latin8ToUtf8(preview.Symbol))));
     std::vector<std::string> lines = FrameLines(preview);
     lines.pop_back(); // the symbol has its own line above

@@ -1,8 +1,9 @@
 #pragma once
 // "What the tracker sends": a window beside the main one that shows the frames the tracker
 // sends with the fields as they stand, their airtime, the symbol by name, SmartBeaconing as a
-// table and a chart, and check's warnings. It follows the fields as the user types; values
-// that do not convert say so in place of the frames.
+// table and a chart (of the interval or of the distance between beacons), the channel time of
+// a group of trackers the user sets, and check's warnings. It follows the fields as the user types;
+// values that do not convert say so in place of the frames.
 
 #include "config/config_fields.h"
 
@@ -10,8 +11,10 @@
 
 #include <functional>
 
+class QComboBox;
 class QLabel;
 class QPlainTextEdit;
+class QSpinBox;
 
 namespace vormel {
 
@@ -36,6 +39,8 @@ class TPreviewWindow : public QWidget {
     TGather Gather_;
     QLabel* Symbol_;
     QPlainTextEdit* Frames_;
+    QSpinBox* Trackers_;
+    QComboBox* ChartView_;
     TSmartBeaconingChart* Chart_;
 };
 

@@ -1146,6 +1146,50 @@
         <source>%1 &apos;%2&apos;: %3 (%4)</source>
         <translation>%1 „%2“: %3 (%4)</translation>
     </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Path: none; every frame goes direct.</source>
+        <translation>Pfad: keiner; jeder Rahmen geht direkt.</translation>
+    </message>
+    <message>
+        <source>Path: every frame via %1 (pathing rate %2; that 0 and 1 both mean every frame is assumed).</source>
+        <translation>Pfad: jeder Rahmen über %1 (Pfadrate %2; angenommen ist, dass 0 und 1 beide jeden Rahmen bedeuten).</translation>
+    </message>
+    <message>
+        <source>Path: frame %1 of every %1 via %2, the others direct (pathing rate %1, assumed to count the frames as the beacon text interval does).</source>
+        <translation>Pfad: Rahmen %1 von je %1 über %2, die anderen direkt (Pfadrate %1; angenommen ist, dass sie die Rahmen zählt wie das Bakentextintervall).</translation>
+    </message>
+    <message>
+        <source>Digipeaters send each frame via %1 again at least %2 times; the channel time counts each copy as long as the frame.</source>
+        <translation>Digipeater senden jeden Rahmen über %1 mindestens %2-mal erneut; die Kanalzeit zählt jede Kopie so lang wie den Rahmen.</translation>
+    </message>
+    <message>
+        <source>direct</source>
+        <translation>direkt</translation>
+    </message>
+    <message>
+        <source>via path</source>
+        <translation>über Pfad</translation>
+    </message>
+    <message>
+        <source>%1 trackers</source>
+        <translation>%1 Tracker</translation>
+    </message>
+    <message>
+        <source>Beacon interval 0 min (no interval), where SmartBeaconing does not set the pace.</source>
+        <translation>Bakenintervall 0 min (kein Intervall), wo SmartBeaconing das Tempo nicht vorgibt.</translation>
+    </message>
+    <message>
+        <source>Beacon interval %1 min, where SmartBeaconing does not set the pace: %2 s channel time an hour.</source>
+        <translation>Bakenintervall %1 min, wo SmartBeaconing das Tempo nicht vorgibt: %2 s Kanalzeit je Stunde.</translation>
+    </message>
+    <message>
+        <source>Beacon interval %1 min, where SmartBeaconing does not set the pace: %2 s channel time an hour, %3 for %4 trackers.</source>
+        <translation>Bakenintervall %1 min, wo SmartBeaconing das Tempo nicht vorgibt: %2 s Kanalzeit je Stunde, %3 für %4 Tracker.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -221,7 +221,7 @@ TEST(ConfigTexts, NumbersKeepTheirPointInALocaleWithADecimalComma) {
     std::setlocale(LC_NUMERIC, "C");
     EXPECT_EQ(Line(frames, 2), "          505 bits (1 stuffed), 624.8 ms on the air at 1200 bit/s "
                                "with 204.0 ms Tx delay");
-    EXPECT_EQ(Line(table, 2), "        0  30 min        1.3 s");
+    EXPECT_EQ(Line(table, 2), "        0  30 min        2.6 s");
 }
 
 } // namespace
