@@ -1,6 +1,7 @@
 #include "app/preview_window.h"
 
 #include "app/smart_beaconing_chart.h"
+#include "app/symbol_pictures.h"
 #include "config/aprs_symbols.h"
 #include "config/convert_error.h"
 #include "config/encode_image.h"
@@ -41,8 +42,8 @@ QString SamplesText(const TFrameSamples& samples) {
 } // namespace
 
 TPreviewWindow::TPreviewWindow(QWidget* form, TGather gather)
-    : QWidget(form, Qt::Window), Gather_(std::move(gather)), Symbol_(new QLabel(this)),
-      Frames_(new QPlainTextEdit(this)), Trackers_(new QSpinBox(this)),
+    : QWidget(form, Qt::Window), Gather_(std::move(gather)), SymbolPicture_(new QLabel(this)),
+      Symbol_(new QLabel(this)), Frames_(new QPlainTextEdit(this)), Trackers_(new QSpinBox(this)),
       ChartView_(new QComboBox(this)), Chart_(new TSmartBeaconingChart(this)) {
     setObjectName(QStringLiteral("PreviewWindow"));
     setWindowTitle(tr("What the tracker sends"));
@@ -76,8 +77,14 @@ TPreviewWindow::TPreviewWindow(QWidget* form, TGather gather)
     controls->addWidget(viewLabel);
     controls->addWidget(ChartView_);
 
+    SymbolPicture_->setObjectName(QStringLiteral("SymbolPicture"));
+    SymbolPicture_->setAccessibleName(tr("Symbol picture"));
+    auto* symbol = new QHBoxLayout;
+    symbol->addWidget(SymbolPicture_);
+    symbol->addWidget(Symbol_, 1);
+
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Symbol_);
+    layout->addLayout(symbol);
     layout->addWidget(Frames_, 3);
     layout->addWidget(samples);
     layout->addLayout(controls);
@@ -103,8 +110,18 @@ void TPreviewWindow::Follow(QWidget* form) {
         connect(box, &QComboBox::currentIndexChanged, this, &TPreviewWindow::Refresh);
 }
 
+void TPreviewWindow::ShowPicture(const TConfigFields& fields) {
+    const auto first = [](const std::string& text) { return text.empty() ? '\0' : text.front(); };
+    const QImage picture =
+        TSymbolPictures::Installed().Picture(first(fields.SymbolTable), first(fields.SymbolCode));
+    SymbolPicture_->setPixmap(picture.isNull() ? QPixmap()
+                                               : QPixmap::fromImage(picture.scaled(40, 40)));
+    SymbolPicture_->setVisible(!picture.isNull());
+}
+
 void TPreviewWindow::Refresh() {
     TConfigFields fields = Gather_();
+    ShowPicture(fields);
     // A Write puts the call sign into upper case first; the tracker sends what it stores.
     fields.CallSign = UpperCaseCallSign(fields.CallSign);
     TConfigImage image;

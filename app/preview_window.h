@@ -35,8 +35,10 @@ class TPreviewWindow : public QWidget {
 
   private:
     void Follow(QWidget* form);
+    void ShowPicture(const TConfigFields& fields);
 
     TGather Gather_;
+    QLabel* SymbolPicture_; // empty without xastir-data
     QLabel* Symbol_;
     QPlainTextEdit* Frames_;
     QSpinBox* Trackers_;

@@ -1,13 +1,16 @@
 #include "app/symbol_chooser.h"
 
+#include "app/symbol_pictures.h"
 #include "config/aprs_symbols.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -45,8 +48,14 @@ TSymbolChooser::TSymbolChooser(QWidget* parent, QChar table, QChar code)
     Overlay_->setToolTip(tr("A digit or letter drawn on a symbol of the alternate table; it "
                             "takes the place of \"\\\" in Symbol Table"));
 
+    // With xastir-data installed each symbol shows its picture.
+    const TSymbolPictures& pictures = TSymbolPictures::Installed();
+    if (!pictures.IsEmpty())
+        List_->setIconSize(QSize(20, 20));
     for (const TAprsSymbol& symbol : AprsSymbols()) {
         auto* item = new QListWidgetItem(ItemText(symbol), List_);
+        if (const QImage picture = pictures.Picture(symbol.Table, symbol.Code); !picture.isNull())
+            item->setIcon(QIcon(QPixmap::fromImage(picture)));
         item->setData(TableRole, QChar(symbol.Table));
         item->setData(CodeRole, QChar(symbol.Code));
     }

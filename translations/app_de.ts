@@ -495,6 +495,10 @@ Die Felder ergeben kein Abbild zum Senden, solange nicht jede Zahl umgewandelt w
         <source>&amp;Chart:</source>
         <translation>&amp;Diagramm:</translation>
     </message>
+    <message>
+        <source>Symbol picture</source>
+        <translation>Bild des Symbols</translation>
+    </message>
 </context>
 <context>
     <name>vormel::TSmartBeaconingChart</name>
