@@ -1,5 +1,6 @@
 #include "app/Vormel_config.h"
 
+#include "app/accessible_names.h"
 #include "app/backup_menu.h"
 #include "app/edited_fields.h"
 #include "app/file_chooser.h"
@@ -22,6 +23,7 @@
 #include "store/dump_input.h"
 #include "ui_Vormel_config.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -30,7 +32,9 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QRegularExpression>
@@ -91,6 +95,7 @@ TForm1::TForm1(IMessageBoxes& boxes, QWidget* parent, TWindowServices services)
         OwnFiles_ = std::make_unique<TFileDialogChooser>();
         Files_ = OwnFiles_.get();
     }
+    InstallAccessibleNames();
     Ui_->setupUi(this);
     FieldBoxes_ = FieldBoxes(*Ui_);
     DescribeBoxes(FieldBoxes_, Ui_->ComboBox1);
@@ -135,6 +140,10 @@ TForm1::TForm1(IMessageBoxes& boxes, QWidget* parent, TWindowServices services)
     focusedHelp->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1));
     connect(focusedHelp, &QAction::triggered, this, &TForm1::ShowFocusedHelp);
     addAction(focusedHelp);
+    auto* keyboardMenu = new QAction(this);
+    keyboardMenu->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
+    connect(keyboardMenu, &QAction::triggered, this, &TForm1::OpenMenuFromKeyboard);
+    addAction(keyboardMenu);
     WhatsThisAction_ = new QAction(tr("What's &this?"), this);
     connect(WhatsThisAction_, &QAction::triggered, this, [] { QWhatsThis::enterWhatsThisMode(); });
     PreviewActions_ =
@@ -143,8 +152,9 @@ TForm1::TForm1(IMessageBoxes& boxes, QWidget* parent, TWindowServices services)
     FastAction_->setCheckable(true);
     FastAction_->setChecked(FastTransfers());
     FastAction_->setToolTip(
-        tr("Reads and the hello of a Write go on as soon as the tracker has answered, instead of "
-           "after the fixed pauses"));
+        tr("Reads, and the hello and stores of a Write, go on as soon as the tracker has "
+           "answered, instead of after the fixed pauses (stores keep them for a tracker known "
+           "to need them)"));
     connect(FastAction_, &QAction::toggled, this, [](bool fast) { SetFastTransfers(fast); });
     setAcceptDrops(true);
 
@@ -167,6 +177,13 @@ TForm1::TForm1(IMessageBoxes& boxes, QWidget* parent, TWindowServices services)
         Edited_->Watch(edit);
     }
     Marks_ = new TStoredOtherwiseMarks(this, std::move(fieldBoxes));
+    // The text parts of the boxes get the window's menu below their own; the boxes with help
+    // show it named.
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        edit->installEventFilter(this);
+    for (QWidget* control : findChildren<QWidget*>())
+        if (!control->whatsThis().isEmpty())
+            control->installEventFilter(this);
     connect(PreviewActions_, &TPreviewActions::SymbolChosen, Edited_, &TEditedFields::Mark);
     Worker_->start();
 }
@@ -200,10 +217,14 @@ void TForm1::ShowFocusedHelp() {
     while (focused && focused->whatsThis().isEmpty() && focused->parentWidget() != this)
         focused = focused->parentWidget();
     if (focused && !focused->whatsThis().isEmpty())
-        QWhatsThis::showText(focused->mapToGlobal(QPoint(0, focused->height())),
-                             focused->whatsThis(), focused);
+        ShowHelp(focused, focused->mapToGlobal(QPoint(0, focused->height())));
     else
         QWhatsThis::enterWhatsThisMode();
+}
+
+void TForm1::ShowHelp(QWidget* box, QPoint place) {
+    QWhatsThis::showText(place, box->whatsThis(), box);
+    NameWhatsThisPopup(box->whatsThis());
 }
 
 void TForm1::SetPortName(const QString& name) {
@@ -220,7 +241,7 @@ bool TForm1::PortNameGiven(ECommandKind kind) {
     const QString message = tr("No port given");
     const QString detail = tr("Type the tracker's port into the port box (for example "
                               "/dev/ttyUSB0) or choose one from its list.");
-    ShowStatus({FailedText(kind, message), detail});
+    ShowStatus({FailedText(kind, message), detail, FailedBrief(kind, message)});
     ShowError(message, detail);
     return false;
 }
@@ -251,9 +272,7 @@ bool TForm1::OfferRecordedWrite() {
             ShowError(ErrorText(error), tr("The record was not discarded."));
             return false;
         }
-        ShowStatus({tr("Record of the earlier write to %1 discarded")
-                        .arg(QString::fromStdString(record->Port)),
-                    {}});
+        ShowStatus(RecordDiscardedStatusLine(QString::fromStdString(record->Port)));
         return true;
     case WriteRecordedNow: {
         TConfigImage image;
@@ -309,7 +328,7 @@ void TForm1::Button1Click() {
     // A frame the tracker would send badly is asked about before anything goes on the line.
     if (const auto question = WriteQuestion(ApplicationTitleText(), CheckImage(*image));
         question && Boxes_.Ask(*question) != WriteAnyway) {
-        ShowStatus({tr("Write cancelled; nothing was sent"), {}});
+        ShowStatus(WriteCancelledStatusLine());
         emit CommandEnded();
         return;
     }
@@ -432,9 +451,7 @@ void TForm1::SaveClick() {
         SaveDump(path);
 }
 
-void TForm1::contextMenuEvent(QContextMenuEvent* event) {
-    if (Busy_)
-        return;
+QMenu* TForm1::BackgroundMenu() {
     // Made once and shown again: its backup submenu fills itself when it opens.
     if (!ContextMenu_) {
         ContextMenu_ = new QMenu(this);
@@ -456,7 +473,55 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event) {
         ContextMenu_->addSeparator();
         ContextMenu_->addAction(WhatsThisAction_);
     }
-    ContextMenu_->popup(event->globalPos());
+    return ContextMenu_;
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* event) {
+    if (Busy_)
+        return;
+    BackgroundMenu()->popup(event->globalPos());
+}
+
+void TForm1::OpenMenuFromKeyboard() {
+    QWidget* target = focusWidget() ? focusWidget() : this;
+    QPoint place = target->rect().center();
+    if (qobject_cast<QLineEdit*>(target))
+        place = target->inputMethodQuery(Qt::ImCursorRectangle).toRect().bottomLeft();
+    // As the Menu key does: the focused control's menu, or, where it has none, its parents'.
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, place, target->mapToGlobal(place));
+    QCoreApplication::sendEvent(target, &menu);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::WhatsThis) {
+        auto* box = static_cast<QWidget*>(watched);
+        if (box->whatsThis().isEmpty())
+            return false;
+        ShowHelp(box, static_cast<QHelpEvent*>(event)->globalPos());
+        return true;
+    }
+    if (event->type() == QEvent::ContextMenu && !Busy_) {
+        // An editable list hands its menu event to its text part directly.
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (auto* list = qobject_cast<QComboBox*>(watched))
+            edit = list->lineEdit();
+        if (edit) {
+            QMenu* menu = edit->createStandardContextMenu();
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->setObjectName(QStringLiteral("FieldMenu"));
+            menu->addSeparator();
+            menu->addActions(BackgroundMenu()->actions());
+            menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TForm1::focusNextPrevChild(bool next) {
+    if (Busy_)
+        return true;
+    return QWidget::focusNextPrevChild(next);
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {
@@ -502,7 +567,7 @@ void TForm1::PlaceOnItsScreen() {
 void TForm1::StartExchange(ECommandKind kind, TExchange exchange) {
     SetBusy(true);
     Ui_->ProgressBar1->setValue(0);
-    ShowStatus({});
+    ShowStatus(BusyStatusLine(kind));
     TSessionHooks hooks;
     hooks.Progress = [bar = Ui_->ProgressBar1](int value) {
         QMetaObject::invokeMethod(
@@ -553,17 +618,22 @@ void TForm1::ShowStatus(const TStatusLine& line) {
     if (line.Text.isEmpty()) {
         bar->clearMessage();
         bar->setToolTip({});
+        bar->setAccessibleDescription({});
         return;
     }
-    // The designed window is narrow: a long line loses its middle on screen and is shown
-    // whole, with the paths, as the tooltip.
-    const int room = bar->contentsRect().width() - 8;
-    bar->showMessage(bar->fontMetrics().elidedText(line.Text, Qt::ElideMiddle, room));
-    bar->setToolTip(line.ToolTip.isEmpty() ? line.Text : line.Text + u'\n' + line.ToolTip);
+    // The bar shows the line's brief form, made to fit the designed width; only a long file
+    // name or an error without a brief form is cut, at its end. The whole line, with the paths
+    // and the reason, is the tooltip and what a screen reader reads as the bar's description.
+    bar->showMessage(bar->fontMetrics().elidedText(line.Shown(), Qt::ElideRight, StatusRoom(*bar)));
+    const QString whole = line.ToolTip.isEmpty() ? line.Text : line.Text + u'\n' + line.ToolTip;
+    bar->setToolTip(whole);
+    bar->setAccessibleDescription(whole);
 }
 
 void TForm1::SetBusy(bool busy) {
+    // Set first: a focused control that is disabled keeps the focus (focusNextPrevChild).
     Busy_ = busy;
+    setProperty("busy", busy);
     if (busy)
         FocusBeforeCommand_ = focusWidget();
     // Disabled controls drop keys and clicks, so nothing made during the command is
@@ -578,6 +648,11 @@ void TForm1::SetBusy(bool busy) {
     SaveAction_->setEnabled(!busy);
     if (!busy && FocusBeforeCommand_)
         FocusBeforeCommand_->setFocus();
+    // One change for a screen reader: the window is busy, or no longer.
+    QAccessible::State changed;
+    changed.busy = true;
+    QAccessibleStateChangeEvent announce(this, changed);
+    QAccessible::updateAccessibility(&announce);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -82,8 +82,15 @@ class TForm1 : public QWidget {
     void closeEvent(QCloseEvent* event) override;
     // The first show keeps the designed place where the window fits on its screen.
     void showEvent(QShowEvent* event) override;
-    // The background's menu: open a dump or a backup, save the fields as a dump.
+    // The background's menu: open a dump or a backup, save the fields as a dump. It opens
+    // from the mouse, the Menu key and Shift+F10 anywhere in the window; a field's own menu
+    // (Cut, Copy, Paste, ...) has the window's items below its own.
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // The fields' menus, and the help of the boxes as a screen reader can read it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // During a command the focus stays where the user left it: the controls are disabled
+    // without the focus moving on, and Tab does not move it.
+    bool focusNextPrevChild(bool next) override;
     // A dump (*.qcf) dropped on the window is opened.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -121,6 +128,12 @@ class TForm1 : public QWidget {
     std::string PortName() const;
     // The help of the box that has the focus, where the user asked for it with Shift+F1.
     void ShowFocusedHelp();
+    // Shows the "What's This?" text of `box` at `place`, named for a screen reader.
+    void ShowHelp(QWidget* box, QPoint place);
+    // The background's menu, made once.
+    QMenu* BackgroundMenu();
+    // Shift+F10: the menu of the focused control, as the Menu key opens it.
+    void OpenMenuFromKeyboard();
 
     IMessageBoxes& Boxes_;
     IFileChooser* Files_;

@@ -22,6 +22,7 @@ struct TCommandOutcome {
                                          // dump is written, and a verified Write's
     QString Error;
     QString ErrorDetail; // why, and what to do about it, where that is known
+    QString ErrorBrief;  // the error in a few words for the status bar, where it has them
 
     // What the status line reports of a command that ran to its end.
     int Bytes = 0;       // bytes read from or stored into the tracker
@@ -31,6 +32,9 @@ struct TCommandOutcome {
     bool Fast = false;   // whether the transfers were reply-paced ("Fast transfers")
     // The values stored otherwise than typed, as the status line names them after a Write.
     QStringList StoredOtherwise;
+    // What a Write learnt of the tracker's pace for stores: stores made again at the fixed
+    // pauses, a tracker remembered as needing them.
+    QStringList PaceNotes;
 };
 
 inline TCommandOutcome EndedOutcome(ECommandEnd end) {
@@ -39,10 +43,11 @@ inline TCommandOutcome EndedOutcome(ECommandEnd end) {
     return outcome;
 }
 
-inline TCommandOutcome FailedOutcome(QString error, QString detail = {}) {
+inline TCommandOutcome FailedOutcome(QString error, QString detail = {}, QString brief = {}) {
     TCommandOutcome outcome = EndedOutcome(ECommandEnd::Failed);
     outcome.Error = std::move(error);
     outcome.ErrorDetail = std::move(detail);
+    outcome.ErrorBrief = std::move(brief);
     return outcome;
 }
 

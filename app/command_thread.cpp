@@ -1,5 +1,6 @@
 #include "app/command_thread.h"
 
+#include "app/error_brief.h"
 #include "app/message_boxes.h"
 #include "link/link_clock.h"
 #include "link/stop_request.h"
@@ -71,7 +72,7 @@ void TCommandThread::run() {
             outcome = job.Exchange(link);
         } catch (const std::exception& error) {
             ReleasePort(link);
-            outcome = FailedOutcome(ErrorText(error), ErrorDetail(error));
+            outcome = FailedOutcome(ErrorText(error), ErrorDetail(error), ErrorBrief(error));
         } catch (...) {
             ReleasePort(link);
             outcome =

@@ -68,6 +68,11 @@ QString BoxName(const TFieldBox& field) {
     return {};
 }
 
+QString SpokenName(const TFieldBox& field) {
+    const QString designed = field.Box->accessibleName();
+    return designed.isEmpty() ? BoxName(field) : designed;
+}
+
 void ShowInBox(const TFieldBox& field, const TConfigFields& fields) {
     if (auto* check = qobject_cast<QCheckBox*>(field.Box))
         check->setChecked(fields.*field.Setting->Flag);
@@ -104,7 +109,7 @@ void DescribeBoxes(const std::vector<TFieldBox>& fields, QWidget* portBox) {
     for (const TFieldBox& field : fields) {
         const QString help = SettingHelp(*field.Setting);
         field.Box->setWhatsThis(help);
-        Name(field.Box, BoxName(field), help);
+        Name(field.Box, SpokenName(field), help);
     }
     Name(portBox, QCoreApplication::translate("FieldBoxes", "Port"), {});
     portBox->setWhatsThis(QCoreApplication::translate(

@@ -31,6 +31,10 @@ std::vector<TFieldBox> FieldBoxes(const Ui::TForm1& ui);
 // The text the user reads as the box's name: its label's, or the check box's caption.
 QString BoxName(const TFieldBox& field);
 
+// The name a screen reader says for the box: the label's words, whole where the label
+// abbreviates them (the design's accessible name, "Rufzeichen" beside "Rufz.").
+QString SpokenName(const TFieldBox& field);
+
 // The member's value into its box (a text ends at its first code 0), and back.
 void ShowInBox(const TFieldBox& field, const TConfigFields& fields);
 void GatherFromBox(const TFieldBox& field, TConfigFields& fields);
@@ -42,7 +46,7 @@ void FocusAndSelect(const TFieldBox& field);
 QString SettingHelp(const TFieldInfo& field);
 
 // Each box's "What's This?" text and accessible description from the table's help, its
-// accessible name from its label; the port box is named "Port". No box gets a hover hint.
+// accessible name SpokenName; the port box is named "Port". No box gets a hover hint.
 void DescribeBoxes(const std::vector<TFieldBox>& fields, QWidget* portBox);
 
 // The box of the setting named `name`, or nullptr.

@@ -3,9 +3,12 @@
 #include "link/port_name.h"
 
 #include <QAbstractItemView>
+#include <QFileInfo>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionFrame>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 
@@ -34,10 +37,95 @@ class TPortLabelDelegate final : public QStyledItemDelegate {
     }
 };
 
+// The text part of the box: while it has no focus it draws the port's short name in place of
+// its text, which stays the full name the commands open.
+class TPortEdit final : public QLineEdit {
+  public:
+    explicit TPortEdit(TPortBox* box) : QLineEdit(box), Box_(box) {}
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (hasFocus() || Box_->ShownName() == text()) {
+            QLineEdit::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        QStyleOptionFrame panel;
+        initStyleOption(&panel);
+        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+        painter.setPen(palette().color(QPalette::Text));
+        painter.setFont(ShownFont());
+        painter.drawText(TextRoom(), Qt::AlignLeft | Qt::AlignVCenter, Box_->ShownName());
+    }
+    void focusInEvent(QFocusEvent* event) override {
+        QLineEdit::focusInEvent(event);
+        update();
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        QLineEdit::focusOutEvent(event);
+        update();
+    }
+
+  public:
+    // Where the short name is drawn: the whole contents, inside the margins (the list's frame
+    // keeps it clear of the border).
+    QRect TextRoom() const {
+        QStyleOptionFrame panel;
+        initStyleOption(&panel);
+        return style()
+            ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+            .marginsRemoved(textMargins());
+    }
+    // The box's font, condensed as far as 80 % of its width where that lets the short name
+    // fit whole ("ttyUSB0" in the 57-pixel box).
+    QFont ShownFont() const {
+        const QString name = ShortPortName(text());
+        QFont shown = font();
+        const int room = TextRoom().width();
+        const auto cut = [&] {
+            return QFontMetrics(shown).elidedText(name, Qt::ElideMiddle, room) != name;
+        };
+        for (int stretch = 90; stretch >= 80 && cut(); stretch -= 5)
+            shown.setStretch(stretch);
+        return shown;
+    }
+
+  private:
+    TPortBox* Box_;
+};
+
 } // namespace
+
+QString ShortPortName(const QString& path) {
+    if (!path.startsWith(u'/'))
+        return path;
+    for (const QString& folder :
+         {QStringLiteral("/dev/serial/by-id/"), QStringLiteral("/dev/serial/by-path/")})
+        if (path.startsWith(folder) && path.size() > folder.size())
+            return path.mid(folder.size());
+    const QString dev = QStringLiteral("/dev/");
+    if (path.startsWith(dev) && path.size() > dev.size())
+        return path.mid(dev.size());
+    const QString name = QFileInfo(path).fileName();
+    return name.isEmpty() ? path : name;
+}
 
 TPortBox::TPortBox(QWidget* parent) : QComboBox(parent), Source_(&ListSerialPorts) {
     setItemDelegate(new TPortLabelDelegate(this));
+    setLineEdit(new TPortEdit(this));
+    connect(this, &QComboBox::editTextChanged, this, &TPortBox::Describe);
+}
+
+QString TPortBox::ShownName() const {
+    const auto* edit = static_cast<const TPortEdit*>(lineEdit());
+    return QFontMetrics(edit->ShownFont())
+        .elidedText(ShortPortName(currentText()), Qt::ElideMiddle, edit->TextRoom().width());
+}
+
+void TPortBox::Describe() {
+    const QString path = currentText().isEmpty() ? QString() : FullPath();
+    setAccessibleDescription(path);
+    lineEdit()->setAccessibleDescription(path);
 }
 
 void TPortBox::SetPortSource(TPortSource source, bool refreshNow) {

@@ -3,8 +3,10 @@
 // system has, taken afresh each time the list opens (adapters come and go). An entry shows
 // what the system knows of its port ("ttyUSB0 — FT232R USB UART (0403:6001)"); choosing it
 // puts the port's stable /dev/serial/by-id name into the box where there is one, else its
-// device path. The box keeps its designed size: its list opens as wide as its entries need,
-// and its tooltip shows the full path of the port it names.
+// device path. The box keeps its designed size: its list opens as wide as its entries need.
+// Until the user edits it, the box shows a port by its short name ("ttyUSB0", "pts/9", a
+// by-id name elided in the middle); its tooltip and its accessible description give the full
+// path, and the commands use the text in full.
 
 #include "link/port_discovery.h"
 
@@ -14,6 +16,10 @@
 #include <vector>
 
 namespace vormel {
+
+// The name the box shows for `path` where there is room: the part after /dev/ (the file name
+// for /dev/serial/by-id and by-path, and for a file elsewhere); a name without a folder as it is.
+QString ShortPortName(const QString& path);
 
 class TPortBox : public QComboBox {
     Q_OBJECT
@@ -35,6 +41,9 @@ class TPortBox : public QComboBox {
     // The tooltip: the device the box's text opens, and where a link leads, e.g.
     // "/dev/serial/by-id/usb-FTDI_FT232R_A1-if00-port0 → /dev/ttyUSB0".
     QString FullPath() const;
+    // What the box shows while the user is not editing it: ShortPortName, elided in the middle
+    // to the box's width.
+    QString ShownName() const;
 
     void showPopup() override;
 
@@ -44,6 +53,8 @@ class TPortBox : public QComboBox {
   private:
     // The popup list at least as wide as its widest entry.
     void WidenPopup();
+    // The full path as the accessible description of the box and its text part.
+    void Describe();
 
     TPortSource Source_;
 };

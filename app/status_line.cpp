@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QStatusBar>
 
 namespace vormel {
 
@@ -14,6 +15,19 @@ QString Clock(QTime at) {
 }
 
 } // namespace
+
+int StatusRoom(const QStatusBar& bar) {
+    // QStatusBar draws its message from 6 pixels in to 12 pixels before its right edge (with
+    // no size grip and no permanent widgets, as here), and clips what goes beyond.
+    return bar.width() - 18;
+}
+
+QString FailedBrief(ECommandKind kind, const QString& brief) {
+    return (kind == ECommandKind::Read
+                ? QCoreApplication::translate("StatusLine", "Read failed: %1", "brief")
+                : QCoreApplication::translate("StatusLine", "Write failed: %1", "brief"))
+        .arg(brief);
+}
 
 QString FailedText(ECommandKind kind, const QString& message) {
     return (kind == ECommandKind::Read
@@ -26,9 +40,13 @@ TStatusLine CommandStatusLine(ECommandKind kind, const QString& port,
                               const TCommandOutcome& outcome, QTime at) {
     switch (outcome.End) {
     case ECommandEnd::NoTracker:
-        return {FailedText(kind, QString::fromUtf8(NoTrackerMessage)), {}};
+        return {
+            FailedText(kind, QString::fromUtf8(NoTrackerMessage)),
+            {},
+            FailedBrief(kind, QCoreApplication::translate("StatusLine", "no tracker answered"))};
     case ECommandEnd::Failed:
-        return {FailedText(kind, outcome.Error), outcome.ErrorDetail};
+        return {FailedText(kind, outcome.Error), outcome.ErrorDetail,
+                outcome.ErrorBrief.isEmpty() ? QString() : FailedBrief(kind, outcome.ErrorBrief)};
     case ECommandEnd::Done:
         break;
     }
@@ -44,9 +62,20 @@ TStatusLine CommandStatusLine(ECommandKind kind, const QString& port,
             QCoreApplication::translate("StatusLine", "Wrote %1 bytes to %2 at %3 — verified")
                 .arg(outcome.Bytes)
                 .arg(port, when),
-            pace};
-        if (!outcome.StoredOtherwise.isEmpty())
+            pace, QCoreApplication::translate("StatusLine", "Wrote %1 — verified").arg(Clock(at))};
+        if (const qsizetype otherwise = outcome.StoredOtherwise.size()) {
             line.Text += QStringLiteral(" — ") + outcome.StoredOtherwise.join(QStringLiteral(", "));
+            line.Brief =
+                otherwise == 1
+                    ? QCoreApplication::translate("StatusLine",
+                                                  "Wrote %1; 1 value stored otherwise")
+                          .arg(Clock(at))
+                    : QCoreApplication::translate("StatusLine", "Wrote %1; %2 stored otherwise")
+                          .arg(Clock(at))
+                          .arg(otherwise);
+        }
+        for (const QString& note : outcome.PaceNotes)
+            line.Text += QStringLiteral(" — ") + note;
         return line;
     }
     const QString backup = outcome.BackupError.isEmpty()
@@ -56,7 +85,11 @@ TStatusLine CommandStatusLine(ECommandKind kind, const QString& port,
         QCoreApplication::translate("StatusLine", "Read %1 bytes from %2 at %3 — confirmed, %4")
             .arg(outcome.Bytes)
             .arg(port, when, backup),
-        QCoreApplication::translate("StatusLine", "Dump: %1").arg(outcome.DumpPath)};
+        QCoreApplication::translate("StatusLine", "Dump: %1").arg(outcome.DumpPath),
+        (outcome.BackupError.isEmpty()
+             ? QCoreApplication::translate("StatusLine", "Read %1 — confirmed")
+             : QCoreApplication::translate("StatusLine", "Read %1 — confirmed, no backup"))
+            .arg(Clock(at))};
     line.ToolTip += u'\n';
     line.ToolTip +=
         outcome.BackupError.isEmpty()
@@ -77,7 +110,9 @@ TStatusLine SavedStatusLine(const QString& path, int bytes, QTime at) {
     return {QCoreApplication::translate("StatusLine", "Saved %1 bytes to %2 at %3")
                 .arg(bytes)
                 .arg(QFileInfo(path).fileName(), Clock(at)),
-            QFileInfo(path).absoluteFilePath()};
+            QFileInfo(path).absoluteFilePath(),
+            QCoreApplication::translate("StatusLine", "Saved %1 at %2")
+                .arg(QFileInfo(path).fileName(), Clock(at))};
 }
 
 TStatusLine FileFailedStatusLine(EFileAction action, const QString& message) {
@@ -85,6 +120,26 @@ TStatusLine FileFailedStatusLine(EFileAction action, const QString& message) {
                  ? QCoreApplication::translate("StatusLine", "Open failed: %1")
                  : QCoreApplication::translate("StatusLine", "Save failed: %1"))
                 .arg(message),
+            {}};
+}
+
+TStatusLine WriteCancelledStatusLine() {
+    return {
+        QCoreApplication::translate("StatusLine", "Write cancelled; nothing was sent"),
+        {},
+        QCoreApplication::translate("StatusLine", "Write cancelled; nothing was sent", "brief")};
+}
+
+TStatusLine RecordDiscardedStatusLine(const QString& port) {
+    return {QCoreApplication::translate("StatusLine", "Record of the earlier write to %1 discarded")
+                .arg(port),
+            {},
+            QCoreApplication::translate("StatusLine", "Record of the earlier write discarded")};
+}
+
+TStatusLine BusyStatusLine(ECommandKind kind) {
+    return {kind == ECommandKind::Read ? QCoreApplication::translate("StatusLine", "Reading…")
+                                       : QCoreApplication::translate("StatusLine", "Writing…"),
             {}};
 }
 

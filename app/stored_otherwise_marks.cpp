@@ -2,11 +2,9 @@
 
 #include "config/convert_error.h"
 
-#include <QAction>
-#include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
-#include <QStyle>
 
 namespace vormel {
 
@@ -48,16 +46,20 @@ std::optional<TStoredOtherwise> StoredOtherwise(const TFieldInfo& field, const Q
     }
 }
 
+QColor TStoredOtherwiseMarks::MarkColour() {
+    return QColor(255, 224, 130); // amber: readable behind black text, unlike the error red
+}
+
 TStoredOtherwiseMarks::TStoredOtherwiseMarks(QObject* parent, std::vector<TBox> boxes)
     : QObject(parent) {
-    const QIcon warning = QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
     for (const TBox& box : boxes) {
-        auto* action = new QAction(warning, {}, box.Edit);
-        box.Edit->addAction(action, QLineEdit::TrailingPosition);
-        // Hidden once in the box: the box hides an action's button only when the action
-        // changes, so an action hidden before it is added would show its mark all along.
-        action->setVisible(false);
-        Marks_.push_back({box, action});
+        // An editable list shows its text part inside its own frame: the list is marked.
+        QWidget* shown = box.Edit;
+        if (auto* list = qobject_cast<QComboBox*>(box.Edit->parentWidget());
+            list && list->lineEdit() == box.Edit)
+            shown = list;
+        Marks_.push_back(
+            {box, shown, shown->toolTip(), shown->accessibleDescription(), shown->palette(), {}});
     }
     for (std::size_t i = 0; i < Marks_.size(); ++i) {
         connect(Marks_[i].Box.Edit, &QLineEdit::textChanged, this,
@@ -69,10 +71,28 @@ TStoredOtherwiseMarks::TStoredOtherwiseMarks(QObject* parent, std::vector<TBox> 
 void TStoredOtherwiseMarks::Update(TMark& mark) {
     const std::optional<TStoredOtherwise> stored =
         StoredOtherwise(*mark.Box.Field, mark.Box.Edit->text());
-    mark.Action->setVisible(stored.has_value());
-    const QString tip = stored ? StoredOtherwiseTip(*stored) : QString();
-    mark.Action->setToolTip(tip);
-    mark.Action->setText(tip);
+    const QString reason = stored ? StoredOtherwiseTip(*stored) : QString();
+    if (reason == mark.Reason)
+        return;
+    mark.Reason = reason;
+    QPalette palette = mark.Palette;
+    if (!reason.isEmpty())
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            palette.setColor(group, QPalette::Base, MarkColour());
+    const auto joined = [&reason](const QString& own) {
+        if (reason.isEmpty())
+            return own;
+        return own.isEmpty() ? reason : reason + u'\n' + own;
+    };
+    // The edit part of a list carries the description too: it takes the focus.
+    QList<QWidget*> parts = {mark.Shown};
+    if (mark.Shown != mark.Box.Edit)
+        parts.append(mark.Box.Edit);
+    for (QWidget* part : parts) {
+        part->setPalette(palette);
+        part->setAccessibleDescription(joined(mark.Describes));
+    }
+    mark.Shown->setToolTip(joined(mark.ToolTip));
 }
 
 QStringList TStoredOtherwiseMarks::Notes() const {
@@ -86,22 +106,19 @@ QStringList TStoredOtherwiseMarks::Notes() const {
 std::vector<const TFieldInfo*> TStoredOtherwiseMarks::MarkedFields() const {
     std::vector<const TFieldInfo*> fields;
     for (const TMark& mark : Marks_)
-        if (mark.Action->isVisible())
+        if (!mark.Reason.isEmpty())
             fields.push_back(mark.Box.Field);
     return fields;
 }
 
 bool TStoredOtherwiseMarks::Marked(const QLineEdit* edit) const {
-    for (const TMark& mark : Marks_)
-        if (mark.Box.Edit == edit)
-            return mark.Action->isVisible();
-    return false;
+    return !Tip(edit).isEmpty();
 }
 
 QString TStoredOtherwiseMarks::Tip(const QLineEdit* edit) const {
     for (const TMark& mark : Marks_)
         if (mark.Box.Edit == edit)
-            return mark.Action->toolTip();
+            return mark.Reason;
     return {};
 }
 

@@ -1,13 +1,17 @@
 #pragma once
-// A warning mark inside each box whose value the tracker would hold otherwise than typed (a
-// number beyond its range, a speed or delay off its steps, a text too long for its area, a
-// character the area cannot hold). The mark's tooltip says what the tracker would hold and
-// why. The marks follow every change of a box's text, by the user or by the window.
+// A warning mark on each box whose value the tracker would hold otherwise than typed (a number
+// beyond its range, a speed or delay off its steps, a text too long for its area, a character
+// the area cannot hold): the box's background turns amber, so that the mark takes no room from
+// the value. The box's tooltip and its accessible description then begin with what the tracker
+// would hold and why. The marks follow every change of a box's text, by the user or by the
+// window.
 
 #include "config/field_names.h"
 #include "config/stored_as_given.h"
 
+#include <QColor>
 #include <QObject>
+#include <QPalette>
 #include <QString>
 #include <QStringList>
 
@@ -15,8 +19,8 @@
 #include <optional>
 #include <vector>
 
-class QAction;
 class QLineEdit;
+class QWidget;
 
 namespace vormel {
 
@@ -44,14 +48,21 @@ class TStoredOtherwiseMarks final : public QObject {
     QStringList Notes() const;
     // The settings whose boxes are marked now.
     std::vector<const TFieldInfo*> MarkedFields() const;
-    // Whether the box shows its mark, and the mark's tooltip.
+    // The background of a marked box.
+    static QColor MarkColour();
+
+    // Whether the box shows its mark, and the mark's reason.
     bool Marked(const QLineEdit* edit) const;
     QString Tip(const QLineEdit* edit) const;
 
   private:
     struct TMark {
         TBox Box;
-        QAction* Action;
+        QWidget* Shown;    // the box the user sees: the edit, or the list around it
+        QString ToolTip;   // the box's own, shown below the reason
+        QString Describes; // the box's own accessible description, read after the reason
+        QPalette Palette;  // the box's own colours
+        QString Reason;    // empty while the box is not marked
     };
     void Update(TMark& mark);
 

@@ -10,6 +10,7 @@
 #include "store/interrupted_write.h"
 #include "store/keep_read.h"
 #include "store/output_place.h"
+#include "store/store_pace.h"
 
 #include <QCoreApplication>
 
@@ -124,6 +125,12 @@ TCommandOutcome VerifiedWrite(TTrackerLink& link, const std::string& portName,
         verifying = true;
         Say(pace, QCoreApplication::translate("TrackerCommands", "Verifying…"));
     };
+    // Fast transfers pace the stores by the tracker's answers, unless it is known to need the
+    // fixed pauses; what the write learns of its pace is said in the status line.
+    QStringList paceNotes;
+    PaceStores(
+        storing, pace.Fast ? EStorePaceAsked::Fast : EStorePaceAsked::Fixed,
+        [&paceNotes](const std::string& text) { paceNotes.append(QString::fromStdString(text)); });
     TConfigImage read;
     try {
         if (RecordedWriteTracker(link, portName, image, storing, Warn, nullptr, pace.Fast,
@@ -162,12 +169,17 @@ TCommandOutcome VerifiedWrite(TTrackerLink& link, const std::string& portName,
                                                "the tracker does not hold what was stored: %1 "
                                                "addresses differ"))
                 .arg(differences.size()),
-            DifferenceList(image, read, last));
+            DifferenceList(image, read, last),
+            (differences.size() == 1
+                 ? QCoreApplication::translate("TrackerCommands", "1 address differs")
+                 : QCoreApplication::translate("TrackerCommands", "%1 addresses differ")
+                       .arg(differences.size())));
         return failed;
     }
     TCommandOutcome outcome = EndedOutcome(ECommandEnd::Done);
     outcome.Bytes = int(last) + 1;
     outcome.Fast = pace.Fast;
+    outcome.PaceNotes = paceNotes;
     // What the tracker now holds, and above its range what the window would have stored.
     TConfigImage held = image;
     for (std::size_t address = 0; address <= last; ++address)

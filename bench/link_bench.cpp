@@ -9,21 +9,27 @@
 //                                 included, whose bytes the 0.8 s leave out), and the transfer
 //                                 alone
 //   a confirmed read              two reply-paced reads that agree; target 1.8 s
-//   vormelctl set of one text     CallSign, end to end as a user runs it (confirmed read, the
-//   setting                       changed bytes stored, confirmed read-back); target 3 s
+//   vormelctl set of one text     CallSign, end to end as a user runs it, in one exchange
+//   setting                       (confirmed read, the changed bytes stored at the fixed pauses,
+//                                 and read back twice); target 2 s; and with --fast
+//   vormelctl write               the default write (fixed pauses) against a tracker that stores
+//                                 for 20 ms after each answer, deaf meanwhile, and the same
+//                                 with --fast (answer-paced, the lost stores stored again)
 //
 //   the window's confirmed Read    its paced first pass and a confirming pass in one exchange,
-//                                 against the paced floor (6.70 s); target 1.15; with "Fast
-//                                 transfers" against two passes' line time (1.6 s)
+//                                 against the paced floor and a reply-paced pass's line time
+//                                 (6.70 s + 0.80 s); target 1.15; with "Fast transfers" against
+//                                 two passes' line time (1.6 s)
 //   the window's verified Write   its paced stores and the read-back in the same exchange,
 //                                 before the end byte, against the Write's floor and one pass's
-//                                 line time (8.78 s; 8.48 s with a reply-paced hello, "Fast
-//                                 transfers")
+//                                 line time (8.78 s; with "Fast transfers", answer-paced stores,
+//                                 their pauses and line time and one pass's: 2.61 s)
 //
 //   the reply-paced and the confirmed read behind a USB adapter that holds each byte the tracker
 //   sends for 0 ms and for 16 ms (an FTDI chip's default latency timer)
 //
-//   vormel-link-bench [--runs N]     each exchange N times (default 1); the best run counts
+//   vormel-link-bench [--runs N]     each exchange N times (default 5); the median counts, the
+//                                    least and the most are shown beside it
 
 #include "app/tracker_commands.h"
 #include "link/link_clock.h"
@@ -31,6 +37,7 @@
 #include "link/vacomm.h"
 #include "tests/support/command_runner.h"
 #include "tests/support/emulator_process.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/temp_dir.h"
 
 #include <QCoreApplication>
@@ -43,6 +50,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -56,35 +64,64 @@ constexpr auto WriteFloor = 300ms + 128 * 60ms;
 // "R", the address and the reply for each of 128 addresses, 10 bits a byte at 4800 bit/s.
 constexpr TSeconds LineFloor{128 * 3 * 10 / 4800.0};
 constexpr TSeconds ConfirmedTarget{1.8};
-constexpr TSeconds SetTarget{3.0};
+constexpr TSeconds SetTarget{2.0};
 constexpr double WindowTarget = 1.15;
 // The window's verified Write: the stores' pauses (a paced hello, or none to speak of when
 // reply-paced) and the read-back's line time.
 constexpr TSeconds VerifiedWriteFloor = WriteFloor + LineFloor;
-constexpr TSeconds FastVerifiedWriteFloor = 128 * 60ms + LineFloor;
+// With "Fast transfers" the stores are answer-paced: per store the two 5 ms pauses inside the
+// request, then its value and the answer on the line.
+constexpr TSeconds FastVerifiedWriteFloor =
+    128 * (TSeconds(10ms) + TSeconds(2 * 10 / 4800.0)) + LineFloor;
 
-// The best of `runs` timings of `exchange`, from the port's opening to its closing.
-TSeconds Best(int runs, const std::function<void()>& exchange) {
-    TSeconds best = TSeconds::max();
+// Timings of one exchange, each from the port's opening to its closing.
+struct TTimes {
+    std::vector<TSeconds> Runs;
+    TSeconds Median() const {
+        std::vector<TSeconds> sorted = Runs;
+        std::sort(sorted.begin(), sorted.end());
+        const std::size_t n = sorted.size();
+        return n % 2 == 1 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
+    }
+    TSeconds Least() const { return *std::min_element(Runs.begin(), Runs.end()); }
+    TSeconds Most() const { return *std::max_element(Runs.begin(), Runs.end()); }
+};
+
+TTimes Timed(int runs, const std::function<void()>& exchange) {
+    TTimes times;
     for (int run = 0; run < runs; ++run) {
         const auto start = std::chrono::steady_clock::now();
         exchange();
-        best = std::min(best, TSeconds(std::chrono::steady_clock::now() - start));
+        times.Runs.push_back(TSeconds(std::chrono::steady_clock::now() - start));
     }
-    return best;
+    return times;
 }
 
-void ReportRatio(const char* what, TSeconds measured, TSeconds floor, const char* floorName,
+std::string Spread(const TTimes& times) {
+    char text[64];
+    std::snprintf(text, sizeof text, "  [%.3f .. %.3f]", times.Least().count(),
+                  times.Most().count());
+    return text;
+}
+
+void ReportRatio(const char* what, const TTimes& times, TSeconds floor, const char* floorName,
                  double target) {
+    const TSeconds measured = times.Median();
     const double ratio = measured / floor;
-    std::printf("%-24s %7.3f s   %-5s %6.3f s   ratio %.4f  %s %.3f)\n", what, measured.count(),
+    std::printf("%-24s %7.3f s   %-5s %6.3f s   ratio %.4f  %s %.3f)%s\n", what, measured.count(),
                 floorName, floor.count(), ratio, ratio <= target ? "(within" : "(OVER the target",
-                target);
+                target, Spread(times).c_str());
 }
 
-void ReportTime(const char* what, TSeconds measured, TSeconds target) {
-    std::printf("%-24s %7.3f s   %s %.1f s)\n", what, measured.count(),
-                measured <= target ? "(within" : "(OVER the target", target.count());
+void ReportTime(const char* what, const TTimes& times, TSeconds target) {
+    const TSeconds measured = times.Median();
+    std::printf("%-24s %7.3f s   %s %.1f s)%s\n", what, measured.count(),
+                measured <= target ? "(within" : "(OVER the target", target.count(),
+                Spread(times).c_str());
+}
+
+void ReportPlain(const char* what, const TTimes& times) {
+    std::printf("%-24s %7.3f s%s\n", what, times.Median().count(), Spread(times).c_str());
 }
 
 void Expect(const vormel::TCommandOutcome& outcome) {
@@ -109,9 +146,11 @@ void ReportAdapterLatency(int runs, int latency) {
     vormel::TTrackerLink link(port, clock);
     vormel::TConfigImage image;
     const TSeconds replyPaced =
-        Best(runs, [&] { Expect(vormel::ReadTracker(link, device, image, {}, true)); });
+        Timed(runs, [&] { Expect(vormel::ReadTracker(link, device, image, {}, true)); }).Median();
     const TSeconds confirmed =
-        Best(runs, [&] { Expect(vormel::ReadTrackerConfirmed(link, device, image, {}, true)); });
+        Timed(runs, [&] {
+            Expect(vormel::ReadTrackerConfirmed(link, device, image, {}, true));
+        }).Median();
     std::printf("adapter latency %2d ms:  reply-paced read %6.3f s (%.3f x line), "
                 "confirmed read %6.3f s\n",
                 latency, replyPaced.count(), replyPaced / LineFloor, confirmed.count());
@@ -120,7 +159,7 @@ void ReportAdapterLatency(int runs, int latency) {
 } // namespace
 
 int main(int argc, char** argv) {
-    int runs = 1;
+    int runs = 5;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) {
             runs = std::max(1, std::atoi(argv[++i]));
@@ -140,16 +179,16 @@ int main(int argc, char** argv) {
         vormel::TTrackerLink link(port, clock);
         vormel::TConfigImage image;
 
-        const TSeconds readTime =
-            Best(runs, [&] { Expect(vormel::ReadTracker(link, device, image, {}, false)); });
-        const TSeconds writeTime =
-            Best(runs, [&] { Expect(vormel::WriteTracker(link, device, image, {})); });
-        const TSeconds fastTime =
-            Best(runs, [&] { Expect(vormel::ReadTracker(link, device, image, {}, true)); });
+        const TTimes readTime =
+            Timed(runs, [&] { Expect(vormel::ReadTracker(link, device, image, {}, false)); });
+        const TTimes writeTime =
+            Timed(runs, [&] { Expect(vormel::WriteTracker(link, device, image, {})); });
+        const TTimes fastTime =
+            Timed(runs, [&] { Expect(vormel::ReadTracker(link, device, image, {}, true)); });
         // The transfer alone, from the first read request to the end of its quiet time: the
         // part the line time counts.
-        const TSeconds transferTime = [&] {
-            TSeconds best = TSeconds::max();
+        const TTimes transferTime = [&] {
+            TTimes times;
             for (int run = 0; run < runs; ++run) {
                 link.Open(device);
                 if (!link.SendHello(true))
@@ -157,43 +196,88 @@ int main(int argc, char** argv) {
                 link.ReadIdentity(true);
                 const auto start = std::chrono::steady_clock::now();
                 link.ReadMemory(image, {}, true);
-                best = std::min(best, TSeconds(std::chrono::steady_clock::now() - start));
+                times.Runs.push_back(TSeconds(std::chrono::steady_clock::now() - start));
                 link.Finish();
             }
-            return best;
+            return times;
         }();
-        const TSeconds confirmedTime = Best(
+        const TTimes confirmedTime = Timed(
             runs, [&] { Expect(vormel::ReadTrackerConfirmed(link, device, image, {}, true)); });
 
         // vormelctl keeps its dump in the working folder and its backups under XDG_DATA_HOME.
         ::setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
+        // The pace each tracker takes is remembered under XDG_STATE_HOME: a folder of the
+        // bench's own, so that the default commands keep the fixed pauses.
+        ::setenv("XDG_STATE_HOME", (folder / "state").c_str(), 1);
+        const auto vormelctl = [&](const std::vector<std::string>& args) {
+            const vormel::test::TCommandResult run =
+                vormel::test::RunCommand(VORMELCTL_PATH, args, folder.Path().string());
+            if (run.ExitCode != 0)
+                throw std::runtime_error("vormelctl " + args.front() + " failed: " + run.Err);
+        };
         int round = 0;
-        const TSeconds setTime = Best(runs, [&] {
-            const std::string callSign = round++ % 2 == 0 ? "DL1ABC-7" : "N0CALL-5";
-            const vormel::test::TCommandResult set = vormel::test::RunCommand(
-                VORMELCTL_PATH, {"set", device, "CallSign=" + callSign}, folder.Path().string());
-            if (set.ExitCode != 0)
-                throw std::runtime_error("vormelctl set failed: " + set.Err);
-        });
+        const auto setOf = [&](const std::vector<std::string>& options) {
+            return Timed(runs, [&] {
+                std::vector<std::string> args{"set"};
+                args.insert(args.end(), options.begin(), options.end());
+                args.push_back(device);
+                args.push_back(std::string("CallSign=") +
+                               (round++ % 2 == 0 ? "DL1ABC-7" : "N0CALL-5"));
+                vormelctl(args);
+            });
+        };
+        const TTimes setTime = setOf({});
+        const TTimes fastSetTime = setOf({"--fast"});
+        std::filesystem::remove_all(folder / "state");
+
+        // The default write and --fast against a tracker that stores for 20 ms after each
+        // answer, taking no byte meanwhile. What --fast learns of the tracker is forgotten after
+        // each run, so that each run meets it anew.
+        vormel::test::TEmulatorProcess slow(
+            {"--memory", (folder / "slow.bin").string(), "--fault", "deaf-after-store=20"});
+        {
+            vormel::TVaComm slowPort;
+            vormel::TTrackerLink slowLink(slowPort, clock);
+            Expect(vormel::ReadTracker(slowLink, slow.DevicePath(), image, {}, true));
+        }
+        vormel::TConfigImage other = image;
+        for (std::size_t address = 0; address < vormel::TConfigImage::Size; ++address)
+            other.Set(address, static_cast<std::uint8_t>(image.At(address) ^ 0x01));
+        const std::filesystem::path images[2] = {folder / "slow-a.qcf", folder / "slow-b.qcf"};
+        vormel::test::WriteFile(images[0], image.Bytes());
+        vormel::test::WriteFile(images[1], other.Bytes());
+        const auto writeOf = [&](const std::vector<std::string>& options) {
+            return Timed(runs, [&] {
+                std::vector<std::string> args{"write"};
+                args.insert(args.end(), options.begin(), options.end());
+                args.push_back(slow.DevicePath());
+                args.push_back(images[round++ % 2].string());
+                vormelctl(args);
+                std::filesystem::remove_all(folder / "state");
+            });
+        };
+        const TTimes slowWrite = writeOf({});
+        const TTimes slowFastWrite = writeOf({"--fast"});
 
         // The window's commands as its worker runs them: the dump goes to the working folder,
         // the write record under XDG_STATE_HOME.
-        ::setenv("XDG_STATE_HOME", (folder / "state").c_str(), 1);
         const std::filesystem::path startFolder = std::filesystem::current_path();
         std::filesystem::current_path(folder.Path());
-        TSeconds window[2][2]; // [fast][0: Read, 1: Write]
+        TTimes window[2][2]; // [fast][0: Read, 1: Write]
         for (const bool fast : {false, true}) {
             vormel::TCommandPace pace;
             pace.Fast = fast;
             window[fast][0] =
-                Best(runs, [&] { Expect(vormel::ReadCommand(link, device, {}, pace)); });
+                Timed(runs, [&] { Expect(vormel::ReadCommand(link, device, {}, pace)); });
             window[fast][1] =
-                Best(runs, [&] { Expect(vormel::WriteCommand(link, device, image, {}, pace)); });
+                Timed(runs, [&] { Expect(vormel::WriteCommand(link, device, image, {}, pace)); });
         }
         std::filesystem::current_path(startFolder);
 
-        std::printf("128 addresses at 4800 bit/s, best of %d run%s:\n", runs, runs == 1 ? "" : "s");
-        ReportRatio("Window's confirmed Read", window[0][0], ReadFloor, "floor", WindowTarget);
+        std::printf("128 addresses at 4800 bit/s, median of %d run%s [least .. most]:\n", runs,
+                    runs == 1 ? "" : "s");
+        ReportRatio("Window's confirmed Read", window[0][0], ReadFloor + LineFloor, "floor",
+                    WindowTarget);
         ReportRatio("  with Fast transfers", window[1][0], 2 * LineFloor, "line", WindowTarget);
         ReportRatio("Window's verified Write", window[0][1], VerifiedWriteFloor, "floor",
                     WindowTarget);
@@ -207,6 +291,10 @@ int main(int argc, char** argv) {
         ReportRatio("  its transfer alone", transferTime, LineFloor, "line", LineTarget);
         ReportTime("Confirmed read", confirmedTime, ConfirmedTarget);
         ReportTime("vormelctl set CallSign", setTime, SetTarget);
+        ReportTime("  with --fast", fastSetTime, SetTarget);
+        std::printf("Against a tracker deaf for 20 ms after each store's answer:\n");
+        ReportPlain("vormelctl write", slowWrite);
+        ReportPlain("  with --fast", slowFastWrite);
         std::printf("Behind a USB adapter's latency timer (line time %.3f s):\n",
                     LineFloor.count());
         for (const int latency : {0, 16})

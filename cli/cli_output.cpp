@@ -25,7 +25,8 @@ std::string ShownValue(const std::string& text8) {
 
 void PrintFields(std::FILE* out, const TConfigFields& fields) {
     for (const TFieldInfo& field : FieldTable()) {
-        const std::string value = TerminalSafe(ValueText(fields, field));
+        // As a settings text reads it back (settings_text.h), every byte as it is.
+        const std::string value = ShownText(ValueText(fields, field));
         std::fprintf(out, "%.*s=%s\n", int(field.Name.size()), field.Name.data(), value.c_str());
     }
 }

@@ -12,6 +12,8 @@
 
 namespace vormel::cli {
 
+// The Name=value lines, each value as ShownText shows it: a settings text that
+// ParseSettingsText (settings_text.h) reads back as the same values.
 void PrintFields(std::FILE* out, const TConfigFields& fields);
 void PrintFieldsJson(std::FILE* out, const TConfigFields& fields);
 

@@ -71,6 +71,14 @@ std::string ProgramUsage() {
     return Tr("VormelctlHelp", "usage: vormelctl VERB [options] [ARGUMENTS]");
 }
 
+// The help verb's operands as the verb list shows them, and its usage line.
+std::string HelpVerbUsage() {
+    return Tr("VormelctlHelp", "help [VERB | settings]");
+}
+std::string HelpVerbUsageLine() {
+    return Fill(Tr("VormelctlHelp", "usage: vormelctl %1"), {HelpVerbUsage()});
+}
+
 // "-o, --output FILE" and "    --fast".
 std::string OptionColumn(const TOptionInfo& option) {
     std::string column;
@@ -138,15 +146,18 @@ std::string ProgramHelp(std::span<const TVerbInfo> verbs) {
                                     "position tracker and the dump files\nthat hold it."),
                 HelpColumns) +
         "\n" + Tr("VormelctlHelp", "Verbs:") + "\n";
-    std::vector<std::string> columns;
+    // The verbs of the table, then help, which the command line answers itself.
+    std::vector<std::pair<std::string, std::string>> rows;
     std::size_t width = 0;
-    for (const TVerbInfo& verb : verbs) {
-        columns.push_back(std::string(verb.Name) + " " + HelpTr(verb.Operands));
-        width = std::max(width, Characters(columns.back()));
-    }
-    for (std::size_t i = 0; i < verbs.size(); ++i)
-        text += "  " + columns[i] + std::string(width + 2 - Characters(columns[i]), ' ') +
-                HelpTr(verbs[i].Summary) + "\n";
+    for (const TVerbInfo& verb : verbs)
+        rows.emplace_back(std::string(verb.Name) + " " + HelpTr(verb.Operands),
+                          HelpTr(verb.Summary));
+    rows.emplace_back(HelpVerbUsage(),
+                      Tr("VormelctlHelp", "this help, a verb's, or each setting's"));
+    for (const auto& row : rows)
+        width = std::max(width, Characters(row.first));
+    for (const auto& [column, summary] : rows)
+        text += "  " + column + std::string(width + 2 - Characters(column), ' ') + summary + "\n";
     text += "\n" +
             Wrapped(Tr("VormelctlHelp", "'vormelctl VERB --help' tells all about a verb and its "
                                         "options, 'vormelctl help settings'\nabout each setting."),
@@ -376,8 +387,13 @@ int RunCommandLine(std::span<const TVerbInfo> verbs, const std::vector<std::stri
     if (first == CompletionVerb)
         return PrintOut(CompletionTable(verbs));
     if (first == "help" && arguments.size() > 2)
-        return PrintUsageError({}, Tr("VormelctlHelp", "help takes one verb"),
-                               Tr("VormelctlHelp", "usage: vormelctl help [VERB]"));
+        return PrintUsageError({}, Tr("VormelctlHelp", "help takes one verb"), HelpVerbUsageLine());
+    if (first == "help" && (arguments[1] == "-h" || arguments[1] == "--help"))
+        return PrintOut(HelpVerbUsageLine() + "\n\n" +
+                        Wrapped(Tr("VormelctlHelp",
+                                   "Prints the help of vormelctl, of the VERB (as 'vormelctl VERB "
+                                   "--help' does)\nor of each setting."),
+                                HelpColumns));
     // "vormelctl help read" is "vormelctl read --help".
     const bool helpForVerb = first == "help";
     const std::string& name = helpForVerb ? arguments[1] : first;

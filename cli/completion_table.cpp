@@ -33,10 +33,11 @@ std::string Dashed(std::string_view name) {
 } // namespace
 
 std::string CompletionTable(std::span<const TVerbInfo> verbs) {
+    // help, which the command line answers itself, takes a verb or "settings".
     std::string table = "verbs";
     for (const TVerbInfo& verb : verbs)
         table += " " + std::string(verb.Name);
-    table += "\n";
+    table += " help\noptions help\ntakes help\noperands help verb none\n";
     for (const TVerbInfo& verb : verbs) {
         const std::string name(verb.Name);
         std::string options = "options " + name, takes = "takes " + name;

@@ -7,6 +7,10 @@
 #include "store/file_error.h"
 #include "store/output_place.h"
 
+#include <cstdio>
+
+#include <unistd.h>
+
 namespace vormel::cli {
 
 bool LoadDumpImage(const std::string& path, TConfigImage& image, std::size_t& size) {
@@ -28,7 +32,22 @@ void NoteShortDump(const std::string& path, std::size_t size) {
                    {std::to_string(size), std::to_string(size - 1)}));
 }
 
+bool IsStandardOutput(const std::string& path) {
+    return path == "-";
+}
+
+void PutDumpOnStandardOutput(const TConfigImage& image, std::size_t size) {
+    std::fwrite(image.Bytes().data(), 1, size, stdout);
+}
+
 bool OutputPlaceFits(const std::string& path) {
+    if (IsStandardOutput(path)) {
+        if (!::isatty(STDOUT_FILENO))
+            return true;
+        PrintMessage(Tr("Vormelctl", "-o - puts the dump's bytes on standard output, which is a "
+                                     "terminal; redirect it to a file or a pipe"));
+        return false;
+    }
     try {
         CheckOutputPlace(path);
         return true;

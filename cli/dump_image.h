@@ -20,6 +20,14 @@ void NoteShortDump(const std::string& path, std::size_t size);
 
 // Whether a dump can be written at `path` (store/output_place.h), saying on standard error
 // why not. Checked before a transfer, so that a failing place wastes no tracker's time.
+// "-", standard output, fits where it is no terminal (a dump's bytes would reach it raw).
 bool OutputPlaceFits(const std::string& path);
+
+// "-o -": the dump goes to standard output.
+bool IsStandardOutput(const std::string& path);
+
+// Puts the first `size` bytes of `image` on standard output; whether it takes them is checked
+// once the verb ends, as for all its output.
+void PutDumpOnStandardOutput(const TConfigImage& image, std::size_t size);
 
 } // namespace vormel::cli

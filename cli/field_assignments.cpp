@@ -31,9 +31,9 @@ bool ParseAssignments(const std::vector<std::string>& arguments, std::vector<TAs
         if (field == nullptr) {
             const std::string nearest = NearestSettingName(name);
             error = nearest.empty()
-                        ? Fill(Tr("Vormelctl", "unknown member '%1'; the settings are %2"),
+                        ? Fill(Tr("Vormelctl", "unknown setting '%1'; the settings are %2"),
                                {TerminalSafe(name), SettingNames()})
-                        : Fill(Tr("Vormelctl", "unknown member '%1'; did you mean %2?"),
+                        : Fill(Tr("Vormelctl", "unknown setting '%1'; did you mean %2?"),
                                {TerminalSafe(name), nearest});
             return false;
         }
@@ -97,7 +97,7 @@ int CheckAssignedValues(const std::vector<TAssignment>& assignments, bool lenien
             // The value as the user gave it, not as the 8-bit text holds it ("'??'" for
             // characters it has no byte for).
             const std::string shown =
-                error.Text() == Utf8ToLatin8(value) ? ConvertErrorMessage(value) : error.what();
+                error.Text() == Utf8ToLatin8(value) ? ConvertErrorMessage(value) : error.Message();
             PrintMessage(name + "=" + value + ": " + shown, err);
             code = 1;
         }

@@ -5,6 +5,7 @@
 #include "translations/translations.h"
 
 #include <clocale>
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,10 @@ int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
     std::setlocale(LC_NUMERIC, "C");
     vormel::InstallTranslations();
+    // A file-size limit (ulimit -f) reached is an error of the write that reached it, said as
+    // every other failed write is ("File too large"), not a signal that kills the command
+    // between the tracker's requests or in the middle of a dump.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     return vormel::cli::RunCommandLine(vormel::cli::VerbTable(), arguments);
 }

@@ -5,6 +5,7 @@
 
 #include "config/aprs_symbols.h"
 #include "config/field_names.h"
+#include "config/text_codec.h"
 #include "config/user_text.h"
 
 #include <algorithm>
@@ -31,7 +32,7 @@ std::string Help(const TFieldInfo& field) {
 std::string ValueOf(const TConfigFields& fields, const TFieldInfo& field) {
     if (field.Kind == EFieldKind::Flag)
         return std::string(FlagText(fields.*field.Flag));
-    return ShownValue(fields.*field.Text);
+    return ShownText(Latin8ToUtf8(fields.*field.Text)); // as the plain lines show it
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "cli_messages.h"
 
+#include "config/text_codec.h"
 #include "config/user_text.h"
 
 #include <algorithm>
@@ -73,6 +74,8 @@ bool ParseSettingsText(const std::string& text, std::vector<TAssignment>& parsed
                          {std::to_string(number), earlier->Field->Name});
             return false;
         }
+        // The escapes show writes for the bytes no terminal should see ("\x81").
+        one.front().Value = FromShownText(one.front().Value);
         parsed.push_back(one.front());
     }
     return true;

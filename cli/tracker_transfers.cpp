@@ -15,8 +15,10 @@
 #include "link/vacomm_error.h"
 #include "store/interrupted_write.h"
 #include "store/keep_read.h"
+#include "store/store_pace.h"
 
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 
 namespace vormel::cli {
@@ -31,10 +33,12 @@ int NoTracker(const std::string& port) {
 // Runs one exchange with the tracker on `port` with its progress line; link errors and
 // refusals are printed as 1.
 // `noTracker`, when given, is said instead of "device not connected ?!?" and gives 1.
+// `storePace`, when given, paces the stores as PaceStores does, its notes said as the link's.
 int Exchange(const std::string& port, const std::string& label,
              const std::function<ESessionResult(const TSessionHooks&)>& run,
              const std::function<void(std::uint8_t)>& beforeStore = {},
-             const std::string& noTracker = {}) {
+             const std::string& noTracker = {},
+             std::optional<EStorePaceAsked> storePace = std::nullopt) {
     try {
         TTerminalProgress progress(label);
         TSessionHooks hooks;
@@ -47,6 +51,8 @@ int Exchange(const std::string& port, const std::string& label,
             progress.End();
             PrintAbout(port, text);
         };
+        if (storePace)
+            PaceStores(hooks, *storePace, hooks.Said);
         if (run(hooks) == ESessionResult::NoTracker) {
             progress.End();
             if (noTracker.empty())
@@ -76,26 +82,119 @@ int ReadImage(TTrackerConnection& tracker, const std::string& port, TConfigImage
 }
 
 int WriteImage(TTrackerConnection& tracker, const std::string& port, const TConfigImage& image,
-               bool paced, const std::function<void(std::uint8_t)>& beforeStore) {
+               EStorePaceAsked pace, bool paced,
+               const std::function<void(std::uint8_t)>& beforeStore) {
     return Exchange(
         port, Tr("Vormelctl", "Writing"),
         [&](const TSessionHooks& hooks) {
             return RecordedWriteTracker(tracker.Link(), port, image, hooks, SayJournalWarning,
                                         nullptr, !paced, ERecordEnd::AfterVerify);
         },
-        beforeStore);
+        beforeStore, {}, pace);
 }
 
-int StoreImage(TTrackerConnection& tracker, const std::string& port, const TConfigImage& image,
-               const std::vector<std::uint8_t>& addresses, bool paced,
-               const std::function<void(std::uint8_t)>& beforeStore) {
-    return Exchange(
-        port, Tr("Vormelctl", "Writing"),
-        [&](const TSessionHooks& hooks) {
-            return RecordedWriteTracker(tracker.Link(), port, image, hooks, SayJournalWarning,
-                                        &addresses, !paced, ERecordEnd::AfterVerify);
-        },
-        beforeStore);
+namespace {
+
+// Runs `exchange`, which stores `stored` and reads it back: a stop or a link error during the
+// read-back says that the stores went out and were not verified.
+int StoredThenVerified(const std::function<std::string()>& stored, const std::string& again,
+                       const std::function<int(const std::function<void()>& verifying)>& exchange) {
+    bool verifying = false;
+    try {
+        return exchange([&] { verifying = true; });
+    } catch (const ETransferStopped& stopped) {
+        if (!verifying)
+            throw;
+        throw ETransferStopped(
+            stopped,
+            Fill(Tr("Vormelctl", "stored %1; the read-back was interrupted, so it is not verified"),
+                 {stored()}),
+            Fill(Tr("Vormelctl", "To verify it: %1"), {again}));
+    }
+}
+
+// A link error during the read-back, as the user is told it.
+EVaCommError ReadBackFailed(const std::string& stored, const EVaCommError& error) {
+    return EVaCommError(
+        Fill(Tr("Vormelctl", "stored %1; the read-back failed: %2"), {stored, error.what()}),
+        error.Detail());
+}
+
+} // namespace
+
+int WriteImageVerified(TTrackerConnection& tracker, const std::string& port,
+                       const TConfigImage& image, EStorePaceAsked pace, bool paced,
+                       const std::string& again,
+                       const std::function<void(std::uint8_t)>& beforeStore) {
+    TConfigImage read;
+    const auto stored = [&] {
+        return Fill(Tr("Vormelctl", "0 to %1"), {std::to_string(tracker.Link().LastAddress())});
+    };
+    const int code = StoredThenVerified(stored, again, [&](const std::function<void()>& seen) {
+        bool verifying = false;
+        return Exchange(
+            port, Tr("Vormelctl", "Writing"),
+            [&](const TSessionHooks& hooks) {
+                TSessionHooks checked = hooks;
+                checked.Verifying = [&] {
+                    verifying = true;
+                    seen();
+                };
+                try {
+                    return RecordedWriteTracker(tracker.Link(), port, image, checked,
+                                                SayJournalWarning, nullptr, !paced,
+                                                ERecordEnd::AfterVerify, &read);
+                } catch (const ETransferStopped&) {
+                    throw;
+                } catch (const EVaCommError& error) {
+                    if (!verifying)
+                        throw;
+                    throw ReadBackFailed(stored(), error);
+                }
+            },
+            beforeStore, {}, pace);
+    });
+    if (code != 0)
+        return code;
+    return ReportDifferences(port, image, read, tracker.Link().LastAddress(), again);
+}
+
+int ChangeImage(TTrackerConnection& tracker, const std::string& port, TConfigImage& before,
+                TConfigImage& held,
+                const std::function<TTrackerChange(const TConfigImage&)>& change,
+                EStorePaceAsked pace, bool paced, const std::string& again) {
+    std::string stored;
+    const auto noted = [&](const TConfigImage& read) {
+        TTrackerChange wanted = change(read);
+        const std::vector<std::size_t> addresses(wanted.Addresses.begin(), wanted.Addresses.end());
+        stored = AddressList(addresses);
+        return wanted;
+    };
+    return StoredThenVerified([&] { return stored; }, again,
+                              [&](const std::function<void()>& seen) {
+                                  bool verifying = false;
+                                  return Exchange(
+                                      port, Tr("Vormelctl", "Reading"),
+                                      [&](const TSessionHooks& hooks) {
+                                          TSessionHooks checked = hooks;
+                                          checked.Verifying = [&] {
+                                              verifying = true;
+                                              seen();
+                                          };
+                                          try {
+                                              return RecordedChangeTracker(
+                                                  tracker.Link(), port, before, held, noted,
+                                                  checked, SayJournalWarning, !paced);
+                                          } catch (const ETransferStopped&) {
+                                              throw;
+                                          } catch (const EVaCommError& error) {
+                                              if (!verifying)
+                                                  throw;
+                                              throw ReadBackFailed(stored, error);
+                                          }
+                                      },
+                                      {}, {}, pace);
+                              });
 }
 
 namespace {
@@ -123,33 +222,8 @@ int KeepDump(const std::string& path, const TConfigImage& image, std::uint8_t la
     return Report(KeepRead(image, lastAddress, path), backupPath);
 }
 
-int VerifyImage(TTrackerConnection& tracker, const std::string& port, const TConfigImage& sent,
-                bool paced, const std::string& again, const std::string& stored,
-                TConfigImage* readBack) {
-    TConfigImage read;
-    const int storedLast = tracker.Link().LastAddress();
-    int code = 0;
-    try {
-        code = Exchange(
-            port, Tr("Vormelctl", "Verifying"),
-            [&](const TSessionHooks& hooks) {
-                return ReadTrackerConfirmed(tracker.Link(), port, read, hooks, !paced, &sent,
-                                            storedLast);
-            },
-            {},
-            Fill(Tr("Vormelctl", "stored %1; the tracker did not answer the read-back"), {stored}));
-    } catch (const ETransferStopped& stopped) {
-        throw ETransferStopped(
-            stopped,
-            Fill(Tr("Vormelctl", "stored %1; the read-back was interrupted, so it is not verified"),
-                 {stored}),
-            Fill(Tr("Vormelctl", "To verify it: %1"), {again}));
-    }
-    if (code != 0)
-        return code;
-    if (readBack)
-        *readBack = read;
-    const std::size_t last = tracker.Link().LastAddress();
+int ReportDifferences(const std::string& port, const TConfigImage& sent, const TConfigImage& read,
+                      std::size_t last, const std::string& again) {
     const auto differences = DifferingBytes(sent, read, last);
     if (differences.empty())
         return 0;

@@ -1,7 +1,7 @@
 #pragma once
-// The tracker exchanges the verbs share: a confirmed Read into an image, a Write of an image or
-// of some of its addresses, a Read kept as a dump with its backup, and the confirmed read-back
-// that verifies a Write.
+// The tracker exchanges the verbs share: a confirmed Read into an image, a Write of an image
+// with its read-back in the same exchange, a change of some addresses on a confirmed read, and
+// a Read kept as a dump with its backup.
 //
 // Every read is confirmed (two whole reads in a row agree byte for byte, and no byte beyond
 // the replies was seen) and reply-paced unless `paced` asks for the window's fixed pauses.
@@ -11,6 +11,8 @@
 #include "tracker_connection.h"
 
 #include "config/config_image.h"
+#include "link/tracker_session.h"
+#include "store/store_pace.h"
 
 #include <cstdint>
 #include <functional>
@@ -27,16 +29,33 @@ inline constexpr int NoTrackerExit = 3;
 int ReadImage(TTrackerConnection& tracker, const std::string& port, TConfigImage& image,
               bool paced);
 
-// Stores `image` over the tracker's range. Its record is removed only by the caller, once a
-// read-back has verified it (EndRecordOfStoredImage). `beforeStore` may refuse by throwing (see
+// Stores `image` over the tracker's range, not read back (write --no-verify), at the pace
+// `pace` asks (store/store_pace.h). Its record is removed only by the caller, once a read-back
+// has verified it (EndRecordOfStoredImage). `beforeStore` may refuse by throwing (see
 // TSessionHooks::BeforeStore); its refusal is printed and gives 1. Returns 0, 1 or NoTrackerExit.
 int WriteImage(TTrackerConnection& tracker, const std::string& port, const TConfigImage& image,
-               bool paced, const std::function<void(std::uint8_t)>& beforeStore = {});
-
-// Stores only `addresses` of `image`, as WriteImage does.
-int StoreImage(TTrackerConnection& tracker, const std::string& port, const TConfigImage& image,
-               const std::vector<std::uint8_t>& addresses, bool paced,
+               EStorePaceAsked pace, bool paced,
                const std::function<void(std::uint8_t)>& beforeStore = {});
+
+// Stores `image` over the tracker's range and reads it back in the same exchange, before the end
+// byte (WriteTrackerVerified), the stores at the pace `pace` asks; answer-paced stores that read
+// back otherwise are stored again at the fixed pace, and the user told so. Then compares, as
+// ReportDifferences does. Returns 0 when the tracker holds the image, 1 on a difference, a link
+// error (one in the read-back says that the stores went out: "stored 0 to N; the read-back
+// failed: ...") or a refusal, NoTrackerExit when no tracker answered. A stop during the
+// read-back says so and names `again`.
+int WriteImageVerified(TTrackerConnection& tracker, const std::string& port,
+                       const TConfigImage& image, EStorePaceAsked pace, bool paced,
+                       const std::string& again,
+                       const std::function<void(std::uint8_t)>& beforeStore = {});
+
+// A change in one exchange (RecordedChangeTracker): the confirmed read into `before`, `change`'s
+// stores at the pace `pace` asks, their read-back into `held`. Errors as WriteImageVerified;
+// the caller compares `held` with the change's image.
+int ChangeImage(TTrackerConnection& tracker, const std::string& port, TConfigImage& before,
+                TConfigImage& held,
+                const std::function<TTrackerChange(const TConfigImage&)>& change,
+                EStorePaceAsked pace, bool paced, const std::string& again);
 
 // Keeps a backup of the dump of addresses 0..lastAddress; a backup that cannot be kept is
 // reported on standard error and fails nothing. `backupPath`, when given, receives the
@@ -49,14 +68,11 @@ void KeepBackupOf(const TConfigImage& image, std::uint8_t lastAddress,
 int KeepDump(const std::string& path, const TConfigImage& image, std::uint8_t lastAddress,
              std::string* backupPath = nullptr);
 
-// Reads the range back, confirmed, into `read`, and compares it with `sent`. When they differ,
-// lists on standard error each setting that differs ("CallSign: stored N0CALL-5, tracker holds
-// N0CALL") and each address ("address A: sent 0xSS, read 0xRR"), then `again`, the command that
-// stores it again, and returns 1. Returns 0 when all agree, 1 on a link error, on a tracker that
-// reports another range than the one just stored, and when the tracker no longer answers the
-// hello ("stored `stored`; the tracker did not answer the read-back").
-int VerifyImage(TTrackerConnection& tracker, const std::string& port, const TConfigImage& sent,
-                bool paced, const std::string& again, const std::string& stored,
-                TConfigImage* read = nullptr);
+// Compares what was sent with what the tracker holds over 0..last. When they differ, lists on
+// standard error each setting that differs ("CallSign: stored N0CALL-5, tracker holds N0CALL")
+// and each address ("address A: sent 0xSS, read 0xRR"), then `again`, the command that stores it
+// again, and returns 1; else 0.
+int ReportDifferences(const std::string& port, const TConfigImage& sent, const TConfigImage& read,
+                      std::size_t last, const std::string& again);
 
 } // namespace vormel::cli

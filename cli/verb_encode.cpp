@@ -12,9 +12,13 @@
 #include "config/config_fields.h"
 #include "config/convert_error.h"
 #include "config/encode_image.h"
+#include "config/field_names.h"
+#include "config/number_rules.h"
 #include "config/text_codec.h"
 #include "config/user_text.h"
 #include "store/dump_file.h"
+
+#include <algorithm>
 
 namespace vormel::cli {
 
@@ -29,21 +33,37 @@ int RunEncode(const TVerbArgs& args) {
     if (const auto from = args.Value("from"); from && ReadSettingsFile(*from, fromText) != 0)
         return 1;
     const std::vector<TAssignment> assignments = WithOverrides(fromText, given);
-    if (const int code = CheckAssignedValues(assignments, args.Flag("lenient")); code != 0)
-        return code;
+    // Every bad value and every missing number is named in one run, not one a run.
+    int code = CheckAssignedValues(assignments, args.Flag("lenient"));
     TConfigFields fields = StartFields();
     ApplyAssignments(assignments, fields);
+    for (const TFieldInfo& field : FieldTable()) {
+        const bool named = std::any_of(assignments.begin(), assignments.end(),
+                                       [&](const TAssignment& a) { return a.Field == &field; });
+        if (std::int32_t number = 0; field.Storage == EStorage::Number && !named &&
+                                     !TryStrToInt(fields.*field.Text, number)) {
+            // A setting left at its start value, which holds no number.
+            PrintMessage(Fill(Tr("Vormelctl", "%1: %2; give it as %1=N"),
+                              {field.Name, EConvertError(fields.*field.Text).Message()}));
+            code = 1;
+        }
+    }
+    if (code != 0)
+        return code;
     TConfigImage image;
     try {
         image = EncodeImage(fields);
     } catch (const EConvertError& convertError) {
-        // A setting left at its start value, which holds no number.
         PrintMessage(Fill(Tr("Vormelctl", "%1: %2; give it as %1=N"),
-                          {convertError.Setting(), convertError.what()}));
+                          {convertError.Setting(), convertError.Message()}));
         return 1;
     }
     if (!OutputPlaceFits(*output))
         return 1;
+    if (IsStandardOutput(*output)) {
+        PutDumpOnStandardOutput(image, TConfigImage::Size);
+        return 0;
+    }
     try {
         SaveDump(*output, image.Bytes());
     } catch (const EFileError& fileError) {

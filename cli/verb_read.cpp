@@ -1,8 +1,8 @@
 // vormelctl read [--paced] PORT [-o FILE]: a confirmed read of the tracker on PORT, reply-paced
 // (--fast, the default) or at the window's fixed pauses (--paced); the dump goes to FILE
-// ("config.qcf" unless told) with a backup beside the user's data, and the settings are
-// printed as `vormelctl show` prints them. A read that is not confirmed leaves FILE as it was.
-// The dump's place is checked before the port is opened.
+// ("config.qcf" unless told; "-" for standard output, the dump alone) with a backup beside
+// the user's data, and the settings are printed as `vormelctl show` prints them. A read that is not
+// confirmed leaves FILE as it was. The dump's place is checked before the port is opened.
 
 #include "cli_messages.h"
 #include "cli_output.h"
@@ -30,6 +30,14 @@ int RunRead(const TVerbArgs& args) {
     if (const int code = ReadImage(tracker, port, image, paced); code != 0)
         return code;
     std::string backup;
+    if (IsStandardOutput(output)) {
+        // The dump alone on standard output, for a pipe; the backup is kept all the same.
+        KeepBackupOf(image, tracker.Link().LastAddress(), &backup);
+        PutDumpOnStandardOutput(image, std::size_t(tracker.Link().LastAddress()) + 1);
+        std::fflush(stdout);
+        SayWhereKept(Tr("Vormelctl", "the dump is on standard output"), backup);
+        return 0;
+    }
     if (const int code = KeepDump(output, image, tracker.Link().LastAddress(), &backup); code != 0)
         return code;
     PrintFields(stdout, DecodeImage(image));

@@ -1,9 +1,10 @@
-// vormelctl set [--paced] PORT [--from TEXT] Name=value ...: read, change, store, verify. The
-// tracker is read, confirmed (the dump and its backup kept as by `read`); the named members are
-// changed, a flag in its own bits only; only the addresses whose bytes change are stored, and the
-// range is read back, confirmed, for comparison. Every setting whose stored value changed is
-// printed with its old and new value, or that nothing changed. A member beyond the tracker's range
-// is refused before anything is stored.
+// vormelctl set [--fast|--paced] PORT [--from TEXT] Name=value ...: read, change, store, verify,
+// all in one exchange with the tracker. The tracker is read, confirmed (the dump and its backup
+// kept as by `read`); the named members are changed, a flag in its own bits only; only the
+// addresses whose bytes change are stored (at the fixed pauses unless --fast asks for answer-paced
+// stores), and those are read back twice, each way round, for comparison. Every setting whose
+// stored value changed is printed with its old and new value, or that nothing changed. A member
+// beyond the tracker's range is refused before anything is stored.
 
 #include "cli_messages.h"
 #include "cli_output.h"
@@ -64,10 +65,16 @@ std::vector<TAssignment> WhereDiffering(const std::vector<TAssignment>& text,
 int RunSet(const TVerbArgs& args) {
     const std::string& port = args.Operands().front();
     const std::string output = args.Value("output").value_or(DumpFileName);
+    if (IsStandardOutput(output))
+        return args.UsageError(Tr("Vormelctl", "-o takes a FILE here: the changes are printed "
+                                               "on standard output"));
     const std::optional<std::string> from = args.Value("from");
     if (args.Operands().size() == 1 && !from)
         return args.UsageError(Tr("Vormelctl", "nothing to set"));
-    const bool paced = args.Flag("paced"); // reply-paced (--fast) is the default
+    const bool paced = args.Flag("paced"); // reply-paced reads are the default
+    // A few stores at the fixed pauses cost little, and answer-paced ones would be read back
+    // over the whole range: only --fast asks for them.
+    const EStorePaceAsked pace = args.Flag("fast") ? EStorePaceAsked::Fast : EStorePaceAsked::Fixed;
     const bool lenient = args.Flag("lenient");
 
     // Every named value is checked before the port is opened.
@@ -88,61 +95,61 @@ int RunSet(const TVerbArgs& args) {
     if (!OutputPlaceFits(output))
         return 1;
 
-    TTrackerConnection tracker;
-    TConfigImage before;
-    if (const int code = ReadImage(tracker, port, before, paced); code != 0)
-        return code;
-    const std::uint8_t lastAddress = tracker.Link().LastAddress();
-    if (const int code = KeepDump(output, before, lastAddress); code != 0)
-        return code;
-    // A setting of the text that reads as the tracker holds it is left alone, as if it were
-    // not named: its bytes stay as they are, and one beyond the tracker's range (shown as
-    // empty or 0) does not refuse the command.
-    TConfigFields fields = DecodeImage(before);
-    const std::vector<TAssignment> named =
-        WithOverrides(WhereDiffering(fromText, fields, given), given);
-    const std::vector<std::string> members = MemberNames(named);
-    if (const std::string beyond = MemberBeyondRange(members, lastAddress); !beyond.empty()) {
-        PrintMessage(beyond);
-        return 1;
-    }
-    ApplyAssignments(named, fields);
-    TConfigImage after;
-    try {
-        after = ChangedImage(before, fields, members);
-    } catch (const EConvertError& convertError) {
-        // A value the tracker holds, not one of the named ones: nothing has been stored.
-        PrintAbout(port, Fill(Tr("Vormelctl", "the tracker's settings do not encode: %1: %2"),
-                              {convertError.Setting(), convertError.what()}));
-        return 1;
-    }
-    const std::vector<std::uint8_t> changed = ChangedAddresses(before, after, lastAddress);
-    if (changed.empty()) {
-        std::puts(
-            Tr("Vormelctl", "nothing changed: the tracker holds these values already").c_str());
-        return 0;
-    }
-
-    // The range read is the range stored: a tracker that now reports another is not written.
-    const auto sameRange = [&](std::uint8_t nowLast) {
-        if (nowLast != lastAddress)
-            throw ERequestRefused(Fill(Tr("Vormelctl", "the tracker now reports addresses 0 to %1, "
-                                                       "not 0 to %2 as read; nothing was stored"),
-                                       {std::to_string(nowLast), std::to_string(lastAddress)}));
-    };
-    if (const int code = StoreImage(tracker, port, after, changed, paced, sameRange); code != 0)
-        return code;
     std::string again = "vormelctl set ";
     if (paced)
         again += "--paced ";
     again += ShellWord(port);
-    for (const TAssignment& assignment : named)
-        again += " " + ShellWord(assignment.Text());
-    TConfigImage held;
-    const std::vector<std::size_t> stored(changed.begin(), changed.end());
-    if (const int code =
-            VerifyImage(tracker, port, after, paced, again, AddressList(stored), &held);
-        code != 0)
+
+    TTrackerConnection tracker;
+    // What to store is worked out on the confirmed read, the port still open; a refusal, or
+    // nothing to change, stores nothing and leaves the exit status in `ended`.
+    std::optional<int> ended;
+    std::vector<TAssignment> named;
+    TConfigImage after;
+    const auto change = [&](const TConfigImage& before) -> TTrackerChange {
+        const std::uint8_t lastAddress = tracker.Link().LastAddress();
+        if (const int code = KeepDump(output, before, lastAddress); code != 0) {
+            ended = code;
+            return {};
+        }
+        // A setting of the text that reads as the tracker holds it is left alone, as if it were
+        // not named: its bytes stay as they are, and one beyond the tracker's range (shown as
+        // empty or 0) does not refuse the command.
+        TConfigFields fields = DecodeImage(before);
+        named = WithOverrides(WhereDiffering(fromText, fields, given), given);
+        const std::vector<std::string> members = MemberNames(named);
+        if (const std::string beyond = MemberBeyondRange(members, lastAddress); !beyond.empty()) {
+            PrintMessage(beyond);
+            ended = 1;
+            return {};
+        }
+        ApplyAssignments(named, fields);
+        try {
+            after = ChangedImage(before, fields, members);
+        } catch (const EConvertError& convertError) {
+            // A value the tracker holds, not one of the named ones: nothing has been stored.
+            PrintAbout(port, Fill(Tr("Vormelctl", "the tracker's settings do not encode: %1: %2"),
+                                  {convertError.Setting(), convertError.Message()}));
+            ended = 1;
+            return {};
+        }
+        const std::vector<std::uint8_t> changed = ChangedAddresses(before, after, lastAddress);
+        if (changed.empty()) {
+            std::puts(
+                Tr("Vormelctl", "nothing changed: the tracker holds these values already").c_str());
+            ended = 0;
+            return {};
+        }
+        for (const TAssignment& assignment : named)
+            again += " " + ShellWord(assignment.Text());
+        return {after, changed};
+    };
+    TConfigImage before, held;
+    if (const int code = ChangeImage(tracker, port, before, held, change, pace, paced, again);
+        code != 0 || ended)
+        return code != 0 ? code : *ended;
+    const std::uint8_t lastAddress = tracker.Link().LastAddress();
+    if (const int code = ReportDifferences(port, after, held, lastAddress, again); code != 0)
         return code;
     // A record of this image goes; one of another image stays, and is said to.
     EndRecordOfStoredImage(port, after, lastAddress, SayJournalWarning);

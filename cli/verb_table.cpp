@@ -29,7 +29,7 @@ constexpr TOptionInfo ShowOptions[] = {
 constexpr TOptionInfo EncodeOptions[] = {
     {.Names = "o,output",
      .ValueName = QT_TRANSLATE_NOOP("VormelctlHelp", "FILE"),
-     .Help = QT_TRANSLATE_NOOP("VormelctlHelp", "the dump file to write (needed)")},
+     .Help = QT_TRANSLATE_NOOP("VormelctlHelp", "the dump file to write (needed; - for stdout)")},
     {.Names = "lenient",
      .Help = QT_TRANSLATE_NOOP(
          "VormelctlHelp",
@@ -64,7 +64,8 @@ constexpr TOptionInfo DiffOptions[] = {
 constexpr TOptionInfo ReadOptions[] = {
     {.Names = "o,output",
      .ValueName = QT_TRANSLATE_NOOP("VormelctlHelp", "FILE"),
-     .Help = QT_TRANSLATE_NOOP("VormelctlHelp", "write the dump to FILE instead of config.qcf")},
+     .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
+                               "write the dump to FILE instead of config.qcf (- for stdout)")},
     {.Names = "fast",
      .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
                                "take each reply as soon as it is in (the default): about 1.7 s"),
@@ -80,9 +81,13 @@ constexpr TOptionInfo WriteOptions[] = {
      .Excludes = "no-verify"},
     {.Names = "no-verify",
      .Help = QT_TRANSLATE_NOOP("VormelctlHelp", "do not read the range back")},
+    {.Names = "fast",
+     .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
+                               "answer-paced stores, unless the tracker needs the fixed pauses"),
+     .Excludes = "paced"},
     {.Names = "paced",
      .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
-                               "read back at the window's fixed pace instead of the line's speed")},
+                               "hello, stores and read-back all at the window's fixed pace")},
     {.Names = "discard-record",
      .Help = QT_TRANSLATE_NOOP(
          "VormelctlHelp",
@@ -94,12 +99,13 @@ constexpr TOptionInfo SetOptions[] = {
      .Help = QT_TRANSLATE_NOOP(
          "VormelctlHelp", "write the dump of the Read before the change to FILE, not config.qcf")},
     {.Names = "fast",
-     .Help =
-         QT_TRANSLATE_NOOP("VormelctlHelp", "take each reply as soon as it is in (the default)"),
+     .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
+                               "answer-paced stores too, unless the tracker needs fixed pauses"),
      .Excludes = "paced"},
     {.Names = "paced",
      .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
-                               "read at the window's fixed pace instead of the line's speed")},
+                               "read and store at the window's fixed pace instead of the line's "
+                               "speed")},
     {.Names = "lenient",
      .Help = QT_TRANSLATE_NOOP(
          "VormelctlHelp",
@@ -220,8 +226,8 @@ constexpr TVerbInfo Verbs[] = {
             "frame on the air: one line a warning. With "
             "--port the tracker's dump is not written; a\n"
             "backup of the Read is kept. Several files are checked as show shows them: each under\n"
-            "a line '# FILE', or one JSON object with a member for each; the exit status\n"
-            "is the worst of the files'."),
+            "a line '# FILE', then one verdict line over them all, or one JSON object with a\n"
+            "member for each; the exit status is the worst of the files'."),
         .Options = CheckOptions,
         .MaxOperands = Any,
         .Port = EPortArgument::PortOption,
@@ -299,6 +305,10 @@ constexpr TVerbInfo Verbs[] = {
             "reads it back (confirmed) and lists every "
             "setting and address that differs. A dump whose\n"
             "length is not that range is refused after the hello, before anything is stored.\n"
+            "The stores keep the fixed pauses, which every tracker takes, unless an answer-paced\n"
+            "write to a tracker of the same identity has verified before (or --fast asks for\n"
+            "it); answer-paced stores that read back otherwise are stored again at the fixed\n"
+            "pauses, and the tracker is remembered as needing them.\n"
             "The record of an unfinished write to PORT lives until a verified write stores its "
             "image\n"
             "whole; --discard-record drops it."),
@@ -321,8 +331,9 @@ constexpr TVerbInfo Verbs[] = {
             "Reads the tracker on PORT, confirmed (its dump "
             "and backup kept as by read), changes the\n"
             "named settings, stores only the addresses whose "
-            "bytes change and reads the range back to\n"
-            "compare. Prints each setting whose stored value changed, old -> new.\n"
+            "bytes change and reads those back twice\n"
+            "to compare, all after one hello. Prints each setting whose stored value changed,\n"
+            "old -> new. The stores keep the fixed pauses unless --fast asks otherwise.\n"
             "--from FILE names settings as encode --from takes them; the arguments "
             "come after it."),
         .Options = SetOptions,

@@ -1,9 +1,11 @@
-// vormelctl write [--no-verify] [--paced] PORT FILE: stores a dump file into the tracker on PORT,
-// over the range the tracker reports, then reads the range back (confirmed) and lists every
-// setting and address that differs (--no-verify skips this; --verify, the default, is
-// accepted). A file over 128 bytes is refused before the port is opened; one whose length is
-// not the tracker's range, shorter or longer, is refused after the hello, so that the tracker
-// receives nothing but the hello and the end byte. --paced reads back at the window's pauses.
+// vormelctl write [--no-verify] [--fast|--paced] PORT FILE: stores a dump file into the tracker
+// on PORT, over the range the tracker reports, then reads the range back (confirmed) in the
+// same exchange and lists every setting and address that differs (--no-verify skips this;
+// --verify, the default, is accepted). A file over 128 bytes is refused before the port is
+// opened; one whose length is not the tracker's range, shorter or longer, is refused after the
+// hello, so that the tracker receives nothing but the hello and the end byte. The stores keep
+// the fixed pauses unless the tracker is known to take answer-paced ones, or --fast asks for
+// them; --paced makes the whole exchange at the window's fixed pauses.
 
 #include "cli_messages.h"
 #include "dump_image.h"
@@ -18,6 +20,7 @@
 #include "link/port_name.h"
 #include "store/file_error.h"
 #include "store/interrupted_write.h"
+#include "store/store_pace.h"
 #include "store/write_journal.h"
 
 #include <cstdio>
@@ -59,6 +62,9 @@ int RunWrite(const TVerbArgs& args) {
     const std::string& path = args.Operands()[1];
     const bool verify = !args.Flag("no-verify"); // --verify is the default
     const bool paced = args.Flag("paced");
+    const EStorePaceAsked pace = paced               ? EStorePaceAsked::Fixed
+                                 : args.Flag("fast") ? EStorePaceAsked::Fast
+                                                     : EStorePaceAsked::Remembered;
 
     std::size_t size = 0;
     TConfigImage image;
@@ -70,11 +76,11 @@ int RunWrite(const TVerbArgs& args) {
         if (size != std::size_t(lastAddress) + 1)
             throw ERequestRefused(DumpLengthMessage(path, size, lastAddress));
     };
-    if (const int code = WriteImage(tracker, port, image, paced, refuseOtherLength); code != 0)
-        return code;
-    const std::uint8_t last = tracker.Link().LastAddress();
     const std::string shownPort = ResolvePortName(port).Shown;
     if (!verify) {
+        if (const int code = WriteImage(tracker, port, image, pace, paced, refuseOtherLength);
+            code != 0)
+            return code;
         // Only a read-back shows the image stored.
         if (InterruptedWriteNotice(port))
             PrintAbout(
@@ -86,11 +92,12 @@ int RunWrite(const TVerbArgs& args) {
     std::string again = "vormelctl write ";
     if (paced)
         again += "--paced ";
-    if (const int code = VerifyImage(tracker, port, image, paced,
-                                     again + ShellWord(port) + " " + ShellWord(path),
-                                     Fill(Tr("Vormelctl", "0 to %1"), {std::to_string(last)}));
+    again += ShellWord(port) + " " + ShellWord(path);
+    if (const int code =
+            WriteImageVerified(tracker, port, image, pace, paced, again, refuseOtherLength);
         code != 0)
         return code;
+    const std::uint8_t last = tracker.Link().LastAddress();
     EndRecordOfStoredImage(port, image, last, SayJournalWarning);
     // The read-back agrees with the dump: it is kept as every Read is.
     std::string backup;

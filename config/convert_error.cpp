@@ -19,6 +19,10 @@ EConvertError::EConvertError(const std::string& text8, std::string setting)
     : std::runtime_error(ConvertErrorMessage(Latin8ToUtf8(text8))), Text_(text8),
       Setting_(std::move(setting)) {}
 
+std::string EConvertError::Message() const {
+    return ConvertErrorMessage(Latin8ToUtf8(Text_));
+}
+
 std::string EConvertError::Message8() const {
     return Fill(Utf8ToLatin8(Pattern()), {Text_});
 }

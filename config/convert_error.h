@@ -17,6 +17,8 @@ class EConvertError : public std::runtime_error {
 
     // The text that failed, exactly as given (8-bit text).
     const std::string& Text() const noexcept { return Text_; }
+    // The message in UTF-8, whole: what() ends at a NUL byte the text may hold.
+    std::string Message() const;
     // The message in 8-bit text.
     std::string Message8() const;
     // The setting the text was given for, e.g. "BeaconInterval"; empty when not known.

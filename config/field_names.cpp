@@ -139,6 +139,13 @@ std::string RangeText(const TFieldInfo& field) {
     return text;
 }
 
+std::string CoarseStepText(const TFieldInfo& field) {
+    if (field.Storage != EStorage::Number || field.StepNum <= field.StepDen)
+        return {};
+    return "whole " + std::string(field.StoredUnit) + " of " +
+           DecimalFraction(field.StepNum, field.StepDen) + " " + std::string(field.Unit);
+}
+
 std::string HelpText(const TFieldInfo& field) {
     return std::string(field.Meaning) + "\n" + ValuesText(field) + "\n" + StorageText(field);
 }

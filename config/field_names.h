@@ -254,6 +254,10 @@ std::string ShownLabel(const TFieldInfo& field);
 // A number's range as said to the user: "0 to 255 minutes", "0 to 5".
 std::string RangeText(const TFieldInfo& field);
 
+// A number whose stored step is larger than its unit, so that some whole values read back as
+// their neighbour: "whole knots of 1.852 km/h". Empty for every other setting.
+std::string CoarseStepText(const TFieldInfo& field);
+
 // The help for a setting, in three sentences: what it does, the values it takes in its unit,
 // and how the image stores it, e.g. for LowSpeed "... 0 to 472 km/h. Stored at address 25 in
 // whole knots (1.852 km/h each): 10 km/h is stored as 5 knots and reads back as 9 km/h."

@@ -12,7 +12,7 @@ namespace {
 const TFieldInfo& KnownField(std::string_view member) {
     const TFieldInfo* field = FindField(member);
     if (field == nullptr)
-        throw std::invalid_argument(Fill(Tr("Config", "unknown member '%1'"), {member}));
+        throw std::invalid_argument(Fill(Tr("Config", "unknown setting '%1'"), {member}));
     return *field;
 }
 } // namespace

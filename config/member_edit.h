@@ -15,7 +15,7 @@ std::vector<std::size_t> MemberAddresses(std::string_view member);
 
 // `original` with the bytes of the named members taken from EncodeImage(fields); every other
 // byte stays as it was. Naming a flag rewrites the flags byte from both flags of `fields`.
-// Throws EConvertError as EncodeImage does, std::invalid_argument for an unknown member.
+// Throws EConvertError as EncodeImage does, std::invalid_argument for an unknown setting.
 TConfigImage ReplaceMembers(const TConfigImage& original, const TConfigFields& fields,
                             const std::vector<std::string>& members);
 

@@ -35,17 +35,11 @@ std::string PaddedPath(std::string path) {
     return path;
 }
 
-// Whether a number's stored byte lies within half a step of the value, in the value's unit.
-bool WithinHalfAStep(const TFieldInfo& field, std::int64_t value, std::uint8_t stored) {
-    const std::int64_t difference = stored * field.StepNum - value * field.StepDen;
-    return 2 * (difference < 0 ? -difference : difference) <= field.StepNum;
-}
-
 bool ReadsBackAsGiven(const TFieldInfo& field, const std::string& given, const std::string& given8,
-                      const TConfigImage& image, const std::string& stored) {
+                      const std::string& stored) {
     switch (field.Storage) {
-    case EStorage::Number:
-        return WithinHalfAStep(field, StrToInt(given8), image.At(field.First));
+    case EStorage::Number: // as a number: "007" reads back as 7
+        return StrToInt(stored) == StrToInt(given8);
     case EStorage::CallSign:
         return stored == UpperCaseCallSign(given);
     case EStorage::Path:
@@ -80,10 +74,21 @@ std::optional<TStoredOtherwise> CheckStoredAsGiven(const TFieldInfo& field,
     const std::string given8 = Utf8ToLatin8(given);
     const TConfigImage image = EncodeSettingAlone(field, given8);
     const std::string stored = Latin8ToUtf8(DecodeImage(image).*field.Text);
-    if (ReadsBackAsGiven(field, given, given8, image, stored))
+    if (ReadsBackAsGiven(field, given, given8, stored))
         return std::nullopt;
     const bool number = field.Storage == EStorage::Number;
-    return TStoredOtherwise{std::string(field.Name), given, stored, number, HoldsText(field)};
+    const bool step = number && StrToInt(given8) >= field.Min && StrToInt(given8) <= field.Max;
+    return TStoredOtherwise{.Setting = std::string(field.Name),
+                            .Given = given,
+                            .Stored = step ? stored + " " + std::string(field.Unit) : stored,
+                            .Number = number,
+                            .Step = step,
+                            .Holds = step ? StepHoldsText(field) : HoldsText(field)};
+}
+
+std::string StepHoldsText(const TFieldInfo& field) {
+    const std::string step = CoarseStepText(field);
+    return step.empty() ? step : "the tracker holds " + step;
 }
 
 std::string HoldsText(const TFieldInfo& field) {
@@ -93,6 +98,9 @@ std::string HoldsText(const TFieldInfo& field) {
 }
 
 std::string TStoredOtherwise::Refusal() const {
+    if (Step)
+        return Fill(Tr("Config", "%1=%2 would read back as %3; %4"),
+                    {Setting, Shown(Given), Shown(Stored), ShownHolds(Holds)});
     if (Number)
         return Setting + "=" + Shown(Given) + ": " + ShownHolds(Holds);
     return Fill(Tr("Config", "%1=%2 would be stored as \"%3\"; %4"),
@@ -100,6 +108,9 @@ std::string TStoredOtherwise::Refusal() const {
 }
 
 std::string TStoredOtherwise::StoredNote() const {
+    if (Step)
+        return Fill(Tr("Config", "%1=%2 stored, reads back as %3; %4"),
+                    {Setting, Shown(Given), Shown(Stored), ShownHolds(Holds)});
     return Fill(Number ? Tr("Config", "%1=%2 stored as %3; %4")
                        : Tr("Config", "%1=%2 stored as \"%3\"; %4"),
                 {Setting, Shown(Given), Shown(Stored), ShownHolds(Holds)});

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <optional>
 
 namespace vormel {
 
@@ -83,6 +85,36 @@ bool NextCodePoint(std::string_view s, std::size_t& pos, char32_t& c) {
     return true;
 }
 
+constexpr char Hex[] = "0123456789abcdef";
+
+void AppendEscape(std::string& out, unsigned value) {
+    out += "\\x";
+    out += Hex[(value >> 4) & 0xF];
+    out += Hex[value & 0xF];
+}
+
+bool IsControl(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
+// The code point of the escape "\xHH" at `pos` that ShownText writes (a control character or
+// the backslash), or nothing.
+std::optional<char32_t> ShownEscapeAt(std::string_view s, std::size_t pos) {
+    if (pos + 4 > s.size() || s[pos] != '\\' || s[pos + 1] != 'x')
+        return std::nullopt;
+    const auto digit = [](char c) -> int {
+        const char* at = c == '\0' ? nullptr : std::strchr(Hex, c);
+        return at == nullptr ? -1 : int(at - Hex);
+    };
+    const int high = digit(s[pos + 2]), low = digit(s[pos + 3]);
+    if (high < 0 || low < 0)
+        return std::nullopt;
+    const auto c = char32_t(high * 16 + low);
+    if (!IsControl(c) && c != U'\\')
+        return std::nullopt;
+    return c;
+}
+
 } // namespace
 
 std::string Latin8ToUtf8(std::string_view text8) {
@@ -105,12 +137,7 @@ std::string Utf8ToLatin8(std::string_view utf8) {
 }
 
 std::string TerminalSafe(std::string_view utf8) {
-    static constexpr char Hex[] = "0123456789abcdef";
-    const auto escape = [](std::string& out, unsigned value) {
-        out += "\\x";
-        out += Hex[(value >> 4) & 0xF];
-        out += Hex[value & 0xF];
-    };
+    const auto escape = AppendEscape;
     std::string out;
     out.reserve(utf8.size());
     std::size_t pos = 0;
@@ -119,10 +146,35 @@ std::string TerminalSafe(std::string_view utf8) {
         char32_t c = 0;
         if (!NextCodePoint(utf8, pos, c))
             escape(out, static_cast<unsigned char>(utf8[start]));
-        else if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
+        else if (IsControl(c))
             escape(out, static_cast<unsigned>(c));
         else
             out.append(utf8.substr(start, pos - start));
+    }
+    return out;
+}
+
+std::string ShownText(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t pos = 0; pos < utf8.size(); ++pos)
+        if (ShownEscapeAt(utf8, pos))
+            AppendEscape(out, '\\'); // the backslash of a text that reads as an escape
+        else
+            out += utf8[pos];
+    return TerminalSafe(out);
+}
+
+std::string FromShownText(std::string_view shown) {
+    std::string out;
+    out.reserve(shown.size());
+    for (std::size_t pos = 0; pos < shown.size();) {
+        if (const std::optional<char32_t> c = ShownEscapeAt(shown, pos)) {
+            AppendUtf8(out, *c);
+            pos += 4;
+        } else {
+            out += shown[pos++];
+        }
     }
     return out;
 }

@@ -20,4 +20,15 @@ std::string Utf8ToLatin8(std::string_view utf8);
 // bytes of malformed sequences become "\x" and two hex digits, e.g. "\x1b".
 std::string TerminalSafe(std::string_view utf8);
 
+// A text as a settings text shows it, terminal-safe as TerminalSafe makes it and read back
+// exactly by FromShownText: a control character (C0, DEL, C1) becomes "\x" and two lower-case
+// hex digits, and so does a backslash (as "\x5c") where it begins such an escape itself, so
+// that "\x81" as four characters never reads as the control character. Every other character,
+// a backslash elsewhere included ("$PMTK\r"), stays as it is. `utf8` is well-formed UTF-8.
+std::string ShownText(std::string_view utf8);
+
+// The text ShownText shows as `shown`: each "\x" with two lower-case hex digits of a control
+// character or of a backslash becomes that character; everything else stays as it is.
+std::string FromShownText(std::string_view shown);
+
 } // namespace vormel

@@ -3,7 +3,7 @@
 #include "vacomm_messages.h"
 
 #include "config/user_text.h"
-#include "store/file_kind.h"
+#include "config/file_kind.h"
 
 #include <QSerialPortInfo>
 

@@ -158,34 +158,48 @@ void TTrackerLink::ReadIdentity(bool fast) {
 
 void TTrackerLink::ReadMemory(TConfigImage& image, const TProgress& progress, bool fast,
                               EReadOrder order) {
+    std::vector<std::uint8_t> range;
+    for (int address = 0; address <= LastAddress_; ++address)
+        range.push_back(static_cast<std::uint8_t>(address));
+    ReadAddresses(image, range, progress, fast, order);
+}
+
+void TTrackerLink::ReadAddresses(TConfigImage& image, const std::vector<std::uint8_t>& addresses,
+                                 const TProgress& progress, bool fast, EReadOrder order) {
     // Every byte the tracker sends answers one request; one beyond them may have been taken
     // for a reply and shifted the rest, so it ends the read. At the fixed pace such a byte is
     // in by the end of the pause and shows before the next request; reply-paced, the reply it
     // pushed back comes after the last one, within the quiet time at the end.
     std::chrono::microseconds slowestReply{0};
     ILinkClock::TTimePoint lastRequest{};
-    for (int request = 0; request <= LastAddress_; ++request) {
-        const int address = order == EReadOrder::Ascending ? request : LastAddress_ - request;
+    const int last = static_cast<int>(addresses.size()) - 1;
+    for (int request = 0; request <= last; ++request) {
+        const std::uint8_t address =
+            addresses[std::size_t(order == EReadOrder::Ascending ? request : last - request)];
         StopIfAsked();
         ExpectQuiet(0ms, SurplusDuringReadMessage);
         Port_.WriteByte(ReadByteRequest);
-        Port_.WriteByte(static_cast<std::uint8_t>(address));
+        Port_.WriteByte(address);
         lastRequest = Clock_.Now();
         std::uint8_t reply = 0;
         bool arrived = false;
         if (fast) {
             arrived = TakeByte(reply, ReplyPause + ReplyWait);
             slowestReply = std::max(slowestReply, Since(Clock_, lastRequest));
-            Report(progress, request);
+            if (progress)
+                progress(ProgressValue(request, last));
         } else {
             Clock_.Pause(ReplyPause);
-            Report(progress, request);
+            if (progress)
+                progress(ProgressValue(request, last));
             arrived = TakeByte(reply, ReplyWait);
         }
         if (!arrived)
-            throw EVaCommError(NoReplyMessage(address));
-        image.Set(static_cast<std::size_t>(address), reply);
+            throw ENoReplyError(NoReplyMessage(address), address);
+        image.Set(address, reply);
     }
+    if (last < 0)
+        return;
     // No reply is waited for longer than ReplyPause + ReplyWait, so neither is the quiet.
     const std::chrono::microseconds quietEnd = std::clamp<std::chrono::microseconds>(
         2 * slowestReply, LeastEndQuiet, ReplyPause + ReplyWait);
@@ -212,6 +226,7 @@ void TTrackerLink::WriteAddresses(const TConfigImage& image,
     if (!wholeRange)
         reach.Addresses = addresses;
     const int last = static_cast<int>(addresses.size()) - 1;
+    UnansweredStores_ = 0;
     if (Notes_)
         Notes_->Begin(PortName_, image, LastAddress_);
     try {
@@ -238,6 +253,8 @@ void TTrackerLink::WriteAddresses(const TConfigImage& image,
             }
             if (answered)
                 --AnswersDue_;
+            else
+                ++UnansweredStores_;
         }
         if (Notes_)
             Notes_->Clear(PortName_);
@@ -314,11 +331,6 @@ void TTrackerLink::StopIfAsked(const TStoreReach* reach) {
     if (reach)
         throw ETransferStopped(*reach);
     throw ETransferStopped();
-}
-
-void TTrackerLink::Report(const TProgress& progress, int address) const {
-    if (progress)
-        progress(ProgressValue(address, LastAddress_));
 }
 
 } // namespace vormel

@@ -116,6 +116,11 @@ class TTrackerLink {
     // way round the addresses are visited; progress counts requests, so it runs 0..100 either way.
     void ReadMemory(TConfigImage& image, const TProgress& progress, bool fast = false,
                     EReadOrder order = EReadOrder::Ascending);
+    // The same read requests for the given addresses only (each at most LastAddress), in their
+    // order (`order` Descending: the other way round); progress is scaled by their count.
+    void ReadAddresses(TConfigImage& image, const std::vector<std::uint8_t>& addresses,
+                       const TProgress& progress, bool fast = false,
+                       EReadOrder order = EReadOrder::Ascending);
     // "W", 5 ms, a, 5 ms, value, 50 ms, progress, one reply taken (if there) and discarded,
     // for a = 0..LastAddress. A failing line throws EStoreCutOff, which says how far it got.
     // Each byte of a store request is noted before it goes (SetRequestNotes); the notes are
@@ -124,7 +129,8 @@ class TTrackerLink {
     // being the longest wait for it; the 5 ms pauses inside a request stay.
     void WriteMemory(const TConfigImage& image, const TProgress& progress, bool fast = false);
     // The same store requests for the given addresses only (each at most LastAddress), in
-    // their order; progress is scaled by their count.
+    // their order; progress is scaled by their count. UnansweredStores() then counts the
+    // stores whose answer was not in within the pause.
     void WriteAddresses(const TConfigImage& image, const std::vector<std::uint8_t>& addresses,
                         const TProgress& progress, bool fast = false);
     // Writes "$" and closes the port.
@@ -133,6 +139,8 @@ class TTrackerLink {
     void Close();
 
     bool IsOpen() const;
+    // Of the last WriteMemory or WriteAddresses: the stores not answered within their pause.
+    int UnansweredStores() const { return UnansweredStores_; }
     // 0 until the first identity is read; then what the tracker reported, at most 127.
     std::uint8_t LastAddress() const { return LastAddress_; }
     // The identity of the command's first exchange, once it is read.
@@ -152,7 +160,6 @@ class TTrackerLink {
     // "W", 5 ms, a, 5 ms, value; each byte noted before it goes.
     void StoreByte(std::uint8_t address, std::uint8_t value);
     void NoteRequest(std::uint8_t address, std::uint8_t value, int next);
-    void Report(const TProgress& progress, int address) const;
     // Ends the transfer when a stop was asked for: "$", close, ETransferStopped.
     void StopIfAsked(const TStoreReach* reach = nullptr);
 
@@ -171,6 +178,7 @@ class TTrackerLink {
     // time before the next hello is enough.
     bool EndedInStep_ = false;
     bool HelloHeard_ = false;
+    int UnansweredStores_ = 0;
 };
 
 } // namespace vormel

@@ -135,6 +135,56 @@ void ConfirmRange(TTrackerLink& link, TConfigImage& image, const TSessionHooks& 
     }
 }
 
+// Whether the stores of this exchange go answer-paced: the hook's choice, else `fallback`.
+bool StoresAnswerPaced(const TTrackerLink& link, const TSessionHooks& hooks, bool fallback) {
+    if (!hooks.AnswerPacedStores || !link.CommandIdentity())
+        return fallback;
+    return hooks.AnswerPacedStores(*link.CommandIdentity());
+}
+
+std::vector<std::uint8_t> AsRequestBytes(const std::vector<std::size_t>& addresses) {
+    return {addresses.begin(), addresses.end()};
+}
+
+std::vector<std::size_t> WhereOtherwise(const TConfigImage& read, const TConfigImage& stored,
+                                        const std::vector<std::uint8_t>& addresses) {
+    std::vector<std::size_t> otherwise;
+    for (const std::uint8_t address : addresses)
+        if (read.At(address) != stored.At(address))
+            otherwise.push_back(address);
+    return otherwise;
+}
+
+// Reads `addresses` twice into `read`, ascending and then descending, so that a reply shifted
+// by a byte too many or too few cannot make the two agree; reads that disagree are no evidence
+// of what the tracker holds and throw EUnconfirmedReadError.
+void ReadTwiceAgreeing(TTrackerLink& link, const std::vector<std::uint8_t>& addresses,
+                       TConfigImage& read, bool fast) {
+    TConfigImage first, second;
+    link.ReadAddresses(first, addresses, {}, fast, EReadOrder::Ascending);
+    link.ReadAddresses(second, addresses, {}, fast, EReadOrder::Descending);
+    const std::vector<std::size_t> disagreeing = WhereOtherwise(first, second, addresses);
+    if (!disagreeing.empty())
+        throw EUnconfirmedReadError(disagreeing);
+    for (const std::uint8_t address : addresses)
+        read.Set(address, second.At(address));
+}
+
+// Answer-paced stores that read back otherwise: the addresses that differ are stored again at
+// the fixed pace, and `readAgain` reads back once more. The caller's hook hears the outcome.
+void RestoreAtFixedPace(TTrackerLink& link, const TConfigImage& image,
+                        const std::vector<std::uint8_t>& readBackScope, const TConfigImage& read,
+                        const TSessionHooks& hooks, const std::function<void()>& readAgain) {
+    const std::vector<std::size_t> otherwise = WhereOtherwise(read, image, readBackScope);
+    if (!otherwise.empty()) {
+        link.WriteAddresses(image, AsRequestBytes(otherwise), {}, false);
+        link.AwaitQuietLine();
+        readAgain();
+    }
+    if (hooks.AnswerPacedResult && link.CommandIdentity())
+        hooks.AnswerPacedResult(*link.CommandIdentity(), otherwise);
+}
+
 // The message of EUnconfirmedReadError.
 std::string DisagreementText(const std::vector<std::size_t>& addresses) {
     //: %1 lists the addresses, such as "3, 7 to 12, 40".
@@ -185,17 +235,77 @@ ESessionResult WriteTrackerVerified(TTrackerLink& link, const std::string& portN
     readBack.Reset();
     return Exchange(link, portName, hooks, fast, [&] {
         CheckBeforeStore(link, hooks);
-        link.WriteMemory(image, hooks.Progress);
+        const bool answerPaced = StoresAnswerPaced(link, hooks, false);
+        link.WriteMemory(image, hooks.Progress, answerPaced);
         const int last = link.LastAddress();
-        try {
-            if (hooks.Verifying)
-                hooks.Verifying();
+        const auto readRange = [&] {
             // Late answers to the stores must not be taken for replies to the reads.
             link.AwaitQuietLine();
             ConfirmRange(link, readBack, TSessionHooks{}, fastReadBack, &image, false);
+        };
+        try {
+            if (hooks.Verifying)
+                hooks.Verifying();
+            readRange();
+            if (answerPaced) {
+                std::vector<std::uint8_t> range;
+                for (int address = 0; address <= last; ++address)
+                    range.push_back(static_cast<std::uint8_t>(address));
+                RestoreAtFixedPace(link, image, range, readBack, hooks, readRange);
+            }
         } catch (const ETransferStopped&) {
             // Stopped during the reads: every store had been sent.
             throw ETransferStopped(TStoreReach(last + 1, last));
+        }
+    });
+}
+
+ESessionResult ChangeTracker(TTrackerLink& link, const std::string& portName, TConfigImage& before,
+                             TConfigImage& held,
+                             const std::function<TTrackerChange(const TConfigImage&)>& change,
+                             const TSessionHooks& hooks, bool fast) {
+    before.Reset();
+    held.Reset();
+    return Exchange(link, portName, hooks, fast, [&] {
+        ConfirmRange(link, before, hooks, fast, nullptr, false);
+        held = before;
+        const TTrackerChange wanted = change(before);
+        if (wanted.Addresses.empty())
+            return;
+        const std::uint8_t last = link.LastAddress();
+        CheckBeforeStore(link, hooks, [&] {
+            for (const std::uint8_t address : wanted.Addresses)
+                if (address > last)
+                    throw ERequestRefused(
+                        Fill(Tr("Link", "address %1 lies beyond the tracker's memory (addresses "
+                                        "0 to %2); nothing was stored"),
+                             {std::to_string(address), std::to_string(last)}));
+        });
+        const bool answerPaced = StoresAnswerPaced(link, hooks, false);
+        link.WriteAddresses(wanted.Image, wanted.Addresses, {}, answerPaced);
+        // A tracker that missed an answer-paced store may have taken the bytes after it for
+        // requests of their own, at any address. It shows as a store left unanswered, or as
+        // bytes beyond the answers: then the whole range is read back.
+        std::vector<std::uint8_t> scope = wanted.Addresses;
+        if (answerPaced && (link.UnansweredStores() > 0 || link.AwaitQuietLine() > 0)) {
+            scope.clear();
+            for (int address = 0; address <= last; ++address)
+                scope.push_back(static_cast<std::uint8_t>(address));
+        }
+        const auto readBack = [&] {
+            link.AwaitQuietLine();
+            ReadTwiceAgreeing(link, scope, held, fast);
+        };
+        try {
+            if (hooks.Verifying)
+                hooks.Verifying();
+            readBack();
+            if (answerPaced)
+                RestoreAtFixedPace(link, wanted.Image, scope, held, hooks, readBack);
+        } catch (const ETransferStopped&) {
+            // Stopped during the reads: every store had been sent.
+            throw ETransferStopped(
+                TStoreReach(int(wanted.Addresses.size()), last, wanted.Addresses));
         }
     });
 }

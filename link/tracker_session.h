@@ -41,6 +41,15 @@ struct TSessionHooks {
     std::function<void(const std::string&)> Said = {};
     // Called once the port is open (and so held by this program), before anything is sent.
     std::function<void()> Opened = {};
+    // Stores: called with the tracker's identity after the hello, before the first store: true
+    // sends each store as soon as the tracker has answered the one before (answer-paced), false
+    // keeps the fixed pauses. Unset, the call's own choice holds (see each call).
+    std::function<bool(const TTrackerIdentity&)> AnswerPacedStores = {};
+    // Verified stores that went answer-paced: called once their read-back is in, with the
+    // addresses that read back otherwise and were stored again at the fixed pace (none when
+    // the answer-paced stores verified as they were), before the end byte.
+    std::function<void(const TTrackerIdentity&, const std::vector<std::size_t>& restored)>
+        AnswerPacedResult = {};
 };
 
 // Open, hello, identity, read of 0..LastAddress into a cleared `image`, end byte. With `fast`
@@ -93,12 +102,39 @@ ESessionResult WriteTracker(TTrackerLink& link, const std::string& portName,
 // `readBack` (cleared first) receives that last read, for the caller to compare with `image`.
 // Progress follows the stores; hooks.Verifying is called before the reads, which wait first for
 // answers to the stores still due. The reads are reply-paced unless `fastReadBack` is false.
+// The stores keep the fixed pauses unless hooks.AnswerPacedStores says otherwise. When
+// answer-paced stores read back otherwise, those addresses are stored again at the fixed pace
+// in the same exchange and the range read back once more (hooks.AnswerPacedResult is told).
 // Reads that never agree throw EUnconfirmedReadError; a stop during them throws ETransferStopped
 // of a store transfer that sent every store.
 ESessionResult WriteTrackerVerified(TTrackerLink& link, const std::string& portName,
                                     const TConfigImage& image, TConfigImage& readBack,
                                     const TSessionHooks& hooks, bool fast = false,
                                     bool fastReadBack = true);
+
+// What a change made on a confirmed read stores: the image and the addresses of it to store
+// (ascending, each at most the tracker's LastAddress). No addresses: nothing is stored.
+struct TTrackerChange {
+    TConfigImage Image;
+    std::vector<std::uint8_t> Addresses;
+};
+
+// A change of some settings in one exchange: open, hello, identity, a confirmed read of
+// 0..LastAddress into `before` (as ReadTrackerConfirmed, progress over its first two reads),
+// then `change` (called with it, the port still open) says what to store; hooks.BeforeStore
+// may refuse as for a write (the end byte goes out, the exception is passed on). The addresses
+// are stored (at the fixed pauses unless hooks.AnswerPacedStores says otherwise), then read
+// twice, in ascending and in descending order; two reads that do not agree throw
+// EUnconfirmedReadError. Answer-paced stores of which one went unanswered, or that were
+// answered by more bytes than stores, read back the whole range instead (a store the tracker
+// missed may have taken later bytes for requests), and what reads back otherwise is stored
+// again at the fixed pace and read again (hooks.AnswerPacedResult is told). Then the end
+// byte. `held` receives `before` with what the last reads found, for the caller to compare with
+// the change's image. With `fast` the hello and the reads are reply-paced.
+ESessionResult ChangeTracker(TTrackerLink& link, const std::string& portName, TConfigImage& before,
+                             TConfigImage& held,
+                             const std::function<TTrackerChange(const TConfigImage&)>& change,
+                             const TSessionHooks& hooks, bool fast = true);
 
 // As WriteTracker, storing only `addresses` of `image`. An address beyond the tracker's
 // LastAddress refuses the write as BeforeStore does (ERequestRefused), before any store.

@@ -29,4 +29,16 @@ class EStrayBytesError : public EVaCommError {
     using EVaCommError::EVaCommError;
 };
 
+// No reply came to the read request of an address within the time a reply is waited for.
+class ENoReplyError : public EVaCommError {
+  public:
+    ENoReplyError(const std::string& message, int address)
+        : EVaCommError(message), Address_(address) {}
+
+    int Address() const { return Address_; }
+
+  private:
+    int Address_;
+};
+
 } // namespace vormel

@@ -1,6 +1,6 @@
 #include "dump_file.h"
 
-#include "file_kind.h"
+#include "config/file_kind.h"
 #include "output_place.h"
 #include "temp_file.h"
 

@@ -104,11 +104,17 @@ std::optional<TInterruptNotice> InterruptedWriteNotice(const std::string& portNa
     return notice;
 }
 
-ESessionResult RecordedWriteTracker(TTrackerLink& link, const std::string& portName,
-                                    const TConfigImage& image, const TSessionHooks& hooks,
-                                    const std::function<void(const std::string&)>& warn,
-                                    const std::vector<std::uint8_t>* addresses, bool fast,
-                                    ERecordEnd end, TConfigImage* readBack) {
+namespace {
+
+// The exchange `run` kept in the write journal, with the record of `image` begun in its
+// BeforeStore; `someAddresses` when it stores only some of them. `held` says after a Done
+// exchange whether the tracker holds the image (for ERecordEnd::AfterEndByte).
+ESessionResult RecordedExchange(const std::string& portName, const TConfigImage& image,
+                                const TSessionHooks& hooks,
+                                const std::function<void(const std::string&)>& warn,
+                                bool someAddresses, ERecordEnd end,
+                                const std::function<ESessionResult(const TSessionHooks&)>& run,
+                                const std::function<bool()>& held) {
     const std::optional<TWriteJournal> journal = Journal();
     const std::string port = JournalPort(portName);
     std::optional<TWriteRecord> record; // the one that finishes this write, if kept
@@ -132,7 +138,7 @@ ESessionResult RecordedWriteTracker(TTrackerLink& link, const std::string& portN
             own = RecordHolds(*earlier, image, lastAddress);
             if (!own)
                 say(KeptText(port, *earlier,
-                             addresses
+                             someAddresses
                                  ? Tr("Store", "this command stores only the settings it names")
                                  : Tr("Store", "this write stores another image")));
             return;
@@ -158,16 +164,8 @@ ESessionResult RecordedWriteTracker(TTrackerLink& link, const std::string& portN
     };
 
     try {
-        const ESessionResult result =
-            addresses  ? StoreTracker(link, portName, image, *addresses, recorded, fast)
-            : readBack ? WriteTrackerVerified(link, portName, image, *readBack, recorded, fast)
-                       : WriteTracker(link, portName, image, recorded, fast);
-        // A read-back that differs leaves the write unfinished.
-        const bool held =
-            !readBack || addresses ||
-            std::equal(image.Bytes().begin(), image.Bytes().begin() + link.LastAddress() + 1,
-                       readBack->Bytes().begin());
-        if (result == ESessionResult::Done && journal && own && held &&
+        const ESessionResult result = run(recorded);
+        if (result == ESessionResult::Done && journal && own && held() &&
             end == ERecordEnd::AfterEndByte) {
             try {
                 journal->End(port);
@@ -193,6 +191,50 @@ ESessionResult RecordedWriteTracker(TTrackerLink& link, const std::string& portN
                                                           "back: %1 (or write the settings "
                                                           "again)")));
     }
+}
+
+} // namespace
+
+ESessionResult RecordedWriteTracker(TTrackerLink& link, const std::string& portName,
+                                    const TConfigImage& image, const TSessionHooks& hooks,
+                                    const std::function<void(const std::string&)>& warn,
+                                    const std::vector<std::uint8_t>* addresses, bool fast,
+                                    ERecordEnd end, TConfigImage* readBack) {
+    return RecordedExchange(
+        portName, image, hooks, warn, addresses != nullptr, end,
+        [&](const TSessionHooks& recorded) {
+            return addresses ? StoreTracker(link, portName, image, *addresses, recorded, fast)
+                   : readBack
+                       ? WriteTrackerVerified(link, portName, image, *readBack, recorded, fast)
+                       : WriteTracker(link, portName, image, recorded, fast);
+        },
+        [&] {
+            // A read-back that differs leaves the write unfinished.
+            return !readBack || addresses ||
+                   std::equal(image.Bytes().begin(), image.Bytes().begin() + link.LastAddress() + 1,
+                              readBack->Bytes().begin());
+        });
+}
+
+ESessionResult RecordedChangeTracker(
+    TTrackerLink& link, const std::string& portName, TConfigImage& before, TConfigImage& held,
+    const std::function<TTrackerChange(const TConfigImage&)>& change, const TSessionHooks& hooks,
+    const std::function<void(const std::string&)>& warn, bool fast) {
+    // The record's image is the change's, known once the read is in and before any store.
+    TConfigImage changed;
+    return RecordedExchange(
+        portName, changed, hooks, warn, true, ERecordEnd::AfterVerify,
+        [&](const TSessionHooks& recorded) {
+            return ChangeTracker(
+                link, portName, before, held,
+                [&](const TConfigImage& read) {
+                    TTrackerChange wanted = change(read);
+                    changed = wanted.Image;
+                    return wanted;
+                },
+                recorded, fast);
+        },
+        [] { return false; });
 }
 
 bool EndRecordOfStoredImage(const std::string& portName, const TConfigImage& stored,

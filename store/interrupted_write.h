@@ -54,6 +54,15 @@ ESessionResult RecordedWriteTracker(TTrackerLink& link, const std::string& portN
                                     bool fast = false, ERecordEnd end = ERecordEnd::AfterEndByte,
                                     TConfigImage* readBack = nullptr);
 
+// ChangeTracker kept in the write journal: the record of the change's image is begun after the
+// read, before the first store, and removed only by EndRecordOfStoredImage once the caller has
+// compared what the tracker holds. ETransferStopped and EStoreCutOff are passed on as by
+// RecordedWriteTracker.
+ESessionResult RecordedChangeTracker(
+    TTrackerLink& link, const std::string& portName, TConfigImage& before, TConfigImage& held,
+    const std::function<TTrackerChange(const TConfigImage&)>& change, const TSessionHooks& hooks,
+    const std::function<void(const std::string&)>& warn = {}, bool fast = true);
+
 // After a read-back verified that the tracker holds `stored` over 0..lastAddress: removes the
 // record of the port when its image is that one over that range, and returns true. A record of
 // another image is kept (RecordedWriteTracker said so before its stores); `warn` receives why a

@@ -1,7 +1,7 @@
 #include "output_place.h"
 
 #include "file_error.h"
-#include "file_kind.h"
+#include "config/file_kind.h"
 
 #include "config/text_codec.h"
 #include "config/user_text.h"

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>ErrorBrief</name>
+    <message>
+        <source>no reply at address %1</source>
+        <translation>Adresse %1 ohne Antwort</translation>
+    </message>
+    <message>
+        <source>address %1 unconfirmed</source>
+        <translation>Adresse %1 unbestätigt</translation>
+    </message>
+    <message>
+        <source>reads disagree</source>
+        <translation>Lesungen uneinig</translation>
+    </message>
+    <message>
+        <source>stray bytes</source>
+        <translation>unerwartete Bytes</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>abgebrochen</translation>
+    </message>
+</context>
+<context>
     <name>FieldBoxes</name>
     <message>
         <source>Port</source>
@@ -149,6 +172,69 @@ Ein Rechtsklick auf den Hintergrund des Fensters öffnet einen Dump oder eine Si
         <source>Save failed: %1</source>
         <translation>Speichern fehlgeschlagen: %1</translation>
     </message>
+    <message>
+        <source>Read failed: %1</source>
+        <comment>brief</comment>
+        <translation>Lesefehler: %1</translation>
+    </message>
+    <message>
+        <source>Write failed: %1</source>
+        <comment>brief</comment>
+        <translation>Schreibfehler: %1</translation>
+    </message>
+    <message>
+        <source>no tracker answered</source>
+        <translation>kein Tracker antwortet</translation>
+    </message>
+    <message>
+        <source>Wrote %1 — verified</source>
+        <translation>Geschrieben %1 — geprüft</translation>
+    </message>
+    <message>
+        <source>Wrote %1; 1 value stored otherwise</source>
+        <translation>Geschrieben %1; 1 Wert anders</translation>
+    </message>
+    <message>
+        <source>Wrote %1; %2 stored otherwise</source>
+        <translation>Geschrieben %1; %2 Werte anders</translation>
+    </message>
+    <message>
+        <source>Read %1 — confirmed</source>
+        <translation>Gelesen %1 — bestätigt</translation>
+    </message>
+    <message>
+        <source>Read %1 — confirmed, no backup</source>
+        <translation>Gelesen %1 — ohne Sicherung</translation>
+    </message>
+    <message>
+        <source>Saved %1 at %2</source>
+        <translation>%1 um %2 gespeichert</translation>
+    </message>
+    <message>
+        <source>Write cancelled; nothing was sent</source>
+        <translation>Schreiben abgebrochen; nichts wurde gesendet</translation>
+    </message>
+    <message>
+        <source>Write cancelled; nothing was sent</source>
+        <comment>brief</comment>
+        <translation>Abgebrochen; nichts gesendet</translation>
+    </message>
+    <message>
+        <source>Record of the earlier write to %1 discarded</source>
+        <translation>Aufzeichnung des früheren Schreibens auf %1 verworfen</translation>
+    </message>
+    <message>
+        <source>Record of the earlier write discarded</source>
+        <translation>Frühere Aufzeichnung verworfen</translation>
+    </message>
+    <message>
+        <source>Reading…</source>
+        <translation>Wird gelesen…</translation>
+    </message>
+    <message>
+        <source>Writing…</source>
+        <translation>Wird geschrieben…</translation>
+    </message>
 </context>
 <context>
     <name>StoredOtherwise</name>
@@ -267,6 +353,35 @@ Ein Rechtsklick auf den Hintergrund des Fensters öffnet einen Dump oder eine Si
         <source>Write</source>
         <translation>Schreiben</translation>
     </message>
+    <message>
+        <source>Call Sign</source>
+        <comment>spoken</comment>
+        <translation>Rufzeichen</translation>
+    </message>
+    <message>
+        <source>Tx delay</source>
+        <comment>spoken</comment>
+        <translation>Sendeverzögerung</translation>
+    </message>
+    <message>
+        <source>Low speed</source>
+        <comment>spoken</comment>
+        <translation>Untere Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>High Speed</source>
+        <comment>spoken</comment>
+        <translation>Obere Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>GPS configuration string</source>
+        <comment>spoken</comment>
+        <translation>GPS-Initialisierungsstring</translation>
+    </message>
 </context>
 <context>
     <name>TrackerCommands</name>
@@ -309,6 +424,14 @@ Ein Rechtsklick auf den Hintergrund des Fensters öffnet einen Dump oder eine Si
     <message>
         <source>The read-back that checks the stores was stopped; the next Read or Write offers to write the image again.</source>
         <translation>Das Zurücklesen, das das Gespeicherte prüft, wurde unterbrochen; beim nächsten Lesen oder Schreiben wird angeboten, das Abbild erneut zu schreiben.</translation>
+    </message>
+    <message>
+        <source>1 address differs</source>
+        <translation>1 Adresse weicht ab</translation>
+    </message>
+    <message>
+        <source>%1 addresses differ</source>
+        <translation>%1 Adressen anders</translation>
     </message>
 </context>
 <context>
@@ -372,10 +495,6 @@ Ein Rechtsklick auf den Hintergrund des Fensters öffnet einen Dump oder eine Si
         <translation>Schnelle Ü&amp;bertragungen</translation>
     </message>
     <message>
-        <source>Reads and the hello of a Write go on as soon as the tracker has answered, instead of after the fixed pauses</source>
-        <translation>Das Lesen und das Hallo eines Schreibens gehen weiter, sobald der Tracker geantwortet hat, statt nach den festen Pausen</translation>
-    </message>
-    <message>
         <source>No port given</source>
         <translation>Kein Port angegeben</translation>
     </message>
@@ -386,14 +505,6 @@ Ein Rechtsklick auf den Hintergrund des Fensters öffnet einen Dump oder eine Si
     <message>
         <source>The record was not discarded.</source>
         <translation>Die Aufzeichnung wurde nicht verworfen.</translation>
-    </message>
-    <message>
-        <source>Record of the earlier write to %1 discarded</source>
-        <translation>Aufzeichnung des früheren Schreibens auf %1 verworfen</translation>
-    </message>
-    <message>
-        <source>Write cancelled; nothing was sent</source>
-        <translation>Schreiben abgebrochen; nichts wurde gesendet</translation>
     </message>
     <message>
         <source>The value in “%1” is not a whole number. Correct it and try Write again.</source>
@@ -426,6 +537,10 @@ Ein Rechtsklick auf den Hintergrund des Fensters öffnet einen Dump oder eine Si
     <message>
         <source>Not saved: %1</source>
         <translation>Nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Reads, and the hello and stores of a Write, go on as soon as the tracker has answered, instead of after the fixed pauses (stores keep them for a tracker known to need them)</source>
+        <translation>Das Lesen sowie Hallo und Speichern eines Schreibens gehen weiter, sobald der Tracker geantwortet hat, statt nach den festen Pausen (beim Speichern bleiben sie für einen Tracker, der sie bekanntermaßen braucht)</translation>
     </message>
 </context>
 <context>

@@ -38,14 +38,6 @@
         <translation>„%1“ hat nicht die Form Name=Wert</translation>
     </message>
     <message>
-        <source>unknown member &apos;%1&apos;; the settings are %2</source>
-        <translation>unbekannte Einstellung „%1“; die Einstellungen sind %2</translation>
-    </message>
-    <message>
-        <source>unknown member &apos;%1&apos;; did you mean %2?</source>
-        <translation>unbekannte Einstellung „%1“; meinten Sie %2?</translation>
-    </message>
-    <message>
         <source>%1 given twice</source>
         <translation>%1 ist doppelt angegeben</translation>
     </message>
@@ -125,14 +117,6 @@
     <message>
         <source>no backup of the Read kept: %1</source>
         <translation>keine Sicherung des Gelesenen angelegt: %1</translation>
-    </message>
-    <message>
-        <source>Verifying</source>
-        <translation>Wird geprüft</translation>
-    </message>
-    <message>
-        <source>stored %1; the tracker did not answer the read-back</source>
-        <translation>%1 gespeichert; der Tracker hat auf das Zurücklesen nicht geantwortet</translation>
     </message>
     <message>
         <source>stored %1; the read-back was interrupted, so it is not verified</source>
@@ -252,10 +236,6 @@
         <translation>nichts geändert: der Tracker enthält diese Werte bereits</translation>
     </message>
     <message>
-        <source>the tracker now reports addresses 0 to %1, not 0 to %2 as read; nothing was stored</source>
-        <translation>der Tracker meldet jetzt die Adressen 0 bis %1, nicht 0 bis %2 wie beim Lesen; nichts wurde gespeichert</translation>
-    </message>
-    <message>
         <source>nothing changed: the settings read the same as before</source>
         <translation>nichts geändert: die Einstellungen lauten wie zuvor</translation>
     </message>
@@ -306,6 +286,50 @@
     <message>
         <source>--trackers takes a whole number from 1 to %1</source>
         <translation>--trackers nimmt eine ganze Zahl von 1 bis %1</translation>
+    </message>
+    <message>
+        <source>stored %1; the read-back failed: %2</source>
+        <translation>%1 gespeichert; das Zurücklesen ist fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>unknown setting &apos;%1&apos;; the settings are %2</source>
+        <translation>unbekannte Einstellung „%1“; die Einstellungen sind %2</translation>
+    </message>
+    <message>
+        <source>unknown setting &apos;%1&apos;; did you mean %2?</source>
+        <translation>unbekannte Einstellung „%1“; meinten Sie %2?</translation>
+    </message>
+    <message>
+        <source>-o - puts the dump&apos;s bytes on standard output, which is a terminal; redirect it to a file or a pipe</source>
+        <translation>-o - gibt die Bytes des Dumps auf die Standardausgabe, und die ist ein Terminal; leiten Sie sie in eine Datei oder eine Pipe um</translation>
+    </message>
+    <message>
+        <source>the dump is on standard output</source>
+        <translation>der Dump steht auf der Standardausgabe</translation>
+    </message>
+    <message>
+        <source>-o takes a FILE here: the changes are printed on standard output</source>
+        <translation>-o erwartet hier eine DATEI: die Änderungen stehen auf der Standardausgabe</translation>
+    </message>
+    <message>
+        <source>%1 files, no warnings</source>
+        <translation>%1 Dateien, keine Warnungen</translation>
+    </message>
+    <message>
+        <source>%1 files, 1 warning in one of them</source>
+        <translation>%1 Dateien, 1 Warnung in einer davon</translation>
+    </message>
+    <message>
+        <source>%1 files, %2 warnings in %3 of them</source>
+        <translation>%1 Dateien, %2 Warnungen in %3 davon</translation>
+    </message>
+    <message>
+        <source>; %1 not checked</source>
+        <translation>; %1 nicht geprüft</translation>
+    </message>
+    <message>
+        <source>is a settings text (Name=value lines), not a dump; for its dump: vormelctl encode --from %1 -o FILE.qcf</source>
+        <translation>ist ein Einstellungstext (Name=Wert-Zeilen), kein Dump; zu seinem Dump: vormelctl encode --from %1 -o DATEI.qcf</translation>
     </message>
 </context>
 <context>
@@ -424,10 +448,6 @@ flags take yes or no (or true/false, on/off, 1/0).</source>
         <translation>help nimmt ein einziges Verb</translation>
     </message>
     <message>
-        <source>usage: vormelctl help [VERB]</source>
-        <translation>Aufruf: vormelctl help [VERB]</translation>
-    </message>
-    <message>
         <source>unknown verb &apos;%1&apos;</source>
         <translation>unbekanntes Verb „%1“</translation>
     </message>
@@ -468,10 +488,6 @@ flags take yes or no (or true/false, on/off, 1/0).</source>
         <translation>DATEI</translation>
     </message>
     <message>
-        <source>the dump file to write (needed)</source>
-        <translation>die zu schreibende Dump-Datei (erforderlich)</translation>
-    </message>
-    <message>
         <source>store every value as the window does, even one it cannot hold as given</source>
         <translation>jeden Wert wie das Fenster speichern, auch einen, der so nicht speicherbar ist</translation>
     </message>
@@ -504,10 +520,6 @@ flags take yes or no (or true/false, on/off, 1/0).</source>
         <translation>die Unterschiede als ein JSON-Objekt</translation>
     </message>
     <message>
-        <source>write the dump to FILE instead of config.qcf</source>
-        <translation>den Dump statt nach config.qcf in DATEI schreiben</translation>
-    </message>
-    <message>
         <source>take each reply as soon as it is in (the default): about 1.7 s</source>
         <translation>jede Antwort annehmen, sobald sie da ist (Standard): etwa 1.7 s</translation>
     </message>
@@ -522,10 +534,6 @@ flags take yes or no (or true/false, on/off, 1/0).</source>
     <message>
         <source>do not read the range back</source>
         <translation>den Bereich nicht zurücklesen</translation>
-    </message>
-    <message>
-        <source>read back at the window&apos;s fixed pace instead of the line&apos;s speed</source>
-        <translation>im festen Takt des Fensters zurücklesen statt im Tempo der Leitung</translation>
     </message>
     <message>
         <source>drop the record of an unfinished write to PORT instead of writing (no FILE)</source>
@@ -634,14 +642,6 @@ case; flags take yes/no, true/false, on/off or 1/0.</source>
         <translation>vor sendeuntauglichen Einstellungen warnen</translation>
     </message>
     <message>
-        <source>Warns about settings in the dump FILE, or in the tracker on PORT, that would put a bad
-frame on the air: one line a warning. With --port the tracker&apos;s dump is not written; a
-backup of the Read is kept. Several files are checked as show shows them: each under
-a line &apos;# FILE&apos;, or one JSON object with a member for each; the exit status
-is the worst of the files&apos;.</source>
-        <translation>Warnt vor Einstellungen im Dump DATEI oder im Tracker an PORT, mit denen ein fehlerhafter Rahmen ausgesendet würde: eine Zeile je Warnung. Mit --port wird der Dump des Trackers nicht geschrieben; eine Sicherung des Lesens wird angelegt. Mehrere Dateien werden geprüft, wie show sie zeigt: jede unter einer Zeile „# DATEI“ oder ein JSON-Objekt mit einem Eintrag je Datei; der Exit-Status ist der schlechteste der Dateien.</translation>
-    </message>
-    <message>
         <source>Exit status: 0 no warnings, 1 warnings, 2 trouble (a missing file, a usage error, a
 port that fails), 3 no tracker answered.</source>
         <translation>Exit-Status: 0 keine Warnungen, 1 Warnungen, 2 Probleme (eine fehlende Datei, ein Aufruffehler, ein Port, der versagt), 3 kein Tracker hat geantwortet.</translation>
@@ -700,27 +700,12 @@ show prints them. The place of the dump is checked before the port is opened.</s
         <translation>eine Dump-Datei in den Tracker speichern</translation>
     </message>
     <message>
-        <source>Stores the dump FILE into the tracker on PORT, over the range the tracker reports, then
-reads it back (confirmed) and lists every setting and address that differs. A dump whose
-length is not that range is refused after the hello, before anything is stored.
-The record of an unfinished write to PORT lives until a verified write stores its image
-whole; --discard-record drops it.</source>
-        <translation>Speichert den Dump DATEI über den Bereich, den der Tracker meldet, in den Tracker an PORT, liest ihn dann (bestätigt) zurück und listet jede Einstellung und Adresse auf, die abweicht. Ein Dump, dessen Länge nicht diesem Bereich entspricht, wird nach dem Hallo abgewiesen, bevor etwas gespeichert wird. Die Aufzeichnung eines unfertigen Schreibens auf PORT bleibt, bis ein geprüftes Schreiben ihr Abbild vollständig speichert; --discard-record verwirft sie.</translation>
-    </message>
-    <message>
         <source>PORT [--from FILE] Name=value ...</source>
         <translation>PORT [--from DATEI] Name=Wert ...</translation>
     </message>
     <message>
         <source>change settings in the tracker</source>
         <translation>Einstellungen im Tracker ändern</translation>
-    </message>
-    <message>
-        <source>Reads the tracker on PORT, confirmed (its dump and backup kept as by read), changes the
-named settings, stores only the addresses whose bytes change and reads the range back to
-compare. Prints each setting whose stored value changed, old -&gt; new.
---from FILE names settings as encode --from takes them; the arguments come after it.</source>
-        <translation>Liest den Tracker an PORT bestätigt (sein Dump und seine Sicherung werden wie von read angelegt), ändert die genannten Einstellungen, speichert nur die Adressen, deren Bytes sich ändern, und liest den Bereich zum Vergleich zurück. Gibt jede Einstellung aus, deren gespeicherter Wert sich geändert hat, alt -&gt; neu. --from DATEI nennt Einstellungen, wie encode --from sie nimmt; die Argumente kommen danach.</translation>
     </message>
     <message>
         <source>[DEVICE ...]</source>
@@ -798,6 +783,76 @@ between them the fast rate times the high speed divided by the speed; beacons on
 turn are no setting of the tracker and left out. Several files are each headed by
 their name.</source>
         <translation>Gibt aus, was der Tracker mit den Einstellungen jedes Dumps DATEI (oder des Trackers an PORT) sendet: jeden Rahmen in der Monitorform QUELLE&gt;ZIEL,DIGIPEATER:INFORMATION aus den Adressfeldern des Speichers selbst, mit einer APRS-Positionsmeldung (Kurs/Geschwindigkeit und Höhe, wenn sie eingeschaltet sind) und dem Bakentext als Kommentar; seine Bits auf dem Kanal (Flags, Adressen, Steuerfeld, PID, Information, Prüfsumme, Stopfbits) und seine Sendezeit bei 1200 bit/s mit der Sendeverzögerung. Der Tracker setzt den Bakentext in jeden n-ten Rahmen, n das BeaconTextInterval (angenommen ist, dass 0 und 1 jeden Rahmen bedeuten), und sendet Rahmen n von je n über den Pfad und die anderen direkt, n die PathingRate (eine angenommene Regel, ebenso gezählt; 0 und 1 senden jeden Rahmen über den Pfad). Die Kanalzeit zählt die Kopien, die Digipeater von einem Rahmen über den Pfad senden, so viele wie seine Sprünge (WIDE2-2: 2), jede so lang wie der Rahmen: mindestens das, was der Kanal trägt; mit --trackers für eine Gruppe gleicher Tracker. Position, Kurs, Geschwindigkeit und Höhe kommen vom GPS des Trackers; die Vorschau nimmt Werte an (die Standardfehlerausgabe sagt, welche). Dann das Symbol mit Namen, SmartBeaconing bei einer Handvoll Geschwindigkeiten mit der Kanalzeit je Stunde, die es kostet, die Kosten des Bakenintervalls, wo SmartBeaconing das Tempo nicht vorgibt, und die Warnungen von check. SmartBeaconing: die langsame Rate unterhalb der unteren Geschwindigkeit und im Stand, die schnelle Rate oberhalb der oberen Geschwindigkeit und dazwischen die schnelle Rate mal die obere Geschwindigkeit geteilt durch die Geschwindigkeit; Baken in Kurven sind keine Einstellung des Trackers und fehlen hier. Mehrere Dateien stehen jeweils unter ihrem Namen.</translation>
+    </message>
+    <message>
+        <source>answer-paced stores, unless the tracker needs the fixed pauses</source>
+        <translation>im Takt der Antworten speichern, außer der Tracker braucht die festen Pausen</translation>
+    </message>
+    <message>
+        <source>hello, stores and read-back all at the window&apos;s fixed pace</source>
+        <translation>Hallo, Speichern und Zurücklesen im festen Takt des Fensters</translation>
+    </message>
+    <message>
+        <source>answer-paced stores too, unless the tracker needs fixed pauses</source>
+        <translation>auch im Takt der Antworten speichern, außer der Tracker braucht feste Pausen</translation>
+    </message>
+    <message>
+        <source>read and store at the window&apos;s fixed pace instead of the line&apos;s speed</source>
+        <translation>im festen Takt des Fensters lesen und speichern statt im Tempo der Leitung</translation>
+    </message>
+    <message>
+        <source>Stores the dump FILE into the tracker on PORT, over the range the tracker reports, then
+reads it back (confirmed) and lists every setting and address that differs. A dump whose
+length is not that range is refused after the hello, before anything is stored.
+The stores keep the fixed pauses, which every tracker takes, unless an answer-paced
+write to a tracker of the same identity has verified before (or --fast asks for
+it); answer-paced stores that read back otherwise are stored again at the fixed
+pauses, and the tracker is remembered as needing them.
+The record of an unfinished write to PORT lives until a verified write stores its image
+whole; --discard-record drops it.</source>
+        <translation>Speichert den Dump DATEI über den Bereich, den der Tracker meldet, in den Tracker an PORT, liest ihn dann (bestätigt) zurück und listet jede Einstellung und Adresse auf, die abweicht. Ein Dump, dessen Länge nicht diesem Bereich entspricht, wird nach dem Hallo abgewiesen, bevor etwas gespeichert wird. Gespeichert wird mit den festen Pausen, die jeder Tracker verträgt, außer ein Schreiben im Takt der Antworten auf einen Tracker derselben Kennung wurde schon einmal bestätigt (oder --fast verlangt es); was nach dem Speichern im Takt der Antworten abweicht, wird mit den festen Pausen erneut gespeichert, und für den Tracker wird vermerkt, dass er sie braucht. Die Aufzeichnung eines unfertigen Schreibens auf PORT bleibt, bis ein geprüftes Schreiben ihr Abbild vollständig speichert; --discard-record verwirft sie.</translation>
+    </message>
+    <message>
+        <source>Reads the tracker on PORT, confirmed (its dump and backup kept as by read), changes the
+named settings, stores only the addresses whose bytes change and reads those back twice
+to compare, all after one hello. Prints each setting whose stored value changed,
+old -&gt; new. The stores keep the fixed pauses unless --fast asks otherwise.
+--from FILE names settings as encode --from takes them; the arguments come after it.</source>
+        <translation>Liest den Tracker an PORT bestätigt (sein Dump und seine Sicherung werden wie von read angelegt), ändert die genannten Einstellungen, speichert nur die Adressen, deren Bytes sich ändern, und liest diese zum Vergleich zweimal zurück, alles nach einem Hallo. Gibt jede Einstellung aus, deren gespeicherter Wert sich geändert hat, alt -&gt; neu. Gespeichert wird mit den festen Pausen, außer --fast verlangt es anders. --from DATEI nennt Einstellungen, wie encode --from sie nimmt; die Argumente kommen danach.</translation>
+    </message>
+    <message>
+        <source>the dump file to write (needed; - for stdout)</source>
+        <translation>die zu schreibende Dump-Datei (erforderlich; - für die Standardausgabe)</translation>
+    </message>
+    <message>
+        <source>write the dump to FILE instead of config.qcf (- for stdout)</source>
+        <translation>den Dump statt nach config.qcf in DATEI schreiben (- für die Standardausgabe)</translation>
+    </message>
+    <message>
+        <source>help [VERB | settings]</source>
+        <translation>help [VERB | settings]</translation>
+    </message>
+    <message>
+        <source>this help, a verb&apos;s, or each setting&apos;s</source>
+        <translation>diese Hilfe, die eines Verbs oder die jeder Einstellung</translation>
+    </message>
+    <message>
+        <source>Prints the help of vormelctl, of the VERB (as &apos;vormelctl VERB --help&apos; does)
+or of each setting.</source>
+        <translation>Gibt die Hilfe von vormelctl aus, die des VERBs (wie „vormelctl VERB --help“)
+oder die jeder Einstellung.</translation>
+    </message>
+    <message>
+        <source>usage: vormelctl %1</source>
+        <translation>Aufruf: vormelctl %1</translation>
+    </message>
+    <message>
+        <source>Warns about settings in the dump FILE, or in the tracker on PORT, that would put a bad
+frame on the air: one line a warning. With --port the tracker&apos;s dump is not written; a
+backup of the Read is kept. Several files are checked as show shows them: each under
+a line &apos;# FILE&apos;, then one verdict line over them all, or one JSON object with a
+member for each; the exit status is the worst of the files&apos;.</source>
+        <translation>Warnt vor Einstellungen im Dump DATEI oder im Tracker an PORT, mit denen ein fehlerhafter Rahmen ausgesendet würde: eine Zeile je Warnung. Mit --port wird der Dump des Trackers nicht geschrieben; eine Sicherung des Lesens wird angelegt. Mehrere Dateien werden geprüft, wie show sie zeigt: jede unter einer Zeile „# DATEI“, dann eine Zeile mit dem Urteil über alle, oder ein JSON-Objekt mit einem Eintrag je Datei; der Exit-Status ist der schlechteste der Dateien.</translation>
     </message>
 </context>
 </TS>

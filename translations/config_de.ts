@@ -987,10 +987,6 @@
         <translation>„%1“ ist keine gültige ganze Zahl</translation>
     </message>
     <message>
-        <source>unknown member &apos;%1&apos;</source>
-        <translation>unbekannte Einstellung „%1“</translation>
-    </message>
-    <message>
         <source>%1… (%2 characters)</source>
         <translation>%1… (%2 Zeichen)</translation>
     </message>
@@ -1190,6 +1186,46 @@
         <source>Beacon interval %1 min, where SmartBeaconing does not set the pace: %2 s channel time an hour, %3 for %4 trackers.</source>
         <translation>Bakenintervall %1 min, wo SmartBeaconing das Tempo nicht vorgibt: %2 s Kanalzeit je Stunde, %3 für %4 Tracker.</translation>
     </message>
+    <message>
+        <source>a regular file</source>
+        <translation>eine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>a directory</source>
+        <translation>ein Verzeichnis</translation>
+    </message>
+    <message>
+        <source>a character device, such as a serial port</source>
+        <translation>ein zeichenorientiertes Gerät, etwa eine serielle Schnittstelle</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>ein blockorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>ein FIFO</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>no regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>unknown setting &apos;%1&apos;</source>
+        <translation>unbekannte Einstellung „%1“</translation>
+    </message>
+    <message>
+        <source>%1=%2 would read back as %3; %4</source>
+        <translation>%1=%2 würde als %3 zurückgelesen; %4</translation>
+    </message>
+    <message>
+        <source>%1=%2 stored, reads back as %3; %4</source>
+        <translation>%1=%2 gespeichert, wird als %3 zurückgelesen; %4</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -1368,6 +1404,10 @@ Stored at address 27, the report options byte, in bits 2 to 7; the other bits ar
         <translation>Fügt jedem Positionsrahmen die Höhe (/A=aaaaaa) hinzu, in Fuß.
 Ja oder nein.
 Gespeichert an Adresse 27, dem Byte der Meldungsoptionen, in den Bits 2 bis 7; die übrigen Bits bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>the tracker holds whole knots of 1.852 km/h</source>
+        <translation>der Tracker fasst ganze Knoten zu je 1.852 km/h</translation>
     </message>
 </context>
 </TS>

@@ -48,6 +48,7 @@ int main(int argc, char* argv[]) {
     for (const vormel::TFieldInfo& field : vormel::setting::Table) {
         message(vormel::HelpText(field));
         message(vormel::HoldsText(field));
+        message(vormel::StepHoldsText(field));
     }
     std::fputs("};\n", out);
     return std::fclose(out) == 0 ? 0 : 1;

@@ -60,34 +60,6 @@
         <translation>Datenträger voll</translation>
     </message>
     <message>
-        <source>a regular file</source>
-        <translation>eine reguläre Datei</translation>
-    </message>
-    <message>
-        <source>a directory</source>
-        <translation>ein Verzeichnis</translation>
-    </message>
-    <message>
-        <source>a character device, such as a serial port</source>
-        <translation>ein zeichenorientiertes Gerät, etwa eine serielle Schnittstelle</translation>
-    </message>
-    <message>
-        <source>a block device</source>
-        <translation>ein blockorientiertes Gerät</translation>
-    </message>
-    <message>
-        <source>a FIFO</source>
-        <translation>ein FIFO</translation>
-    </message>
-    <message>
-        <source>a socket</source>
-        <translation>ein Socket</translation>
-    </message>
-    <message>
-        <source>no regular file</source>
-        <translation>keine reguläre Datei</translation>
-    </message>
-    <message>
         <source>the record of the unfinished write to %1 is kept: %2; to finish that write: %3</source>
         <translation>die Aufzeichnung des nicht beendeten Schreibens auf %1 bleibt erhalten: %2; zum Abschließen jenes Schreibens: %3</translation>
     </message>
@@ -214,6 +186,28 @@
     <message>
         <source>the write record</source>
         <translation>die Aufzeichnung des Schreibens</translation>
+    </message>
+    <message>
+        <source>the stores&apos; pace</source>
+        <translation>den Takt der Speichervorgänge</translation>
+    </message>
+    <message>
+        <source>stores at the fixed pauses: the tracker (identity %1) is known to need them (%2)</source>
+        <extracomment>%1 is the tracker&apos;s identity, three numbers such as &quot;1 2 127&quot;; %2 the file.</extracomment>
+        <translation>speichert mit den festen Pausen: vom Tracker (Kennung %1) ist bekannt, dass er sie braucht (%2)</translation>
+    </message>
+    <message>
+        <source>the answer-paced stores did not all take hold (addresses %1): stored them again at the fixed pauses; the tracker (identity %2) is remembered as needing the fixed pauses</source>
+        <extracomment>%1 lists the addresses, such as &quot;3, 7 to 12, 40&quot;; %2 is the tracker&apos;s identity.</extracomment>
+        <translation>die im Takt der Antworten gespeicherten Bytes sind nicht alle angekommen (Adressen %1): mit den festen Pausen erneut gespeichert; für den Tracker (Kennung %2) ist nun vermerkt, dass er die festen Pausen braucht</translation>
+    </message>
+    <message>
+        <source>the answer-paced stores did not all take hold (addresses %1): stored them again at the fixed pauses; that the tracker (identity %2) needs them could not be remembered: %3</source>
+        <translation>die im Takt der Antworten gespeicherten Bytes sind nicht alle angekommen (Adressen %1): mit den festen Pausen erneut gespeichert; dass der Tracker (Kennung %2) sie braucht, konnte nicht vermerkt werden: %3</translation>
+    </message>
+    <message>
+        <source>the tracker&apos;s pace could not be remembered: %1</source>
+        <translation>der Takt des Trackers konnte nicht vermerkt werden: %1</translation>
     </message>
 </context>
 </TS>

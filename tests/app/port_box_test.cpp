@@ -177,6 +177,69 @@ class TPortBoxTest : public QObject {
         Box->setEditText(link);
         QCOMPARE(ShownToolTip(), link + " \u2192 /dev/null");
     }
+
+    void ShortNames_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("device") << "/dev/ttyUSB0"
+                                << "ttyUSB0";
+        QTest::newRow("pseudo-terminal") << "/dev/pts/9"
+                                         << "pts/9";
+        QTest::newRow("by id") << QString::fromStdString(Ftdi.StableName)
+                               << "usb-FTDI_FT232R_USB_UART_A1-if00-port0";
+        QTest::newRow("by path") << "/dev/serial/by-path/pci-0000:00:14.0-usb-0:2:1.0-port0"
+                                 << "pci-0000:00:14.0-usb-0:2:1.0-port0";
+        QTest::newRow("a file elsewhere") << "/tmp/vormel/ttyV0"
+                                          << "ttyV0";
+        QTest::newRow("COM name") << "COM1"
+                                  << "COM1";
+        QTest::newRow("name without a folder") << "ttyS0"
+                                               << "ttyS0";
+        QTest::newRow("the folder alone") << "/dev/"
+                                          << "/dev/";
+    }
+    void ShortNames() {
+        QFETCH(QString, path);
+        QFETCH(QString, name);
+        QCOMPARE(ShortPortName(path), name);
+    }
+
+    void ALongNameIsShownShortAndUsedWhole() {
+        // A by-id name chosen from the list: the box shows its short name elided in the
+        // middle, the whole path while the user edits it; the tooltip, the description and
+        // the command have the full path.
+        const QString stable = QString::fromStdString(Ftdi.StableName);
+        OpenList();
+        QTest::keyClick(Box->view(), Qt::Key_End);
+        QTest::keyClick(Box->view(), Qt::Key_Up);
+        QTest::keyClick(Box->view(), Qt::Key_Return);
+        QCOMPARE(Box->currentText(), stable);
+        Form->findChild<QWidget*>("Edit1")->setFocus();
+        QVERIFY(!Box->lineEdit()->hasFocus());
+        const QString shown = Box->ShownName();
+        QVERIFY2(shown.startsWith("u") && shown.contains(QChar(0x2026)) &&
+                     shown.endsWith(stable.right(1)),
+                 qPrintable(shown));
+        QCOMPARE(Box->lineEdit()->accessibleDescription(), Box->FullPath());
+        QCOMPARE(Box->accessibleDescription(), Box->FullPath());
+        QVERIFY(Box->FullPath().startsWith(stable));
+        // What the box draws differs from its text drawn whole, and is the text once focused.
+        const QImage unfocused = Box->lineEdit()->grab().toImage();
+        Box->lineEdit()->setFocus();
+        QVERIFY(Box->lineEdit()->hasFocus());
+        QVERIFY(Box->lineEdit()->grab().toImage() != unfocused);
+        QCOMPARE(Box->currentText(), stable);
+
+        // A device in /dev by its name, whole.
+        Form->findChild<QWidget*>("Edit1")->setFocus();
+        Box->setEditText("/dev/ttyUSB0");
+        QCOMPARE(Box->ShownName(), QString("ttyUSB0"));
+        Box->setEditText("/dev/pts/12");
+        QCOMPARE(Box->ShownName(), QString("pts/12"));
+        Box->setEditText("COM1");
+        QCOMPARE(Box->ShownName(), QString("COM1"));
+        QCOMPARE(Box->lineEdit()->accessibleDescription(), Box->FullPath());
+    }
 };
 
 QTEST_MAIN(TPortBoxTest)

@@ -1,23 +1,34 @@
 #pragma once
 // The status line as a user reads it, for the window tests.
 
-#include <QChar>
+#include "app/status_line.h"
+
 #include <QFontMetrics>
 #include <QStatusBar>
 #include <QString>
 
 namespace vormel::test {
 
-// The status line in full: the line on screen, or where it is too long for the bar, the first
-// line of its tooltip with the line on screen an elision of it. A line cut without an elision
-// mark, or one that does not fit, is returned as what it is, so that the comparison fails.
+// The whole status line: the first line of its tooltip, which the bar's accessible description
+// begins with too. The bar itself shows a brief form of it; one that does not fit the bar, or a
+// description that differs from the tooltip, is returned as what it is, so that the comparison
+// fails.
 inline QString StatusText(const QStatusBar& bar) {
     const QString shown = bar.currentMessage();
     const QString full = bar.toolTip().section('\n', 0, 0);
-    if (shown != full && (!shown.contains(QChar(0x2026)) ||
-                          bar.fontMetrics().horizontalAdvance(shown) > bar.contentsRect().width()))
+    if (bar.fontMetrics().horizontalAdvance(shown) > StatusRoom(bar))
+        return "(too wide for the bar: " + shown + ")";
+    if (bar.accessibleDescription() != bar.toolTip())
+        return "(described as " + bar.accessibleDescription() + ", the tooltip " + bar.toolTip() +
+               ")";
+    if (shown.isEmpty() != full.isEmpty())
         return "(on screen: " + shown + ", in the tooltip: " + full + ")";
     return full;
+}
+
+// What the bar shows.
+inline QString ShownStatus(const QStatusBar& bar) {
+    return bar.currentMessage();
 }
 
 } // namespace vormel::test

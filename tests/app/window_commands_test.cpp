@@ -216,15 +216,19 @@ class TWindowCommandsTest : public QObject {
         const TConfigImage memory = EncodeImage(SampleSettings());
         WriteBytes(*Dir / "memory.bin", ImageBytes(memory));
         WriteBytes(*Dir / "data", "a file where the backup folder would go");
-        auto emulator = StartEmulator({"--memory", (*Dir / "memory.bin").string(), "--no-pacing"});
+        auto emulator = StartEmulator(
+            {"--memory", (*Dir / "memory.bin").string(), "--last-address", "31", "--no-pacing"});
 
         QVERIFY(Click("Button2"));
 
         QCOMPARE(Boxes.Shown, QList<TBoxRequest>{});
-        QCOMPARE(ReadBytes(Dump()), ImageBytes(memory));
-        QCOMPARE(Form->GatherFields(), DecodeImage(memory));
+        QCOMPARE(ReadBytes(Dump()), ImageBytes(memory, 32));
+        TConfigImage read;
+        for (int address = 0; address <= 31; ++address)
+            read.Set(address, memory.At(address));
+        QCOMPARE(Form->GatherFields(), DecodeImage(read));
         // Told in the window, with the reason in the tooltip.
-        VerifyStatus("Read 128 bytes from .* at \\d\\d:\\d\\d — confirmed, no backup kept");
+        VerifyStatus("Read 32 bytes from .* at \\d\\d:\\d\\d — confirmed, no backup kept");
         QVERIFY2(StatusToolTip().contains("No backup kept: "), qPrintable(StatusToolTip()));
     }
 

@@ -2,9 +2,14 @@
 // completion, hints, and the way ShowFields and GatherFields carry values in and out.
 
 #include "app/Vormel_config.h"
+#include "app/error_brief.h"
 #include "app/message_boxes.h"
+#include "app/status_line.h"
 #include "config/config_fields.h"
 #include "link/port_discovery.h"
+#include "link/tracker_session.h"
+#include "link/transfer_stopped.h"
+#include "link/vacomm_error.h"
 #include "tests/app/recording_boxes.h"
 #include "tests/app/spoken_language.h"
 #include "tests/app/window_control.h"
@@ -350,6 +355,74 @@ class TWindowDesignTest : public QObject {
         for (QGroupBox* group : Form->findChildren<QGroupBox*>())
             QVERIFY2(group->fontMetrics().horizontalAdvance(group->title()) < group->width(),
                      qPrintable(group->objectName()));
+    }
+
+    void StatusTextsFit_data() {
+        QTest::addColumn<QLocale>("language");
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany);
+    }
+    void StatusTextsFit() {
+        // Every line the status bar shows after a command or a file operation fits the
+        // designed window whole, in every language the window speaks, at the bar's font; the
+        // longest arguments each line takes (address 127, every setting stored otherwise).
+        QFETCH(QLocale, language);
+        const auto translations = SpeakLanguage(language);
+        Form = std::make_unique<TForm1>(Boxes);
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+        const auto* bar = Control<QStatusBar>("StatusBar1");
+        const QTime at(20, 48);
+        QList<TStatusLine> lines;
+        for (const ECommandKind kind : {ECommandKind::Read, ECommandKind::Write}) {
+            TCommandOutcome done = EndedOutcome(ECommandEnd::Done);
+            done.Bytes = 128;
+            done.DumpPath = "/home/op/config.qcf";
+            for (const bool fast : {false, true}) {
+                done.Fast = fast;
+                lines << CommandStatusLine(kind, "/dev/ttyUSB0", done, at);
+            }
+            done.BackupError = "/home/op/b: No space left on device";
+            lines << CommandStatusLine(kind, "/dev/ttyUSB0", done, at);
+            for (const qsizetype count : {1, 2, 14}) {
+                done.StoredOtherwise = QStringList(count, "Beacon interval stored as 255");
+                lines << CommandStatusLine(kind, "/dev/ttyUSB0", done, at);
+            }
+            lines << CommandStatusLine(kind, "/dev/ttyUSB0", EndedOutcome(ECommandEnd::NoTracker),
+                                       at);
+            // The errors with a brief form, each with the command it can end.
+            const std::vector<std::size_t> one{127}, all(128, 0);
+            QStringList briefs = {ErrorBrief(EStrayBytesError("stray")),
+                                  ErrorBrief(ETransferStopped()),
+                                  QCoreApplication::translate("vormel::TForm1", "No port given")};
+            if (kind == ECommandKind::Read)
+                briefs << ErrorBrief(ENoReplyError("no reply", 127))
+                       << ErrorBrief(EUnconfirmedReadError(one))
+                       << ErrorBrief(EUnconfirmedReadError(all));
+            else
+                briefs << QCoreApplication::translate("TrackerCommands", "1 address differs")
+                       << QCoreApplication::translate("TrackerCommands", "%1 addresses differ")
+                              .arg(128);
+            for (const QString& brief : briefs) {
+                QVERIFY(!brief.isEmpty());
+                lines << CommandStatusLine(kind, "/dev/ttyUSB0", FailedOutcome("x", {}, brief), at);
+            }
+            lines << BusyStatusLine(kind);
+        }
+        lines << OpenedStatusLine("/home/op/N0CALL-15.qcf", at)
+              << SavedStatusLine("/home/op/N0CALL-15.qcf", 128, at) << WriteCancelledStatusLine()
+              << RecordDiscardedStatusLine("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A1-if00")
+              << TStatusLine{QCoreApplication::translate("TrackerCommands", "Confirming…"), {}}
+              << TStatusLine{QCoreApplication::translate("TrackerCommands", "Verifying…"), {}};
+        const int room = StatusRoom(*bar);
+        QStringList tooWide;
+        for (const TStatusLine& line : lines) {
+            const int width = bar->fontMetrics().horizontalAdvance(line.Shown());
+            if (width > room)
+                tooWide << QString("%1 px: %2").arg(width).arg(line.Shown());
+        }
+        QVERIFY2(tooWide.isEmpty(),
+                 qPrintable(QString("room %1 px\n").arg(room) + tooWide.join('\n')));
     }
 
     void StandardButtonsSpeakTheUsersLanguage() {

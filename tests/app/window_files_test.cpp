@@ -4,6 +4,7 @@
 
 #include "app/Vormel_config.h"
 #include "app/file_chooser.h"
+#include "app/stored_otherwise_marks.h"
 #include "config/config_fields.h"
 #include "config/decode_image.h"
 #include "config/encode_image.h"
@@ -26,6 +27,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTest>
 #include <QUrl>
 
@@ -395,9 +397,13 @@ class TWindowFilesTest : public QObject {
             << "Edit8"
             << "500"
             << "stored as 472: the tracker holds 0 to 472 km/h";
-        QTest::newRow("speed within half a step") << "Edit8"
-                                                  << "10"
-                                                  << "";
+        QTest::newRow("speed read back as the nearest whole knot")
+            << "Edit8"
+            << "10"
+            << "stored as 9 km/h: the tracker holds whole knots of 1.852 km/h";
+        QTest::newRow("speed of whole knots") << "Edit8"
+                                              << "9"
+                                              << "";
         QTest::newRow("tx delay") << "Edit7"
                                   << "1000"
                                   << "stored as 204: the tracker holds 0 to 204 ms";
@@ -428,29 +434,68 @@ class TWindowFilesTest : public QObject {
         QTest::keyClick(edit, Qt::Key_Delete);
         QCOMPARE(edit->text(), typed);
 
-        QList<QAction*> marks;
-        for (QAction* action : edit->actions())
-            if (action->isVisible())
-                marks.append(action);
+        // The mark is the box's colour; its reason leads the tooltip and the description.
+        QWidget* shown = combo ? static_cast<QWidget*>(combo) : edit;
+        const bool marked =
+            shown->palette().color(QPalette::Base) == TStoredOtherwiseMarks::MarkColour();
         if (tip.isEmpty()) {
-            QVERIFY(marks.isEmpty());
+            QVERIFY(!marked);
+            QVERIFY(shown->toolTip().isEmpty() || box == "Edit2");
             return;
         }
-        QCOMPARE(marks.size(), 1);
-        QCOMPARE(marks[0]->toolTip(), tip);
-        QVERIFY(!marks[0]->icon().isNull());
-
+        QVERIFY(marked);
+        QCOMPARE(shown->toolTip().section('\n', 0, 0), tip);
+        QCOMPARE(edit->accessibleDescription().section('\n', 0, 0), tip);
         // The mark follows the box: a dump opened over it puts a value the tracker holds.
         const TConfigImage memory = EncodeImage(SampleFields());
         WriteFile(PathIn("held.qcf"), ImageText(memory));
         Boxes.Answer = "Replace";
         Drop(QString::fromStdString(PathIn("held.qcf")), true);
         QCOMPARE(Form->GatherFields(), DecodeImage(memory));
-        QVERIFY(!marks[0]->isVisible());
+        QVERIFY(shown->palette().color(QPalette::Base) != TStoredOtherwiseMarks::MarkColour());
+        QVERIFY(!shown->toolTip().startsWith(tip));
     }
 
     // Fields edited and not yet written or saved are replaced by a file only when the user
     // says so; fields as a command or a file left them are replaced without a question.
+    void MarkLeavesTheValueWhole() {
+        // Typed into the 25-pixel Beacon interval box, "300" stays readable beside its mark;
+        // a box with a hint of its own keeps it below the reason.
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+        auto* interval = Control<QLineEdit>("Edit6");
+        const QRect room =
+            interval->style()->subElementRect(QStyle::SE_LineEditContents, nullptr, interval);
+        QTest::mouseClick(interval, Qt::LeftButton);
+        QTest::keyClicks(interval, "300");
+        QCOMPARE(interval->palette().color(QPalette::Base), TStoredOtherwiseMarks::MarkColour());
+        QVERIFY(interval->actions().isEmpty());
+        const QImage drawn = interval->grab().toImage();
+        QCOMPARE(drawn.pixelColor(drawn.width() - 4, drawn.height() / 2),
+                 TStoredOtherwiseMarks::MarkColour());
+        QVERIFY(interval->fontMetrics().horizontalAdvance("300") <= interval->width() - 4);
+        QCOMPARE(interval->style()->subElementRect(QStyle::SE_LineEditContents, nullptr, interval),
+                 room);
+        QTest::keyClick(interval, Qt::Key_Backspace);
+        QCOMPARE(interval->text(), QString("30"));
+        QVERIFY(interval->palette().color(QPalette::Base) != TStoredOtherwiseMarks::MarkColour());
+        QVERIFY(interval->toolTip().isEmpty());
+
+        auto* path = Control<QLineEdit>("Edit2");
+        const QString hint = path->toolTip();
+        const QString help = path->accessibleDescription();
+        QTest::mouseClick(path, Qt::LeftButton);
+        QTest::keyClick(path, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(path, "WIDE1-1,WIDE2-1");
+        QVERIFY(path->toolTip().endsWith('\n' + hint));
+        QVERIFY(path->accessibleDescription().endsWith('\n' + help));
+        QVERIFY(path->toolTip().startsWith("stored as "));
+        QTest::keyClick(path, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(path, "WIDE2-2");
+        QCOMPARE(path->toolTip(), hint);
+        QCOMPARE(path->accessibleDescription(), help);
+    }
+
     void OpeningOverEditedFieldsAsksFirst_data() {
         QTest::addColumn<QString>("how");
         QTest::addColumn<bool>("edited");

@@ -110,7 +110,14 @@ class TWindowHelpTest : public QObject {
             const TFieldInfo* setting = FindField(row.Setting);
             QVERIFY(setting);
             const QString help = QString::fromStdString(HelpText(*setting));
-            QCOMPARE(Accessible(box, QAccessible::Name), QString(row.Name));
+            // A label that abbreviates is spelt out for a screen reader ("GPS configuration").
+            const QString name = Accessible(box, QAccessible::Name);
+            if (QString(row.Name).contains('.'))
+                QVERIFY2(!name.contains('.') &&
+                             name.startsWith(QString(row.Name).section('.', 0, 0)),
+                         qPrintable(name));
+            else
+                QCOMPARE(name, QString(row.Name));
             QCOMPARE(Accessible(box, QAccessible::Description), help);
             QCOMPARE(box->whatsThis(), help);
             // The settings table names the setting as the window's design does.

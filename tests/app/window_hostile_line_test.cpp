@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
@@ -42,30 +43,87 @@ TConfigFields TypedFields() {
     return fields;
 }
 
-// The faults of a line, one at a time and in pairs.
+// The trackers here report addresses 0 to 31: what the faults do shows in a quarter of the
+// memory as well as in all of it, at a quarter of the time a Write's paced stores take.
+constexpr std::size_t LastAddress = 31;
+
+// Addresses 0..LastAddress of `image`, zeros above: what a Read of such a tracker gets.
+TConfigImage ReadRange(const TConfigImage& image) {
+    TConfigImage range;
+    for (std::size_t address = 0; address <= LastAddress; ++address)
+        range.Set(address, image.At(address));
+    return range;
+}
+
+// `stored` at 0..LastAddress, `held` above: the memory of such a tracker after a Write.
+QByteArray WrittenMemory(const TConfigImage& stored, const TConfigImage& held) {
+    return ImageBytes(stored, LastAddress + 1) + ImageBytes(held).mid(LastAddress + 1);
+}
+
+// The faults of a line, one at a time and in pairs, and how each command ends on it: an empty
+// end is a Read confirmed or a Write verified, any other the pattern of the status line after
+// "... failed: ".
 void AddFaultRows() {
     QTest::addColumn<QStringList>("faults");
+    QTest::addColumn<QString>("readEnd");
+    QTest::addColumn<QString>("writeEnd");
+    const auto said = [](const QString& text) { return QRegularExpression::escape(text); };
+    const QString stray = said("unexpected bytes from the tracker during the read");
+    const QString readBack = said("stored 0 to 31, but the read-back failed: ");
+    // The line goes while a request is sent or while its reply is awaited, as the system's
+    // timing has it.
+    const QString lost = "(Read|Write) error \\(5\\), Input/output error";
+    const QString noReplyAt3 = said("No reply from the tracker at address 3");
+    const QString noReplyAt0 = said("No reply from the tracker at address 0");
+    const QString noIdentity = said("Incomplete identity from the tracker");
+    const QString afterIdentity = said("unexpected bytes from the tracker after the identity");
     const struct {
         const char* Name;
         QStringList Faults;
+        QString ReadEnd;
+        QString WriteEnd;
     } rows[] = {
-        {"stray byte", {"stray-byte=5"}},
-        {"stray byte after the last address", {"stray-byte=127"}},
-        {"surplus bytes", {"surplus=7"}},
-        {"no reply", {"no-reply=3"}},
-        {"unsteady", {"unsteady=9"}},
-        {"no identity", {"no-identity"}},
-        {"extra bytes after the identity", {"extra-after-identity=2"}},
-        {"line lost", {"lose-line-after=40"}},
-        {"silent after the hello", {"silent-after-hello"}},
-        {"unsteady and a stray byte", {"unsteady=9", "stray-byte=2"}},
-        {"surplus and no reply", {"surplus=3", "no-reply=60"}},
-        {"stray byte and line lost", {"stray-byte=1", "lose-line-after=150"}},
-        {"identity changes and surplus", {"identity-changes", "surplus=11"}},
-        {"another range and a stray byte", {"later-last-address=31", "stray-byte=20"}},
+        {"stray byte", {"stray-byte=5"}, stray, readBack + stray},
+        {"stray byte after the last address", {"stray-byte=31"}, stray, readBack + stray},
+        {"surplus bytes", {"surplus=7"}, stray, readBack + stray},
+        {"no reply", {"no-reply=3"}, noReplyAt3, readBack + noReplyAt3},
+        // A Write compares its read-back with what it stored, which the first of the two
+        // replies at address 9 is.
+        {"unsteady", {"unsteady=9"}, said("reads of the tracker do not agree at address 9"), ""},
+        {"no identity", {"no-identity"}, noIdentity, noIdentity},
+        {"extra bytes after the identity",
+         {"extra-after-identity=2"},
+         afterIdentity,
+         afterIdentity},
+        // Lost during the first read, and during the stores.
+        {"line lost", {"lose-line-after=20"}, lost, lost},
+        {"silent after the hello", {"silent-after-hello"}, noReplyAt0, readBack + noReplyAt0},
+        {"unsteady and a stray byte", {"unsteady=9", "stray-byte=2"}, stray, readBack + stray},
+        {"surplus and no reply", {"surplus=3", "no-reply=20"}, stray, readBack + stray},
+        // Lost during the confirming read, and during the read-back.
+        {"stray byte and line lost",
+         {"stray-byte=1", "lose-line-after=38"},
+         stray,
+         readBack + stray},
+        {"identity changes and surplus",
+         {"identity-changes", "surplus=11"},
+         stray,
+         readBack + stray},
+        {"another range and a stray byte",
+         {"later-last-address=15", "stray-byte=20"},
+         stray,
+         readBack + stray},
     };
     for (const auto& row : rows)
-        QTest::newRow(row.Name) << row.Faults;
+        QTest::newRow(row.Name) << row.Faults << row.ReadEnd << row.WriteEnd;
+}
+
+// Whether `status` is "<command> failed: " and then what `end` matches.
+bool FailedWith(const QString& status, const char* command, const QString& end) {
+    return QRegularExpression(QRegularExpression::anchoredPattern(
+                                  QRegularExpression::escape(command) + " failed: " + end))
+        .match(status)
+        .hasMatch();
 }
 
 } // namespace
@@ -95,7 +153,8 @@ class TWindowHostileLineTest : public QObject {
     std::unique_ptr<TEmulatorProcess> StartEmulator(const TConfigImage& memory,
                                                     const QStringList& faults) {
         WriteBytes(Memory(), ImageBytes(memory));
-        std::vector<std::string> arguments{"--memory", Memory().string(), "--no-pacing"};
+        std::vector<std::string> arguments{"--memory", Memory().string(), "--no-pacing",
+                                           "--last-address", std::to_string(LastAddress)};
         for (const QString& fault : faults)
             arguments.insert(arguments.end(), {"--fault", fault.toStdString()});
         auto emulator = std::make_unique<TEmulatorProcess>(arguments);
@@ -134,6 +193,7 @@ class TWindowHostileLineTest : public QObject {
     void ReadKeepsOnlyTheTrueMemory_data() { AddFaultRows(); }
     void ReadKeepsOnlyTheTrueMemory() {
         QFETCH(QStringList, faults);
+        QFETCH(QString, readEnd);
         const TConfigImage memory = EncodeImage(SampleSettings());
         auto emulator = StartEmulator(memory, faults);
         WriteBytes(Dump(), "earlier dump");
@@ -142,14 +202,15 @@ class TWindowHostileLineTest : public QObject {
         QVERIFY(Click("Button2"));
 
         const QString status = StatusText();
-        if (status.contains("confirmed")) {
+        if (readEnd.isEmpty()) {
+            QVERIFY2(status.contains(" — confirmed, backup kept"), qPrintable(status));
             QVERIFY2(Boxes.Shown.isEmpty(), qPrintable(Boxes.Shown.value(0).Text));
-            QCOMPARE(Form->GatherFields(), DecodeImage(memory));
-            QCOMPARE(ReadBytes(Dump()), ImageBytes(memory));
+            QCOMPARE(Form->GatherFields(), DecodeImage(ReadRange(memory)));
+            QCOMPARE(ReadBytes(Dump()), ImageBytes(memory, LastAddress + 1));
             QVERIFY(!NoBackups());
             return;
         }
-        QVERIFY2(status.startsWith("Read failed: "), qPrintable(status));
+        QVERIFY2(FailedWith(status, "Read", readEnd), qPrintable(status));
         QCOMPARE(Boxes.Shown.size(), 1);
         QCOMPARE(Boxes.Shown[0].Kind, EBoxKind::Error);
         QCOMPARE(Form->GatherFields(), TypedFields());
@@ -160,6 +221,7 @@ class TWindowHostileLineTest : public QObject {
     void WriteIsVerifiedOrFails_data() { AddFaultRows(); }
     void WriteIsVerifiedOrFails() {
         QFETCH(QStringList, faults);
+        QFETCH(QString, writeEnd);
         const TConfigImage memory = EncodeImage(SampleSettings());
         auto emulator = StartEmulator(memory, faults);
         Form->ShowFields(TypedFields());
@@ -167,14 +229,15 @@ class TWindowHostileLineTest : public QObject {
         QVERIFY(Click("Button1"));
 
         const QString status = StatusText();
-        if (status.contains("verified")) {
+        if (writeEnd.isEmpty()) {
+            QVERIFY2(status.contains(" — verified"), qPrintable(status));
             QVERIFY2(Boxes.Shown.isEmpty(), qPrintable(Boxes.Shown.value(0).Text));
-            QCOMPARE(ReadBytes(Memory()), ImageBytes(EncodeImage(TypedFields())));
+            QCOMPARE(ReadBytes(Memory()), WrittenMemory(EncodeImage(TypedFields()), memory));
             // The boxes show what the tracker holds.
             QCOMPARE(Form->GatherFields(), DecodeImage(EncodeImage(TypedFields())));
             return;
         }
-        QVERIFY2(status.startsWith("Write failed: "), qPrintable(status));
+        QVERIFY2(FailedWith(status, "Write", writeEnd), qPrintable(status));
         QCOMPARE(Boxes.Shown.size(), 1);
         QCOMPARE(Boxes.Shown[0].Kind, EBoxKind::Error);
         // The boxes keep what was typed, whatever the tracker took.

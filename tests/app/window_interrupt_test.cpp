@@ -38,6 +38,9 @@ namespace {
 
 constexpr int PatienceMs = 60000;
 constexpr std::size_t StoresBeforeStop = 10;
+// The stop test's tracker: 64 addresses leave the stop, after ten stores, 3 s of paced stores
+// to arrive in, and spare the half of each paced Read.
+constexpr int LastAddressOfTheStopped = 63;
 
 // Whether `pid` has a handler of its own for `signal` (the caught mask in /proc).
 bool Catches(pid_t pid, int signal) {
@@ -89,14 +92,15 @@ class TWindowInterruptTest : public QObject {
 
     void StopDuringWriteEndsAfterAWholeStoreAndTheNextReadSaysSo() {
         const std::filesystem::path log = *Dir / "received.log";
-        TEmulatorProcess emulator(
-            {"--memory", (*Dir / "memory.bin").string(), "--log", log.string()});
+        TEmulatorProcess emulator({"--memory", (*Dir / "memory.bin").string(), "--log",
+                                   log.string(), "--last-address",
+                                   std::to_string(LastAddressOfTheStopped)});
         Form->SetPortName(QString::fromStdString(emulator.DevicePath()));
-        QVERIFY(Click("Button2")); // learns the range 0..127
+        QVERIFY(Click("Button2")); // learns the range
         QCOMPARE(Boxes.Shown, QList<TBoxRequest>{});
-        // The hello, two passes of 128 read requests (the second confirms the first) and the
-        // end byte: the emulator may log the last of them a moment after the window is done.
-        const std::size_t readBytes = 1 + 2 * 2 * 128 + 1;
+        // The hello, two passes of read requests (the second confirms the first) and the end
+        // byte: the emulator may log the last of them a moment after the window is done.
+        const std::size_t readBytes = 1 + 2 * 2 * (LastAddressOfTheStopped + 1) + 1;
         QCOMPARE(AwaitEmulatorLog(log, readBytes, std::chrono::milliseconds(PatienceMs)).size(),
                  readBytes);
 
@@ -123,9 +127,10 @@ class TWindowInterruptTest : public QObject {
         }
         QCOMPARE(Boxes.Shown.size(), 1);
         QVERIFY(Boxes.Shown[0].Text.startsWith(
-            QStringLiteral("Write interrupted: stored addresses 0 to %1 of 0 to 127; the tracker "
+            QStringLiteral("Write interrupted: stored addresses 0 to %1 of 0 to %2; the tracker "
                            "now holds a mix of old and new settings")
-                .arg(stores - 1)));
+                .arg(stores - 1)
+                .arg(LastAddressOfTheStopped)));
 
         // The record stays; the next Read on the port offers to finish the write before its
         // hello. "Not now" (Escape) reads the tracker as asked.
@@ -151,8 +156,9 @@ class TWindowInterruptTest : public QObject {
         const std::filesystem::path log = *Dir / "received.log";
         // Slow replies early in the read-back leave the stop seconds to arrive in, each well
         // within the time a reply is waited for.
-        std::vector<std::string> options{"--memory", (*Dir / "memory.bin").string(), "--log",
-                                         log.string()};
+        std::vector<std::string> options{"--memory",       (*Dir / "memory.bin").string(),
+                                         "--log",          log.string(),
+                                         "--last-address", "31"};
         for (int address = 2; address < 12; ++address)
             options.insert(options.end(),
                            {"--fault", "late-reply=" + std::to_string(address) + ":600"});
@@ -162,7 +168,7 @@ class TWindowInterruptTest : public QObject {
 
         QSignalSpy ended(Form.get(), &TForm1::CommandEnded);
         QTest::mouseClick(Form->findChild<QPushButton*>("Button1"), Qt::LeftButton);
-        const std::size_t stores = 1 + 3 * 128, underWay = stores + 2 * 2;
+        const std::size_t stores = 1 + 3 * 32, underWay = stores + 2 * 2;
         QTRY_VERIFY_WITH_TIMEOUT(ReadEmulatorLog(log).size() >= underWay, PatienceMs);
         RequestStop(SIGTERM);
         QVERIFY(!ended.isEmpty() || ended.wait(PatienceMs));
@@ -178,7 +184,7 @@ class TWindowInterruptTest : public QObject {
         }
         QCOMPARE(Boxes.Shown.size(), 1);
         QCOMPARE(Boxes.Shown[0].Text.section(u'\n', 0, 0),
-                 QStringLiteral("Write interrupted: stored addresses 0 to 127 of 0 to 127, but "
+                 QStringLiteral("Write interrupted: stored addresses 0 to 31 of 0 to 31, but "
                                 "the end of the write was not confirmed."));
         const std::optional<TWriteRecord> record =
             TWriteJournal(WriteJournalFolder()).Find(JournalPort(emulator.DevicePath()));

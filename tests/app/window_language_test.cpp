@@ -7,6 +7,7 @@
 
 #include "app/Vormel_config.h"
 #include "app/file_chooser.h"
+#include "app/stored_otherwise_marks.h"
 #include "config/encode_image.h"
 #include "link/stop_request.h"
 #include "store/interrupted_write.h"
@@ -101,12 +102,12 @@ class TWindowLanguageTest : public QObject {
     }
 
     // The marks on screen, as "box: tooltip", in the order of the boxes.
+    // The boxes in the mark's colour, each with the reason its tooltip begins with.
     QStringList ShownMarks() {
         QStringList marks;
         for (QLineEdit* edit : Form->findChildren<QLineEdit*>())
-            for (QToolButton* mark : edit->findChildren<QToolButton*>())
-                if (mark->isVisible())
-                    marks.append(edit->objectName() + ": " + mark->toolTip());
+            if (edit->palette().color(QPalette::Base) == TStoredOtherwiseMarks::MarkColour())
+                marks.append(edit->objectName() + ": " + edit->toolTip().section('\n', 0, 0));
         return marks;
     }
 
@@ -432,17 +433,18 @@ class TWindowLanguageTest : public QObject {
         AddLanguages();
         QTest::addColumn<QString>("box");
         QTest::newRow("C") << QLocale::c()
-                           << "stored 0 to 127, but the read-back failed: No reply from the "
+                           << "stored 0 to 31, but the read-back failed: No reply from the "
                               "tracker at address 0.";
         QTest::newRow("German") << German
-                                << "Adressen 0 bis 127 gespeichert, aber das Zurücklesen schlug "
+                                << "Adressen 0 bis 31 gespeichert, aber das Zurücklesen schlug "
                                    "fehl: Keine Antwort des Trackers für Adresse 0.";
     }
     void FailedReadBackSaysSoInTheLanguage() {
         QFETCH(QLocale, language);
         QFETCH(QString, box);
         const auto translations = SpeakLanguage(language);
-        TEmulatorProcess emulator({"--no-pacing", "--fault", "silent-after-hello"});
+        TEmulatorProcess emulator(
+            {"--no-pacing", "--last-address", "31", "--fault", "silent-after-hello"});
         const auto forget = qScopeGuard(
             [&] { TWriteJournal(WriteJournalFolder()).End(JournalPort(emulator.DevicePath())); });
         MakeWindow();
@@ -476,7 +478,8 @@ class TWindowLanguageTest : public QObject {
         const std::filesystem::path log = here / "received.log";
         // Slow replies early in the read-back leave the stop seconds to arrive in, each well
         // within the time a reply is waited for.
-        std::vector<std::string> options{"--no-pacing", "--log", log.string()};
+        std::vector<std::string> options{"--no-pacing", "--last-address", "31", "--log",
+                                         log.string()};
         for (int address = 2; address < 12; ++address)
             options.insert(options.end(),
                            {"--fault", "late-reply=" + std::to_string(address) + ":600"});
@@ -493,7 +496,7 @@ class TWindowLanguageTest : public QObject {
 
         QSignalSpy ended(Form.get(), &TForm1::CommandEnded);
         QTest::mouseClick(Control<QPushButton>("Button1"), Qt::LeftButton);
-        const std::size_t readBackUnderWay = 1 + 3 * 128 + 2 * 2;
+        const std::size_t readBackUnderWay = 1 + 3 * 32 + 2 * 2;
         QTRY_VERIFY_WITH_TIMEOUT(ReadEmulatorLog(log).size() >= readBackUnderWay, 60000);
         RequestStop(SIGTERM);
         QVERIFY(!ended.isEmpty() || ended.wait(60000));

@@ -3,6 +3,7 @@
 
 #include "app/application_title.h"
 #include "app/backup_label.h"
+#include "app/error_brief.h"
 #include "app/message_boxes.h"
 #include "app/status_line.h"
 #include "config/config_fields.h"
@@ -16,6 +17,8 @@
 #include <QTimeZone>
 
 #include <cerrno>
+
+Q_DECLARE_METATYPE(vormel::TStatusLine)
 
 using namespace vormel;
 
@@ -162,6 +165,55 @@ class TWindowTextsTest : public QObject {
             CommandStatusLine(ECommandKind(kind), "/dev/ttyUSB0", outcome, QTime(14, 2, 59));
         QCOMPARE(line.Text, text);
         QCOMPARE(line.ToolTip, toolTip);
+    }
+
+    void StatusLineBriefs_data() {
+        QTest::addColumn<TStatusLine>("line");
+        QTest::addColumn<QString>("brief");
+        TCommandOutcome read = EndedOutcome(ECommandEnd::Done);
+        read.Bytes = 128;
+        read.BackupPath = "/home/op/b/20261222T130200Z-N0CALL.qcf";
+        const QTime at(14, 2, 59);
+        const auto command = [&](ECommandKind kind, const TCommandOutcome& outcome) {
+            return CommandStatusLine(kind, "/dev/ttyUSB0", outcome, at);
+        };
+        QTest::newRow("read") << command(ECommandKind::Read, read) << "Read 14:02 — confirmed";
+        read.Fast = true;
+        QTest::newRow("read, fast")
+            << command(ECommandKind::Read, read) << "Read 14:02 — confirmed";
+        read.BackupError = "/home/op/b: Disk full";
+        QTest::newRow("read, no backup")
+            << command(ECommandKind::Read, read) << "Read 14:02 — confirmed, no backup";
+        TCommandOutcome write = EndedOutcome(ECommandEnd::Done);
+        write.Bytes = 128;
+        QTest::newRow("write") << command(ECommandKind::Write, write) << "Wrote 14:02 — verified";
+        write.StoredOtherwise = {"Beacon interval stored as 255"};
+        QTest::newRow("write, one value stored otherwise")
+            << command(ECommandKind::Write, write) << "Wrote 14:02; 1 value stored otherwise";
+        write.StoredOtherwise << "Text stored as the first 40 characters";
+        QTest::newRow("write, two values stored otherwise")
+            << command(ECommandKind::Write, write) << "Wrote 14:02; 2 stored otherwise";
+        QTest::newRow("no tracker")
+            << command(ECommandKind::Read, EndedOutcome(ECommandEnd::NoTracker))
+            << "Read failed: no tracker answered";
+        QTest::newRow("no reply") << command(ECommandKind::Read,
+                                             FailedOutcome("No reply from the tracker at address "
+                                                           "39",
+                                                           {}, ErrorBrief(ENoReplyError("", 39))))
+                                  << "Read failed: no reply at address 39";
+        QTest::newRow("error without a brief form")
+            << command(ECommandKind::Write, FailedOutcome("Can't open device /dev/ttyUSB0"))
+            << "Write failed: Can't open device /dev/ttyUSB0";
+        QTest::newRow("saved") << SavedStatusLine("/home/op/N0CALL.qcf", 128, at)
+                               << "Saved N0CALL.qcf at 14:02";
+        QTest::newRow("record discarded")
+            << RecordDiscardedStatusLine("/dev/ttyUSB0") << "Record of the earlier write discarded";
+    }
+    void StatusLineBriefs() {
+        // What the bar shows; the whole line stays the tooltip's (StatusLines).
+        QFETCH(TStatusLine, line);
+        QFETCH(QString, brief);
+        QCOMPARE(line.Shown(), brief);
     }
 
     void BackupLabels_data() {

@@ -269,7 +269,7 @@ class TWindowTrustTest : public QObject {
         RealBoxes = std::make_unique<TQtMessageBoxes>();
         MakeForm(*RealBoxes);
         const TConfigImage memory = EncodeImage(SampleSettings());
-        auto emulator = StartEmulator(memory, {"--no-pacing"});
+        auto emulator = StartEmulator(memory, {"--no-pacing", "--last-address", "31"});
         TConfigFields typed = TypedFields();
         typed.CallSign.clear();
         typed.SymbolTable.clear();
@@ -302,7 +302,8 @@ class TWindowTrustTest : public QObject {
         });
         QVERIFY(Click("Button1"));
         QVERIFY2(StatusText().contains(" — verified"), qPrintable(StatusText()));
-        QCOMPARE(ReadBytes(Memory()), ImageBytes(EncodeImage(typed)));
+        QCOMPARE(ReadBytes(Memory()),
+                 ImageBytes(EncodeImage(typed), 32) + ImageBytes(memory).mid(32));
     }
 
     // A record of an unfinished write to the chosen port is offered before the hello.
@@ -316,10 +317,11 @@ class TWindowTrustTest : public QObject {
     void InterruptedWriteIsOffered() {
         QFETCH(QString, answer);
         const TConfigImage memory = EncodeImage(SampleSettings());
+        // A tracker of addresses 0 to 31, and a record of that range.
         const TConfigImage recorded = EncodeImage(TypedFields());
-        auto emulator = StartEmulator(memory, {"--no-pacing"});
+        auto emulator = StartEmulator(memory, {"--no-pacing", "--last-address", "31"});
         TWriteJournal(WriteJournalFolder())
-            .Begin(JournalPort(emulator->DevicePath()), recorded.Bytes());
+            .Begin(JournalPort(emulator->DevicePath()), recorded.Bytes().first(32));
         TConfigFields edited = StartFields();
         edited.BeaconText = "being edited";
         Form->ShowFields(edited);
@@ -340,7 +342,7 @@ class TWindowTrustTest : public QObject {
         QCOMPARE(Boxes.Shown, QList<TBoxRequest>{});
         if (answer == "Write the recorded image now") {
             // A verified Write of the recorded image in place of the Read; the fields stay.
-            QCOMPARE(ReadBytes(Memory()), ImageBytes(recorded));
+            QCOMPARE(ReadBytes(Memory()), ImageBytes(recorded, 32) + ImageBytes(memory).mid(32));
             QVERIFY(!RecordOf(*emulator));
             QCOMPARE(Form->GatherFields(), edited);
             QVERIFY(!std::filesystem::exists(Dump()));
@@ -348,26 +350,33 @@ class TWindowTrustTest : public QObject {
             return;
         }
         // The Read goes on as asked.
-        QCOMPARE(Form->GatherFields(), DecodeImage(memory));
-        QCOMPARE(ReadBytes(Dump()), ImageBytes(memory));
+        QCOMPARE(Form->GatherFields(), DecodeImage(Range(memory, 31)));
+        QCOMPARE(ReadBytes(Dump()), ImageBytes(memory, 32));
         QCOMPARE(RecordOf(*emulator).has_value(), answer != "Discard");
     }
 
-    // Ticked in the background's menu, "Fast transfers" is what the status line reports.
-    void FastTransfersAreReported() {
+    // Ticks "Fast transfers" in the background's menu, as a user does.
+    bool TickFastTransfers() {
         const QPoint background(4, 4);
         QContextMenuEvent event(QContextMenuEvent::Mouse, background,
                                 Form->mapToGlobal(background));
         QApplication::sendEvent(Form.get(), &event);
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QVERIFY(menu);
+        if (!menu)
+            return false;
         QAction* fast = nullptr;
         for (QAction* action : menu->actions())
             if (action->text().remove('&') == "Fast transfers")
                 fast = action;
-        QVERIFY(fast && !fast->isChecked());
+        if (!fast || fast->isChecked())
+            return false;
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(fast).center());
-        QVERIFY(fast->isChecked());
+        return fast->isChecked();
+    }
+
+    // Ticked in the background's menu, "Fast transfers" is what the status line reports.
+    void FastTransfersAreReported() {
+        QVERIFY(TickFastTransfers());
         const TConfigImage memory = EncodeImage(SampleSettings());
         auto emulator = StartEmulator(memory, {"--last-address", "15"});
 
@@ -379,6 +388,36 @@ class TWindowTrustTest : public QObject {
         QVERIFY(Click("Button1"));
         QVERIFY2(StatusText().contains(" (fast) — verified"), qPrintable(StatusText()));
         QCOMPARE(Boxes.Shown, QList<TBoxRequest>{});
+    }
+
+    // With Fast transfers the stores go answer-paced; a tracker that stores for 40 ms after
+    // each answer, deaf meanwhile, loses some: they are stored again at the fixed pauses in the
+    // same Write, which is verified and says so, and the next Write keeps the fixed pauses.
+    void FastStoresATrackerLostAreStoredAgain() {
+        QVERIFY(TickFastTransfers());
+        const TConfigImage memory = EncodeImage(SampleSettings());
+        auto emulator =
+            StartEmulator(memory, {"--last-address", "31", "--fault", "deaf-after-store=40"});
+        Form->ShowFields(TypedFields());
+
+        QVERIFY(Click("Button1"));
+        QCOMPARE(Boxes.Shown, QList<TBoxRequest>{});
+        QVERIFY2(StatusText().contains(" (fast) — verified — "), qPrintable(StatusText()));
+        QVERIFY2(StatusText().contains(" — the answer-paced stores did not all take hold "
+                                       "(addresses "),
+                 qPrintable(StatusText()));
+        QVERIFY2(StatusText().endsWith("stored them again at the fixed pauses; the tracker "
+                                       "(identity 1 2 31) is remembered as needing the fixed "
+                                       "pauses"),
+                 qPrintable(StatusText()));
+        QCOMPARE(ReadBytes(Memory()).left(32), ImageBytes(EncodeImage(TypedFields())).left(32));
+
+        Form->ShowFields(DecodeImage(memory));
+        QVERIFY(Click("Button1"));
+        QVERIFY2(StatusText().contains(" — stores at the fixed pauses: the tracker (identity 1 2 "
+                                       "31) is known to need them ("),
+                 qPrintable(StatusText()));
+        QCOMPARE(ReadBytes(Memory()).left(32), ImageBytes(memory).left(32));
     }
 
     // The recorded image is written only to a tracker of its range.

@@ -21,6 +21,7 @@
 #include <map>
 #include <regex>
 #include <sstream>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <fcntl.h>
@@ -51,7 +52,7 @@ const std::vector<std::string> Example = {"encode",
                                           "Path=wide1-1",
                                           "BeaconInterval=10",
                                           "BeaconTextInterval=5",
-                                          "LowSpeed=10",
+                                          "LowSpeed=9",
                                           "HighSpeed=100",
                                           "SlowBeaconRate=30",
                                           "FastBeaconRate=60",
@@ -127,6 +128,26 @@ TEST_F(VormelctlOffline, ConversionErrorsLeaveNoFileBehind) {
     EXPECT_EQ(Read("x.qcf"), "earlier");
 }
 
+// Each number left out and each bad value is named in the one run, in the order show prints
+// them, so that one run tells the user all that is missing.
+TEST_F(VormelctlOffline, EncodeNamesEveryMissingAndBadValueInOneRun) {
+    const auto result = Run({"encode", "CallSign=X", "LowSpeed=fast", "SlowBeaconRate=300",
+                             "FastBeaconRate=60", "-o", "x.qcf"});
+    EXPECT_EQ(result.ExitCode, 1);
+    const std::string missing = "'' is not a valid integer value; give it as ";
+    EXPECT_EQ(result.Err, "vormelctl: LowSpeed=fast: 'fast' is not a valid integer value\n"
+                          "vormelctl: SlowBeaconRate=300: the tracker holds 0 to 255 minutes\n"
+                          "vormelctl: BeaconInterval: " +
+                              missing +
+                              "BeaconInterval=N\n"
+                              "vormelctl: BeaconTextInterval: " +
+                              missing +
+                              "BeaconTextInterval=N\n"
+                              "vormelctl: HighSpeed: " +
+                              missing + "HighSpeed=N\n");
+    EXPECT_FALSE(fs::exists(Dir_ / "x.qcf"));
+}
+
 TEST_F(VormelctlOffline, EncodeRefusesValuesTheTrackerWouldHoldOtherwise) {
     const struct {
         std::string Value;
@@ -173,13 +194,26 @@ TEST_F(VormelctlOffline, EncodeRefusesValuesTheTrackerWouldHoldOtherwise) {
     EXPECT_NE(both.Err.find("PathingRate=9:"), std::string::npos) << both.Err;
 }
 
-TEST_F(VormelctlOffline, EncodeTakesValuesWithinTheirUnitsRounding) {
-    // 10 km/h is stored as 5 knots and shown as 9 km/h: the nearest the tracker holds.
+// A speed is stored in whole knots: 10 km/h reads back as 9, so that a settings text with
+// LowSpeed=10 would differ from every later show. It is refused as every value stored
+// otherwise is, with what it reads back as; --lenient stores it and says so. Each whole ms
+// reads back as itself from its 0.8 ms steps.
+TEST_F(VormelctlOffline, EncodeRefusesASpeedThatReadsBackAsAnother) {
+    const std::string step = "the tracker holds whole knots of 1.852 km/h\n";
     auto args = Example;
-    Override(args, {"TxDelay=3", "HighSpeed=473", "CallSign=n0call-7"});
-    const auto result = Run(args);
-    EXPECT_EQ(result.ExitCode, 0) << result.Err;
-    EXPECT_EQ(result.Err, "");
+    Override(args, {"TxDelay=3", "LowSpeed=10", "HighSpeed=93"});
+    const auto refused = Run(args);
+    EXPECT_EQ(refused.ExitCode, 1);
+    EXPECT_EQ(refused.Err, "vormelctl: LowSpeed=10 would read back as 9 km/h; " + step);
+    EXPECT_FALSE(fs::exists(Dir_ / "x.qcf"));
+
+    args.insert(args.begin() + 1, "--lenient");
+    const auto lenient = Run(args);
+    ASSERT_EQ(lenient.ExitCode, 0) << lenient.Err;
+    EXPECT_EQ(lenient.Err, "vormelctl: warning: LowSpeed=10 stored, reads back as 9 km/h; " + step);
+    const std::string shown = Run({"show", "x.qcf"}).Out;
+    for (const char* line : {"\nLowSpeed=9\n", "\nHighSpeed=93\n", "\nTxDelay=3\n"})
+        EXPECT_NE(shown.find(line), std::string::npos) << line << shown;
 }
 
 TEST_F(VormelctlOffline, LenientEncodeStoresAsTheWindowDoesAndSaysSo) {
@@ -200,6 +234,38 @@ TEST_F(VormelctlOffline, LenientEncodeStoresAsTheWindowDoesAndSaysSo) {
     // Lenient or not, a text that is no number is refused.
     Override(args, {"LowSpeed=fast"});
     EXPECT_EQ(Run(args).ExitCode, 1);
+}
+
+// "-o -" puts the dump on standard output, as "--from -" reads standard input; never a file
+// named "-", and never the dump's bytes raw on a terminal. set prints its changes there, so
+// it takes a FILE only.
+TEST_F(VormelctlOffline, AnOutputOfDashIsStandardOutput) {
+    ASSERT_EQ(Run(Example).ExitCode, 0);
+    auto args = Example;
+    args.back() = "-";
+    const auto piped = Run(args);
+    ASSERT_EQ(piped.ExitCode, 0) << piped.Err;
+    EXPECT_EQ(piped.Out, Read("x.qcf"));
+    EXPECT_EQ(piped.Err, "");
+    EXPECT_FALSE(fs::exists(Dir_ / "-"));
+
+    const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(terminal, 0);
+    const auto closeTerminal = qScopeGuard([&] { ::close(terminal); });
+    ASSERT_EQ(::grantpt(terminal), 0);
+    ASSERT_EQ(::unlockpt(terminal), 0);
+    test::TRunOptions options;
+    options.WorkingDirectory = Dir_.string();
+    options.OutputFile = ::ptsname(terminal);
+    const auto onTerminal = test::RunCommandWith(VORMELCTL_PATH, args, options);
+    EXPECT_EQ(onTerminal.ExitCode, 1);
+    EXPECT_NE(onTerminal.Err.find("standard output, which is a terminal"), std::string::npos)
+        << onTerminal.Err;
+
+    const auto set = Run({"set", "/dev/ttyS0", "BeaconInterval=10", "-o", "-"});
+    EXPECT_EQ(set.ExitCode, 2);
+    EXPECT_NE(set.Err.find("vormelctl: set: -o takes a FILE here"), std::string::npos) << set.Err;
+    EXPECT_FALSE(fs::exists(Dir_ / "-"));
 }
 
 TEST_F(VormelctlOffline, EncodeWritesOnlyRegularFilesAndFollowsLinks) {
@@ -452,6 +518,42 @@ TEST_F(VormelctlOffline, OutputThatCannotBeWrittenFailsTheCommand) {
     }
 }
 
+// Under a file-size limit (ulimit -f) a write that reaches it fails as a full disk does, with
+// the reason, and no signal kills the command. The limit is the test's own while the command
+// starts, which it inherits.
+TEST_F(VormelctlOffline, AFileSizeLimitIsAFailedWriteNotASignal) {
+    ASSERT_EQ(Run(Example).ExitCode, 0);
+    fs::rename(Dir_ / "x.qcf", Dir_ / "a.qcf");
+    const int output = ::open((Dir_ / "shown.txt").c_str(), O_WRONLY | O_CREAT, 0600);
+    ASSERT_GE(output, 0);
+    ::close(output);
+    const struct {
+        std::vector<std::string> Args;
+        std::string OutputFile;
+        std::string Message;
+    } cases[] = {
+        {Example, "", "vormelctl: x.qcf: "},
+        {{"show", "a.qcf"}, (Dir_ / "shown.txt").string(), "vormelctl: standard output: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.Args));
+        test::TRunOptions options;
+        options.WorkingDirectory = Dir_.string();
+        options.OutputFile = c.OutputFile;
+        rlimit before{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+        rlimit limited = before;
+        limited.rlim_cur = 100; // less than a dump, and than show's lines
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+        const auto result = test::RunCommandWith(VORMELCTL_PATH, c.Args, options);
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        EXPECT_EQ(result.ExitCode, 1);
+        EXPECT_EQ(result.Err.rfind(c.Message, 0), 0u) << result.Err;
+        EXPECT_NE(result.Err.find("File too large"), std::string::npos) << result.Err;
+        EXPECT_FALSE(fs::exists(Dir_ / "x.qcf"));
+    }
+}
+
 QJsonObject ParsedJson(const std::string& text) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(text), &error);
@@ -561,7 +663,7 @@ TEST_F(VormelctlOffline, TextFromADumpAndNamesInMessagesArePrintedTerminalSafe) 
                   std::string("vormelctl: ") + shown + ": File not found\n");
     const auto value = Run({"encode", "Colour\x1b[31m=red", "-o", "x.qcf"});
     EXPECT_EQ(value.Err.substr(0, value.Err.find(';')),
-              "vormelctl: encode: unknown member 'Colour\\x1b[31m'");
+              "vormelctl: encode: unknown setting 'Colour\\x1b[31m'");
 }
 
 TEST_F(VormelctlOffline, ShowReadsShortDumpsAndSaysHowShort) {
@@ -626,7 +728,7 @@ TEST_F(VormelctlOffline, EveryVerbRefusesWhatIsNoDumpWithoutReadingIt) {
 
 TEST_F(VormelctlOffline, CheckWarnsOneLineAWarningAndExitsOneWhenThereAreAny) {
     ASSERT_EQ(Run({"encode", "CallSign=N0CALL-9", "Path=WIDE1-1", "SymbolTable=/", "SymbolCode=>",
-                   "BeaconInterval=10", "BeaconTextInterval=5", "LowSpeed=10", "HighSpeed=90",
+                   "BeaconInterval=10", "BeaconTextInterval=5", "LowSpeed=9", "HighSpeed=93",
                    "SlowBeaconRate=30", "FastBeaconRate=60", "TxDelay=100", "-o", "good.qcf"})
                   .ExitCode,
               0);
@@ -635,7 +737,7 @@ TEST_F(VormelctlOffline, CheckWarnsOneLineAWarningAndExitsOneWhenThereAreAny) {
     EXPECT_EQ(good.Out, "");
 
     ASSERT_EQ(Run({"encode", "CallSign=N0CALL-16", "Path=WIDE1-1", "SymbolTable=/", "SymbolCode=>",
-                   "BeaconInterval=10", "BeaconTextInterval=5", "LowSpeed=10", "HighSpeed=90",
+                   "BeaconInterval=10", "BeaconTextInterval=5", "LowSpeed=9", "HighSpeed=93",
                    "SlowBeaconRate=30", "FastBeaconRate=20", "TxDelay=100", "-o", "bad.qcf"})
                   .ExitCode,
               0);

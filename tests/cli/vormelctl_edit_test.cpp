@@ -5,6 +5,7 @@
 
 #include "config/decode_image.h"
 #include "config/encode_image.h"
+#include "tests/support/emulator_log.h"
 #include "tests/support/sample_settings.h"
 
 #include <gmock/gmock.h>
@@ -124,6 +125,73 @@ TEST_F(VormelctlTrackerTest, SetChangesExactlyTheNamedMembersAndVerifies) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Backups()), {}), 1);
 }
 
+// The requests of a log, one word each: "!", "$", "R5", "W28".
+std::vector<std::string> Requests(const TBytes& bytes) {
+    std::vector<std::string> requests;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::uint8_t byte = bytes[i];
+        const std::size_t length = byte == 'R' ? 2 : byte == 'W' ? 3 : 1;
+        requests.push_back(
+            length == 1 ? std::string(1, char(byte))
+                        : char(byte) + std::to_string(i + 1 < bytes.size() ? bytes[i + 1] : 999));
+        i += length;
+    }
+    return requests;
+}
+
+TEST_F(VormelctlTrackerTest, SetIsOneExchangeThatReadsTheStoredAddressesBackBothWays) {
+    const TConfigImage before = FieldMemory();
+    TEmulatedTracker tracker({"--no-pacing"}, before);
+    const TCommandResult set =
+        Run({"set", tracker.Device(), "BeaconInterval=20", "FastBeaconRate=60"});
+    ASSERT_EQ(set.ExitCode, 0) << set.Err;
+    EXPECT_THAT(set.Out, HasSubstr("BeaconInterval: 10 -> 20\n"));
+    EXPECT_THAT(set.Out, HasSubstr("FastBeaconRate: 90 -> 60\n"));
+
+    // One hello; the confirmed read (each way round), the two stores, the two of them read
+    // twice (each way round), the end byte.
+    std::vector<std::string> expected{"!"};
+    for (int a = 0; a <= 127; ++a)
+        expected.push_back("R" + std::to_string(a));
+    for (int a = 127; a >= 0; --a)
+        expected.push_back("R" + std::to_string(a));
+    const std::string first = "23", second = "28";
+    const std::vector<std::string> tail{"W" + first,  "W" + second, "R" + first, "R" + second,
+                                        "R" + second, "R" + first,  "$"};
+    expected.insert(expected.end(), tail.begin(), tail.end());
+    const TConfigImage after = tracker.Memory();
+    std::vector<std::string> changedAddresses;
+    for (std::size_t a = 0; a < TConfigImage::Size; ++a)
+        if (after.At(a) != before.At(a))
+            changedAddresses.push_back(std::to_string(a));
+    ASSERT_EQ(changedAddresses, (std::vector<std::string>{first, second}))
+        << "the two settings are at 23 and 28";
+    EXPECT_EQ(Requests(LoggedBytes(tracker.SettledLog(expected.size()))), expected);
+}
+
+// A tracker that stores for 40 ms after it answers, deaf meanwhile, loses answer-paced stores:
+// set --fast stores what reads back otherwise again at the fixed pauses, in the same command,
+// and remembers the tracker as needing them; the next set --fast keeps the fixed pauses.
+TEST_F(VormelctlTrackerTest, SetFastOnATrackerDeafWhileStoringStoresAgainAtTheFixedPauses) {
+    const TConfigImage before = FieldMemory();
+    TEmulatedTracker tracker({"--last-address", "71", "--fault", "deaf-after-store=40"}, before);
+    const TCommandResult set = Run({"set", "--fast", tracker.Device(), "BeaconText=QRV 145.500"});
+    ASSERT_EQ(set.ExitCode, 0) << set.Err;
+    EXPECT_THAT(set.Err, HasSubstr(": the answer-paced stores did not all take hold (addresses "));
+    EXPECT_THAT(set.Err, HasSubstr("stored them again at the fixed pauses; the tracker (identity "
+                                   "1 2 71) is remembered as needing the fixed pauses\n"));
+    EXPECT_EQ(set.Out, "BeaconText: on the road -> QRV 145.500\n");
+    TConfigFields wanted = DecodeImage(before);
+    wanted.BeaconText = "QRV 145.500";
+    EXPECT_EQ(DecodeImage(tracker.Memory()), wanted);
+
+    const TCommandResult again = Run({"set", "--fast", tracker.Device(), "BeaconText=QRT"});
+    ASSERT_EQ(again.ExitCode, 0) << again.Err;
+    EXPECT_THAT(again.Err, HasSubstr(": stores at the fixed pauses: the tracker (identity 1 2 71) "
+                                     "is known to need them ("));
+    EXPECT_THAT(again.Err, Not(HasSubstr("did not all take hold")));
+}
+
 TEST_F(VormelctlTrackerTest, SetRefusesABadValueBeforeThePortIsOpened) {
     TEmulatedTracker tracker({"--no-pacing"}, FieldMemory());
     const struct {
@@ -137,7 +205,7 @@ TEST_F(VormelctlTrackerTest, SetRefusesABadValueBeforeThePortIsOpened) {
          1,
          "vormelctl: BeaconInterval=1000: the tracker holds 0 to 255"},
         {{"set", tracker.Device(), "CallSign=\u00C4\u00D6"}, 1, "would be stored as \"DV\""},
-        {{"set", tracker.Device(), "Colour=red"}, 2, "unknown member 'Colour'"},
+        {{"set", tracker.Device(), "Colour=red"}, 2, "unknown setting 'Colour'"},
         {{"set", tracker.Device()}, 2, "nothing to set"},
     };
     for (const auto& c : cases) {
@@ -213,12 +281,13 @@ TEST_F(VormelctlTrackerTest, CheckReadsTheTrackerWhenGivenAPort) {
 }
 
 TEST_F(VormelctlTrackerTest, FastReadGivesTheSameImageAsThePacedOne) {
-    TEmulatedTracker tracker({}, FieldMemory()); // paced like the real line
+    // Paced like the real line; a quarter of the memory, which a paced read takes 3 s for.
+    TEmulatedTracker tracker({"--last-address", "31"}, FieldMemory());
     const TCommandResult paced = Run({"read", "--paced", tracker.Device(), "-o", "paced.qcf"});
     const TCommandResult fast = Run({"read", tracker.Device(), "-o", "fast.qcf"});
     ASSERT_EQ(paced.ExitCode, 0) << paced.Err;
     ASSERT_EQ(fast.ExitCode, 0) << fast.Err;
-    EXPECT_EQ(FileBytes(Work / "fast.qcf"), Prefix(FieldMemory(), 128));
+    EXPECT_EQ(FileBytes(Work / "fast.qcf"), Prefix(FieldMemory(), 32));
     EXPECT_EQ(FileBytes(Work / "fast.qcf"), FileBytes(Work / "paced.qcf"));
     EXPECT_EQ(fast.Out, paced.Out);
 }

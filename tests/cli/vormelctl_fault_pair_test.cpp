@@ -60,18 +60,24 @@ const TFaultRun Runs[] = {
      1,
      Shifted,
      EMemoryAfter::AsBefore},
-    {"ReadBackOfAnotherRange",
+    // The read-back is made after the same hello as the stores: a tracker that would report
+    // another range to a second hello is read back over the range stored.
+    {"ReadBackAfterTheStoresOwnHello",
      {"--fault", "later-last-address=20", "--fault", "store-differs=25"},
      {"write", "PORT", "wanted.qcf"},
      1,
-     "vormelctl: /dev/.+: the tracker's identity changed during the command\n(vormelctl: .*\n)*",
+     "vormelctl: /dev/.+: the tracker does not hold what was stored: 1 address differ\n"
+     "(vormelctl: .*\n)*vormelctl: address 25: sent 0x[0-9A-F]{2}, read 0x[0-9A-F]{2}\n"
+     "(vormelctl: .*\n)*",
      EMemoryAfter::Wanted},
-    {"IdentityChangesBetweenReadAndStore",
+    // The stores and their read-back follow one hello: an identity that would change with the
+    // next hello is never seen to.
+    {"IdentityChangesOnlyWithAnotherHello",
      {"--fault", "identity-changes"},
-     {"set", "PORT", "CallSign=DL1ABC-7"},
-     1,
-     "vormelctl: /dev/.+: the tracker's identity changed during the command\n(vormelctl: .*\n)*",
-     EMemoryAfter::AsBefore},
+     {"write", "PORT", "wanted.qcf"},
+     0,
+     nullptr,
+     EMemoryAfter::Wanted},
     {"AStoreThatStoresAnotherValue",
      {"--fault", "store-differs=25"},
      {"write", "PORT", "wanted.qcf"},
@@ -85,6 +91,25 @@ const TFaultRun Runs[] = {
      {"write", "PORT", "wanted.qcf"},
      0,
      nullptr,
+     EMemoryAfter::Wanted},
+    // A tracker that answers a store at once and then stores for 40 ms, taking no byte: the
+    // fixed pauses give it 50 ms.
+    {"DeafWhileStoringTakesTheFixedPauses",
+     {"--fault", "deaf-after-store=40", "--fault", "late-reply=5:200"},
+     {"write", "PORT", "wanted.qcf"},
+     0,
+     nullptr,
+     EMemoryAfter::Wanted},
+    // Answer-paced, it loses requests; what reads back otherwise is stored again at the fixed
+    // pauses in the same command.
+    {"DeafWhileStoringAnswerPacedIsStoredAgain",
+     {"--fault", "deaf-after-store=40"},
+     {"write", "--fast", "PORT", "wanted.qcf"},
+     0,
+     "vormelctl: /dev/.+: the answer-paced stores did not all take hold \\(addresses [0-9, to]+"
+     "\\): stored them again at the fixed pauses; the tracker \\(identity 1 2 31\\) is "
+     "remembered as needing the fixed pauses\n"
+     "vormelctl: [^\n]* is stored in [^\n]* and read back alike; its backup is [^\n]*\n",
      EMemoryAfter::Wanted},
     {"LateStoreAnswersAndALateReply",
      {"--fault", "late-store=100", "--fault", "late-reply=5:200"},
@@ -123,19 +148,23 @@ TEST_P(FaultPairTest, EndsInAClearErrorOrWithTheTrackersTrueMemory) {
     if (run.ExitCode != 0 && run.Verb.front() == "read") {
         EXPECT_EQ(FileBytes(Work / "config.qcf"), earlier) << "a failed read replaced the dump";
     }
+    // The tracker's memory as the verb should leave it: above address 31 as it was; a store
+    // that stores another value leaves that one address with its lowest bit flipped.
     const bool wanted = run.Memory == EMemoryAfter::Wanted;
-    if (!wanted)
-        tracker.SettledLog(); // a store sent in error has reached the memory by now
-    const TConfigImage memory = wanted ? tracker.MemoryOnceItHolds(OtherImage()) : tracker.Memory();
-    // A store that stores another value leaves that one address wrong.
     const bool differs =
         std::find(run.Faults.begin(), run.Faults.end(), "store-differs=25") != run.Faults.end();
-    for (std::size_t a = 0; a <= 31; ++a) {
-        if (!(differs && a == 25)) {
-            EXPECT_EQ(memory.At(a), (wanted ? OtherImage() : SampleImage()).At(a))
-                << "address " << a;
-        }
+    TConfigImage expected = SampleImage();
+    if (wanted) {
+        for (std::size_t a = 0; a <= 31; ++a)
+            expected.Set(a, OtherImage().At(a));
+        if (differs)
+            expected.Set(25, std::uint8_t(OtherImage().At(25) ^ 1));
+    } else {
+        tracker.SettledLog(); // a store sent in error has reached the memory by now
     }
+    const TConfigImage memory = wanted ? tracker.MemoryOnceItHolds(expected) : tracker.Memory();
+    for (std::size_t a = 0; a < TConfigImage::Size; ++a)
+        EXPECT_EQ(memory.At(a), expected.At(a)) << "address " << a;
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, FaultPairTest, ::testing::ValuesIn(Runs),

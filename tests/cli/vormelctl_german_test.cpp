@@ -81,6 +81,8 @@ class VormelctlGermanTest : public VormelctlTrackerTest {
         const TConfigImage image = EncodeImage(SampleSettings());
         WriteFile(Work / "tracker.qcf", Prefix(image, 128));
         WriteFile(Work / "short.qcf", Prefix(image, 64));
+        // For a tracker of addresses 0 to 31, whose unanswered stores take a quarter of the time.
+        WriteFile(Work / "range31.qcf", Prefix(image, 32));
         TBytes warned = Prefix(image, 128);
         warned[21] = 9; // a pathing rate the tracker takes for none
         WriteFile(Work / "warned.qcf", warned);
@@ -227,12 +229,12 @@ TEST_F(VormelctlGermanTest, MessagesAndReportsSpeakGermanWithTheirValues) {
           "die "
           "Sicherung ist {backups}"}},
         {"write whose read-back gets no answer",
-         {"--no-pacing", "--fault", "silent-after-hello"},
-         {"write", "{port}", "tracker.qcf"},
+         {"--no-pacing", "--last-address", "31", "--fault", "silent-after-hello"},
+         {"write", "{port}", "range31.qcf"},
          1,
          EStream::Err,
-         {"vormelctl: {port}: Adressen 0 bis 127 gespeichert; der Tracker hat auf das "
-          "Zurücklesen nicht geantwortet\n"}},
+         {"vormelctl: {port}: Adressen 0 bis 31 gespeichert; das Zurücklesen ist "
+          "fehlgeschlagen: Keine Antwort des Trackers für Adresse 0\n"}},
         {"no tracker",
          {"--no-pacing", "--fault", "silent"},
          {"read", "{port}"},
@@ -323,7 +325,7 @@ TEST_F(VormelctlGermanTest, TheLanguageIsTheMessagesLocalesAndCIsEnglish) {
         {"en_US.UTF-8", "", "", "de", true},
     };
     const std::string german = "unbekannte Einstellung „CalSign“; meinten Sie CallSign?";
-    const std::string english = "unknown member 'CalSign'; did you mean CallSign?";
+    const std::string english = "unknown setting 'CalSign'; did you mean CallSign?";
     for (const TLanguageCase& c : cases) {
         SCOPED_TRACE(std::string("LC_ALL=") + c.LcAll + " LC_MESSAGES=" + c.LcMessages +
                      " LANG=" + c.Lang + " LANGUAGE=" + c.Language);

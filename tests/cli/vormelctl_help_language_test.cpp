@@ -84,10 +84,11 @@ const THelpCase Cases[] = {
      0,
      EStream::Out,
      {"Aufruf: vormelctl read [Optionen] PORT\n\nLiest den Tracker an PORT bestätigt: ",
-      "  -o, --output DATEI  den Dump statt nach config.qcf in DATEI schreiben\n",
+      "  -o, --output DATEI  den Dump statt nach config.qcf in DATEI schreiben (- für die "
+      "Standardausgabe)\n",
       "(Standard): etwa 1.7 s\n"},
      {"usage: vormelctl read [options] PORT\n\nReads the tracker on PORT, confirmed: ",
-      "  -o, --output FILE  write the dump to FILE instead of config.qcf\n",
+      "  -o, --output FILE  write the dump to FILE instead of config.qcf (- for stdout)\n",
       "(the default): about 1.7 s\n"}},
     // The option column lines up by characters, not bytes: BREITE,LÄNGE is the widest.
     {"PreviewHelp",

@@ -10,6 +10,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <regex>
+
 namespace vormel::test {
 namespace {
 
@@ -67,23 +69,32 @@ TEST_F(VormelctlTrackerTest, AnExtraByteInTheHelloReplyFailsEveryVerbAndStoresNo
 }
 
 TEST_F(VormelctlTrackerTest, SurplusBytesOnTheLineNeverGiveAWrongDump) {
-    // A working tracker on a line that adds a byte now and then: each read ends in the error
-    // or in the tracker's true memory, at either pace.
+    // A working tracker on a line that adds a byte now and then: each read ends in its error
+    // at either pace, and the earlier dump stays. A seed gives its surplus bytes at the same
+    // answers each time; seed 2 gives the first to the identity, which the line may bring
+    // after the quiet check that follows it.
+    const struct {
+        const char* Seed;
+        const char* Error; // a pattern of standard error's first line
+    } seeds[] = {
+        {"1", "unexpected bytes from the tracker during the read"},
+        {"2", "unexpected bytes from the tracker (after the identity|during the read)"},
+        {"3", "unexpected bytes from the tracker during the read"},
+    };
     const TBytes earlier = Prefix(OtherImage(), 32);
     for (const char* pace : {"--fast", "--paced"}) {
-        for (const char* seed : {"1", "2", "3"}) {
-            SCOPED_TRACE(std::string(pace) + " seed " + seed);
+        for (const auto& seed : seeds) {
+            SCOPED_TRACE(std::string(pace) + " seed " + seed.Seed);
             TEmulatedTracker tracker(
-                {"--last-address", "31", "--fault", std::string("surplus=") + seed}, SampleImage());
+                {"--last-address", "31", "--fault", std::string("surplus=") + seed.Seed},
+                SampleImage());
             WriteFile(Work / "config.qcf", earlier);
             const TCommandResult read = Run({"read", pace, tracker.Device()});
-            if (read.ExitCode == 0) {
-                EXPECT_EQ(FileBytes(Work / "config.qcf"), Prefix(SampleImage(), 32));
-            } else {
-                EXPECT_EQ(read.ExitCode, 1);
-                EXPECT_THAT(read.Err, HasSubstr("unexpected bytes from the tracker"));
-                EXPECT_EQ(FileBytes(Work / "config.qcf"), earlier);
-            }
+            EXPECT_EQ(read.ExitCode, 1) << read.Err;
+            EXPECT_TRUE(std::regex_search(
+                read.Err, std::regex(std::string("^vormelctl: /dev/.+: ") + seed.Error + "\n")))
+                << read.Err;
+            EXPECT_EQ(FileBytes(Work / "config.qcf"), earlier);
         }
     }
 }
@@ -110,7 +121,8 @@ TEST_F(VormelctlTrackerTest, AWriteToATrackerThatFallsSilentAfterTheHelloIsNoSuc
     const TCommandResult write = Run({"write", tracker.Device(), "wanted.qcf"});
     // The stores went out; only the read-back's hello was not answered.
     EXPECT_EQ(write.ExitCode, 1);
-    EXPECT_THAT(write.Err, HasSubstr("stored 0 to 15; the tracker did not answer the read-back"));
+    EXPECT_THAT(write.Err,
+                HasSubstr("stored 0 to 15; the read-back failed: No reply from the tracker"));
 }
 
 // The flag rules themselves are a table in the configuration tests; here one edit that keeps

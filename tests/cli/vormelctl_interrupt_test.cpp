@@ -267,6 +267,10 @@ struct TKillPoint {
     std::size_t Byte;
 };
 
+// The trackers of the kills report addresses 0 to 31: where a kill cuts a store does not
+// depend on how many follow.
+constexpr std::size_t KilledRange = 32;
+
 class KilledStoreTest : public VormelctlInterruptTest,
                         public ::testing::WithParamInterface<TKillPoint> {};
 
@@ -274,13 +278,14 @@ TEST_P(KilledStoreTest, TheNextCommandCompletesTheCutOffRequestBeforeItsHello) {
     const TKillPoint point = GetParam();
     // The bytes the tracker has from the write when the kill comes: the hello, then the stores.
     const std::size_t cut = 1 + 3 * point.Address + point.Byte;
-    WriteFile(Work / "wanted.qcf", Prefix(OtherImage(), 128));
+    WriteFile(Work / "wanted.qcf", Prefix(OtherImage(), KilledRange));
     // The write is stopped (SIGSTOP) as soon as the emulator's log shows the byte, so that the
     // log then tells exactly where it stands; a stop that came a byte late is tried again.
     for (int attempt = 0;; ++attempt) {
         ASSERT_LT(attempt, 10) << "the write was never stopped right after byte " << cut;
         std::filesystem::remove_all(Work / "data/state");
-        TEmulatedTracker tracker({}, SampleImage());
+        TEmulatedTracker tracker({"--last-address", std::to_string(KilledRange - 1)},
+                                 SampleImage());
         auto write = std::make_unique<TBackgroundCommand>(
             std::vector<std::string>{"write", tracker.Device(), "wanted.qcf"}, Work.Path());
         ASSERT_GE(tracker.Log(cut, Patience).size(), cut) << write->Err();
@@ -306,7 +311,7 @@ TEST_P(KilledStoreTest, TheNextCommandCompletesTheCutOffRequestBeforeItsHello) {
                 << "address " << a << " holds " << int(memory.At(a));
         for (std::size_t a = 0; a < point.Address; ++a)
             ASSERT_EQ(memory.At(a), OtherImage().At(a)) << "address " << a;
-        EXPECT_EQ(FileBytes(Work / "after.qcf"), Prefix(memory, 128)) << read.Err;
+        EXPECT_EQ(FileBytes(Work / "after.qcf"), Prefix(memory, KilledRange)) << read.Err;
         // The record stays: the image is not stored whole.
         EXPECT_THAT(read.Err, HasSubstr(NoticeFor(tracker.Device())));
         return;
@@ -317,7 +322,7 @@ INSTANTIATE_TEST_SUITE_P(Kills, KilledStoreTest,
                          ::testing::Values(TKillPoint{"AfterTheStoreByte", 10, 1},
                                            TKillPoint{"AfterTheAddress", 10, 2},
                                            TKillPoint{"AfterTheValue", 10, 3},
-                                           TKillPoint{"AfterTheLastValue", 127, 3}),
+                                           TKillPoint{"AfterTheLastValue", KilledRange - 1, 3}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(VormelctlInterruptTest, AWriteStillRunningIsToldAsAHeldPortNotAsAnUnfinishedOne) {

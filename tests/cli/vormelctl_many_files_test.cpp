@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -56,6 +58,10 @@ TEST_F(VormelctlManyFiles, EachFileIsHeadedByItsNameAndTheExitStatusIsTheWorst) 
     const std::string goodChecked = Run({"check", "good.qcf"}).Out;
     const std::string warnedChecked = Run({"check", "warned.qcf"}).Out;
     ASSERT_NE(warnedChecked, "");
+    // Several files checked end with one verdict over them all, the warnings one a line.
+    const auto lines = std::count(warnedChecked.begin(), warnedChecked.end(), '\n');
+    const std::string warned =
+        lines == 1 ? "1 warning in one of them" : std::to_string(lines) + " warnings in 1 of them";
     const struct {
         std::vector<std::string> Args;
         int Exit;
@@ -66,11 +72,16 @@ TEST_F(VormelctlManyFiles, EachFileIsHeadedByItsNameAndTheExitStatusIsTheWorst) 
         {{"show", "good.qcf", "missing.qcf", "good.qcf"},
          1,
          "# good.qcf\n" + good + "\n# missing.qcf\n\n# good.qcf\n" + good},
-        {{"check", "good.qcf", "good.qcf"}, 0, "# good.qcf\n\n# good.qcf\n"},
-        {{"check", "good.qcf", "warned.qcf"}, 1, "# good.qcf\n\n# warned.qcf\n" + warnedChecked},
+        {{"check", "good.qcf", "good.qcf"},
+         0,
+         "# good.qcf\n\n# good.qcf\n\n2 files, no warnings\n"},
+        {{"check", "good.qcf", "warned.qcf"},
+         1,
+         "# good.qcf\n\n# warned.qcf\n" + warnedChecked + "\n2 files, " + warned + "\n"},
         {{"check", "warned.qcf", "empty.qcf", "good.qcf"},
          2,
-         "# warned.qcf\n" + warnedChecked + "\n# empty.qcf\n\n# good.qcf\n" + goodChecked},
+         "# warned.qcf\n" + warnedChecked + "\n# empty.qcf\n\n# good.qcf\n" + goodChecked +
+             "\n3 files, " + warned + "; 1 not checked\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.Args));

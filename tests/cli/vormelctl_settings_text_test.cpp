@@ -3,6 +3,7 @@
 
 #include "tests/support/command_runner.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/sample_settings.h"
 #include "tests/support/temp_dir.h"
 
 #include "config/convert_error.h"
@@ -117,6 +118,40 @@ TEST_F(VormelctlSettingsText, ShowReadBackByEncodeFromGivesTheSameDumpByteForByt
     EXPECT_EQ(dumps, 60) << "the generator gives too few dumps held as given";
 }
 
+// The bytes a terminal must not see are shown as "\x81"; the same four characters typed into
+// a text stay four characters ("\x5cx81" in show's output).
+TEST_F(VormelctlSettingsText, TheEscapesOfShowReadBackAsTheirBytes) {
+    TConfigFields fields = test::SampleSettings();
+    fields.BeaconText = "a\x81\x8D\x8F\x90\x9D\x7Fz";
+    fields.GpsConfig = "$PMTK\\r\\n \\x81";
+    fields.SymbolCode = "\x1B";
+    const TConfigImage image = EncodeImage(fields);
+    Write("a.qcf", std::string(image.Bytes().begin(), image.Bytes().end()));
+    const std::string text = Shown("a.qcf");
+    for (const char* line : {"BeaconText=a\\x81\\x8d\\x8f\\x90\\x9d\\x7fz\n",
+                             "GpsConfig=$PMTK\\r\\n \\x5cx81\n", "SymbolCode=\\x1b\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
+    Write("a.txt", text);
+    const auto encoded = Run({"encode", "--from", "a.txt", "-o", "b.qcf"});
+    ASSERT_EQ(encoded.ExitCode, 0) << encoded.Err;
+    EXPECT_EQ(Read("b.qcf"), Read("a.qcf"));
+}
+
+// A settings text given to show is no dump: show says so and how to make its dump, and fails.
+TEST_F(VormelctlSettingsText, ShowOfASettingsTextPointsToEncodeFrom) {
+    const TConfigImage image = EncodeImage(test::SampleSettings());
+    Write("a.qcf", std::string(image.Bytes().begin(), image.Bytes().end()));
+    Write("club.txt", "# the club's tracker\n" + Shown("a.qcf"));
+    const auto shown = Run({"show", "club.txt"});
+    EXPECT_EQ(shown.ExitCode, 1);
+    EXPECT_EQ(shown.Out, "");
+    EXPECT_EQ(shown.Err, "vormelctl: club.txt: is a settings text (Name=value lines), not a dump; "
+                         "for its dump: vormelctl encode --from club.txt -o FILE.qcf\n");
+    // A dump whose bytes begin like a setting's line is still shown as a dump.
+    Write("odd.qcf", "CallSign=" + std::string(119, '\x01'));
+    EXPECT_EQ(Run({"show", "odd.qcf"}).ExitCode, 0);
+}
+
 TEST_F(VormelctlSettingsText, ASettingsTextTakesCommentsBlankLinesAndValuesVerbatim) {
     Write("mine.txt", "# the club's tracker\n"
                       "\n"
@@ -153,7 +188,7 @@ TEST_F(VormelctlSettingsText, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
     Write("late.txt", "CallSign=DL1ABC-9\n\xEF\xBB\xBF" + settings);
     const auto late = Run({"encode", "--from", "late.txt", "-o", "late.qcf"});
     EXPECT_EQ(late.ExitCode, 1);
-    EXPECT_NE(late.Err.find("late.txt: line 2: unknown member"), std::string::npos) << late.Err;
+    EXPECT_NE(late.Err.find("late.txt: line 2: unknown setting"), std::string::npos) << late.Err;
 }
 
 TEST_F(VormelctlSettingsText, AFaultySettingsTextNamesTheLineAndWritesNothing) {
@@ -162,14 +197,17 @@ TEST_F(VormelctlSettingsText, AFaultySettingsTextNamesTheLineAndWritesNothing) {
         std::string Text;
         std::string Message;
     } cases[] = {
-        {"CallSign=N0CALL-7\nColour=red\n", "mine.txt: line 2: unknown member 'Colour'"},
+        {"CallSign=N0CALL-7\nColour=red\n", "mine.txt: line 2: unknown setting 'Colour'"},
         {"CalSign=N0CALL-7\n",
-         "mine.txt: line 1: unknown member 'CalSign'; did you mean CallSign?"},
+         "mine.txt: line 1: unknown setting 'CalSign'; did you mean CallSign?"},
         {"\n# x\nCallSign\n", "mine.txt: line 3: 'CallSign' is not of the form Name=value"},
-        {"=N0CALL\n", "mine.txt: line 1: unknown member ''"},
+        {"=N0CALL\n", "mine.txt: line 1: unknown setting ''"},
         {"CallSign=A-1\ncallsign=B-2\n", "mine.txt: line 2: CallSign given twice"},
         {"BeaconInterval=1000\n", "vormelctl: BeaconInterval=1000: the tracker holds 0 to 255"},
         {"CseSpd=maybe\n", "vormelctl: CseSpd=maybe: CseSpd takes yes or no"},
+        // A NUL byte is shown, as every control code, and the message goes on after it.
+        {std::string("CallSign=N0CALL-1\0x\n", 20),
+         "vormelctl: CallSign=N0CALL-1\\x00x: '1\\x00' is not a valid integer value\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Text);
@@ -249,7 +287,7 @@ TEST_F(VormelctlSettingsText, NamesMatchInAnyCaseAndAnUnknownOneGetsTheNearest) 
         EXPECT_EQ(refused.ExitCode, 2) << name;
         const std::string expected = suggestion.empty() ? "; the settings are CallSign Path "
                                                         : "; did you mean " + suggestion + "?\n";
-        EXPECT_NE(refused.Err.find("unknown member '" + name + "'" + expected), std::string::npos)
+        EXPECT_NE(refused.Err.find("unknown setting '" + name + "'" + expected), std::string::npos)
             << refused.Err;
     }
 }

@@ -10,7 +10,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <regex>
+
+#include <sys/resource.h>
 
 namespace vormel::test {
 namespace {
@@ -18,6 +21,7 @@ namespace {
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 TEST_F(VormelctlTrackerTest, ReadDumpsTheTrackersMemoryAndPrintsItAsShowDoes) {
     TEmulatedTracker tracker({}, SampleImage());
@@ -35,6 +39,19 @@ TEST_F(VormelctlTrackerTest, ReadDumpsTheTrackersMemoryAndPrintsItAsShowDoes) {
     ASSERT_EQ(show.ExitCode, 0) << show.Err;
     EXPECT_EQ(read.Out, show.Out);
     EXPECT_THAT(read.Out, HasSubstr("CallSign="));
+}
+
+// "-o -": the dump alone on standard output, for a pipe, and its backup kept as always.
+TEST_F(VormelctlTrackerTest, ReadPutsTheDumpOnStandardOutputForADash) {
+    TEmulatedTracker tracker({"--last-address", "31", "--no-pacing"}, SampleImage());
+    const TCommandResult read = Run({"read", tracker.Device(), "-o", "-"});
+    ASSERT_EQ(read.ExitCode, 0) << read.Err;
+    EXPECT_EQ(TBytes(read.Out.begin(), read.Out.end()), Prefix(SampleImage(), 32));
+    const std::vector<std::filesystem::path> backups = KeptBackups();
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(read.Err, "vormelctl: the dump is on standard output; its backup is " +
+                            backups.front().string() + "\n");
+    EXPECT_THAT(OtherFiles(Work.Path(), {}), IsEmpty());
 }
 
 TEST_F(VormelctlTrackerTest, ProgressGoesToStandardErrorWhenItIsATerminal) {
@@ -76,6 +93,35 @@ TEST_F(VormelctlTrackerTest, WriteThenReadRoundTripsTheMemoryByteForByte) {
     const TCommandResult read = Run({"read", tracker.Device(), "-o", "back.qcf"});
     ASSERT_EQ(read.ExitCode, 0) << read.Err;
     EXPECT_EQ(FileBytes(Work / "back.qcf"), wanted);
+}
+
+// Under a file-size limit (ulimit -f) smaller than a dump, a Read's dump and a write's files
+// fail as on a full disk, saying so; no signal kills the command between its requests. The
+// limit is the test's own while the command starts, which it inherits.
+TEST_F(VormelctlTrackerTest, AFileSizeLimitFailsTheFileNotTheCommand) {
+    TEmulatedTracker tracker({"--no-pacing"}, SampleImage());
+    WriteFile(Work / "wanted.qcf", Prefix(OtherImage(), 128));
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"read", tracker.Device()},
+          std::vector<std::string>{"write", tracker.Device(), "wanted.qcf"}}) {
+        SCOPED_TRACE(args.front());
+        rlimit before{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+        rlimit limited = before;
+        limited.rlim_cur = 100; // less than a dump, more than the port's lock file
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+        const TCommandResult result = Run(args);
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        EXPECT_NE(result.ExitCode, -1) << "killed by a signal";
+        // The write says which of its files it could not keep, the Read why its dump failed.
+        if (args.front() == "read") {
+            EXPECT_EQ(result.ExitCode, 1);
+            EXPECT_THAT(result.Err, HasSubstr("config.qcf: I/O error 27 (File too large)"));
+            EXPECT_FALSE(std::filesystem::exists(Work / "config.qcf"));
+        } else {
+            EXPECT_THAT(result.Err, HasSubstr("no backup of the Read kept"));
+        }
+    }
 }
 
 TEST_F(VormelctlTrackerTest, ReadOfAShortRangeDumpsThatRangeOnly) {
@@ -269,6 +315,40 @@ TEST_F(VormelctlTrackerTest, PortErrorsAndUsageErrorsHaveTheirExitCodes) {
     EXPECT_EQ(missing.ExitCode, 1);
     EXPECT_EQ(missing.Err.substr(0, missing.Err.find('\n') + 1),
               "vormelctl: Invalid port number (/dev/vormel-no-such-port)\n");
+}
+
+// The pace of the stores is remembered by the tracker's identity: an answer-paced write that
+// verifies lets the default write go answer-paced too; one that reads back otherwise is stored
+// again at the fixed pauses and remembers the tracker as needing them.
+TEST_F(VormelctlTrackerTest, WriteRemembersTheStorePaceOfEachTracker) {
+    const std::filesystem::path pace = Work / "data/state/vormel-config/store-pace";
+    const auto known = [&] {
+        std::ifstream file(pace);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    WriteFile(Work / "wanted.qcf", Prefix(OtherImage(), 32));
+    {
+        TEmulatedTracker healthy({"--last-address", "31"}, SampleImage());
+        const TCommandResult fast = Run({"write", "--fast", healthy.Device(), "wanted.qcf"});
+        ASSERT_EQ(fast.ExitCode, 0) << fast.Err;
+        EXPECT_EQ(known(), "1 2 31 answer-paced\n");
+    }
+    // The same identity, now deaf for 40 ms after each store: the default write goes
+    // answer-paced, loses stores and stores them again.
+    TEmulatedTracker deaf({"--last-address", "31", "--fault", "deaf-after-store=40"},
+                          SampleImage());
+    const TCommandResult write = Run({"write", deaf.Device(), "wanted.qcf"});
+    ASSERT_EQ(write.ExitCode, 0) << write.Err;
+    EXPECT_THAT(write.Err, HasSubstr("the answer-paced stores did not all take hold"));
+    EXPECT_THAT(write.Err, HasSubstr(" is stored in "));
+    EXPECT_EQ(Prefix(deaf.Memory(), 32), Prefix(OtherImage(), 32));
+    EXPECT_EQ(known(), "1 2 31 fixed\n");
+    // From now on the default write keeps the fixed pauses, and says nothing of the pace.
+    WriteFile(Work / "sample.qcf", Prefix(SampleImage(), 32));
+    const TCommandResult fixed = Run({"write", deaf.Device(), "sample.qcf"});
+    ASSERT_EQ(fixed.ExitCode, 0) << fixed.Err;
+    EXPECT_THAT(fixed.Err, Not(HasSubstr("answer-paced")));
+    EXPECT_EQ(Prefix(deaf.Memory(), 32), Prefix(SampleImage(), 32));
 }
 
 } // namespace

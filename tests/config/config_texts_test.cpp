@@ -129,6 +129,16 @@ const TCase Cases[] = {
      [] { return CheckStoredAsGiven(setting::BeaconInterval, "1000")->Refusal(); },
      "BeaconInterval=1000: der Tracker fasst 0 bis 255 Minuten",
      "BeaconInterval=1000: the tracker holds 0 to 255 minutes"},
+    {"speed read back as its nearest knot",
+     [] { return CheckStoredAsGiven(setting::LowSpeed, "10")->Refusal(); },
+     "LowSpeed=10 würde als 9 km/h zurückgelesen; der Tracker fasst ganze Knoten zu je "
+     "1.852 km/h",
+     "LowSpeed=10 would read back as 9 km/h; the tracker holds whole knots of 1.852 km/h"},
+    {"speed stored leniently",
+     [] { return CheckStoredAsGiven(setting::HighSpeed, "90")->StoredNote(); },
+     "HighSpeed=90 gespeichert, wird als 91 km/h zurückgelesen; der Tracker fasst ganze Knoten "
+     "zu je 1.852 km/h",
+     "HighSpeed=90 stored, reads back as 91 km/h; the tracker holds whole knots of 1.852 km/h"},
     {"long text refused",
      [] { return CheckStoredAsGiven(setting::BeaconText, std::string(50, 'y'))->Refusal(); },
      "BeaconText=yyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy… (50 Zeichen) würde als "
@@ -185,8 +195,8 @@ const TCase Cases[] = {
      "I& IGate"},
     {"no symbol", [] { return Latin8ToUtf8(SymbolDescription('/', 'D')); }, "/D (kein APRS-Symbol)",
      "/D (no APRS symbol)"},
-    {"unknown member", [] { return Unknown("Colour"); }, "unbekannte Einstellung „Colour“",
-     "unknown member 'Colour'"},
+    {"unknown setting", [] { return Unknown("Colour"); }, "unbekannte Einstellung „Colour“",
+     "unknown setting 'Colour'"},
     {"a setting's label", [] { return ShownLabel(setting::CallSign); }, "Rufz.", "Call Sign"},
 };
 

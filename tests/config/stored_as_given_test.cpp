@@ -50,35 +50,51 @@ TEST(CheckStoredAsGiven, AcceptsWhatReadsBackAsGiven) {
         EXPECT_EQ(Check(c.Name, c.Value), std::nullopt) << c.Name << "=" << c.Value;
 }
 
-TEST(CheckStoredAsGiven, ScaledNumbersAreHeldWithinHalfAStep) {
+TEST(CheckStoredAsGiven, ScaledNumbersAreHeldWhenTheyReadBackAsGiven) {
     // Speeds are stored in knots (1.852 km/h), the delay in steps of 0.8 ms; a value is held
-    // as given when it lies within half a step of the stored one, as every whole value in the
-    // range does. 10 km/h is 5 knots, read back as 9 km/h.
+    // as given when it reads back as given. 10 km/h is 5 knots, read back as 9 km/h; every
+    // whole ms reads back as itself.
     const struct {
         const char* Name;
         const char* Value;
         bool Held;
     } cases[] = {
-        {"LowSpeed", "10", true},   {"LowSpeed", "0", true},   {"LowSpeed", "1", true},
-        {"LowSpeed", "472", true},  {"LowSpeed", "473", true}, // 255.4 knots, rounded to 255
-        {"LowSpeed", "474", false}, {"LowSpeed", "-1", false}, {"HighSpeed", "1000", false},
+        {"LowSpeed", "10", false},  {"LowSpeed", "9", true},   {"LowSpeed", "0", true},
+        {"LowSpeed", "1", false},   {"LowSpeed", "2", true},   {"LowSpeed", "472", true},
+        {"LowSpeed", "473", false}, {"LowSpeed", "-1", false}, {"HighSpeed", "1000", false},
+        {"HighSpeed", "232", true}, // 125 knots, an exact half rounded to the even neighbour
         {"TxDelay", "3", true},     {"TxDelay", "2", true},    {"TxDelay", "204", true},
         {"TxDelay", "205", false},  {"TxDelay", "-5", false},  {"TxDelay", "-1", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(!Check(c.Name, c.Value).has_value(), c.Held) << c.Name << "=" << c.Value;
-    // Every whole value from Min to Max is held, and the next one above is not.
+    // From Min to Max, a value is held exactly when what it reads back as is that value, and
+    // one that is not names what it reads back as; above and below the range none is held.
     for (const TFieldInfo& field : FieldTable()) {
         if (field.Storage != EStorage::Number)
             continue;
-        for (std::int64_t v = field.Min; v <= field.Max; ++v)
-            ASSERT_EQ(CheckStoredAsGiven(field, std::to_string(v)), std::nullopt)
-                << field.Name << "=" << v;
-        EXPECT_NE(CheckStoredAsGiven(field, std::to_string(field.Max + 2)), std::nullopt)
+        for (std::int64_t v = field.Min; v <= field.Max; ++v) {
+            const std::int64_t back = FromStoredSteps(field, ToStoredSteps(field, v));
+            const auto otherwise = CheckStoredAsGiven(field, std::to_string(v));
+            ASSERT_EQ(otherwise.has_value(), back != v) << field.Name << "=" << v;
+            if (otherwise) {
+                EXPECT_EQ(otherwise->Stored, std::to_string(back) + " " + std::string(field.Unit));
+            }
+        }
+        EXPECT_NE(CheckStoredAsGiven(field, std::to_string(field.Max + 1)), std::nullopt)
             << field.Name;
         EXPECT_NE(CheckStoredAsGiven(field, std::to_string(field.Min - 1)), std::nullopt)
             << field.Name;
     }
+    // Of the speeds, about half read back as given; of the delays, every one.
+    const auto held = [](const TFieldInfo& field) {
+        int count = 0;
+        for (std::int64_t v = field.Min; v <= field.Max; ++v)
+            count += !CheckStoredAsGiven(field, std::to_string(v)).has_value();
+        return count;
+    };
+    EXPECT_EQ(held(setting::LowSpeed), 256);
+    EXPECT_EQ(held(setting::TxDelay), 205);
 }
 
 TEST(CheckStoredAsGiven, RefusesWhatTheTrackerWouldHoldOtherwise) {

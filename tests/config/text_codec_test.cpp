@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace vormel {
 namespace {
 
@@ -68,6 +70,53 @@ TEST(TerminalSafe, EscapesControlCodesAndMalformedBytesOnly) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(TerminalSafe(c.Utf8), c.Shown) << c.Shown;
+}
+
+TEST(ShownText, KeepsOrdinaryTextAndEscapesWhatCouldReadOtherwise) {
+    const struct {
+        std::string Text8;
+        std::string Shown;
+    } cases[] = {
+        {"QRV 145.500 \xB0"
+         "C \x80",
+         "QRV 145.500 \u00B0C \u20AC"},
+        {"$PMTK314,0*28\\r\\n", "$PMTK314,0*28\\r\\n"},       // a backslash and a letter
+        {"\\x41 \\xZZ \\X81 \\x8", "\\x41 \\xZZ \\X81 \\x8"}, // no escape ShownText writes
+        {"\x81\x8D\x8F\x90\x9D\x7F", "\\x81\\x8d\\x8f\\x90\\x9d\\x7f"},
+        {"\x1B[2J", "\\x1b[2J"},
+        {"\\x81", "\\x5cx81"}, // four characters, not the control character
+        {"\\x5c", "\\x5cx5c"},
+        {"\\\\x7f", "\\\\x5cx7f"},
+        {"\\\x81", "\\\\x81"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ShownText(Latin8ToUtf8(c.Text8)), c.Shown) << c.Shown;
+        EXPECT_EQ(Utf8ToLatin8(FromShownText(c.Shown)), c.Text8) << c.Shown;
+    }
+}
+
+// Every byte, alone, between letters and after the beginnings of an escape, and random texts
+// of backslashes, "x", hex digits and control codes: what ShownText shows reads back as the
+// same text, and holds no byte a terminal takes as a control.
+TEST(ShownText, EveryTextReadsBackAsTheSameBytes) {
+    const auto check = [](const std::string& text8) {
+        const std::string shown = ShownText(Latin8ToUtf8(text8));
+        EXPECT_EQ(Utf8ToLatin8(FromShownText(shown)), text8) << shown;
+        EXPECT_EQ(TerminalSafe(shown), shown);
+    };
+    for (int b = 0; b < 256; ++b) {
+        const std::string byte(1, static_cast<char>(b));
+        for (const char* before : {"", "a", "\\", "\\x", "\\x8", "\\x5"})
+            check(std::string(before) + byte + "z");
+    }
+    std::mt19937 random(25);
+    const std::string pieces = "\\x0159cdf\x81\x9D\x7F\x01\x1B\xE4";
+    for (int round = 0; round < 20000; ++round) {
+        std::string text8(random() % 9, ' ');
+        for (char& c : text8)
+            c = pieces[random() % pieces.size()];
+        check(text8);
+    }
 }
 
 } // namespace

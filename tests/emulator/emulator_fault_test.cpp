@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace vormel::test {
 namespace {
 
@@ -190,6 +192,25 @@ TEST(EmulatorFaults, ALateStoreAnswerComesNoSoonerThanItsDelay) {
     }
     // Read requests are answered at once.
     EXPECT_EQ(line.Exchange({'R', 6}, 1), TBytes{P6});
+}
+
+// Deaf while it stores: the request sent right after the answer is lost whole, and so is
+// none sent once the time is over; the lost store changed nothing.
+TEST(EmulatorFaults, DeafAfterAStoreLosesWhatComesWhileItStores) {
+    TPatternMemory memory;
+    TEmulatorProcess emulator(
+        {"--no-pacing", "--memory", memory.File.string(), "--fault", "deaf-after-store=1500"});
+    TTrackerLine line(emulator.DevicePath());
+
+    const auto stored = line.Send({'W', 5, 0x11});
+    EXPECT_EQ(line.Receive(1), TBytes{0x11});
+    EXPECT_EQ(line.Exchange({'W', 6, 0x22, 'R', 6}, 0), TBytes{});
+    EXPECT_EQ(line.ReceiveFor(150ms), TBytes{});
+    ASSERT_LT(std::chrono::steady_clock::now() - stored, 1500ms)
+        << "the machine was too slow to send within the deaf time";
+    std::this_thread::sleep_until(stored + 1600ms);
+    EXPECT_EQ(line.Exchange({'R', 6}, 1), TBytes{P6});
+    EXPECT_EQ(line.Exchange({'R', 5}, 1), TBytes{0x11});
 }
 
 TEST(EmulatorFaults, ALateReplyKeepsItsPlaceInTheOrder) {

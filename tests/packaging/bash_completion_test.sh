@@ -49,7 +49,10 @@ offered() {
 
 # line | exactly the words offered
 cases=(
-    "vormelctl |--help --version backups check diff encode ports preview read set show symbols write"
+    "vormelctl |--help --version backups check diff encode help ports preview read set show symbols write"
+    "vormelctl help |backups check diff encode ports preview read set settings show symbols write"
+    "vormelctl help se|set settings"
+    "vormelctl help read |"
     "vormelctl re|read"
     "vormelctl s|set show symbols"
     "vormelctl preview --speed 50 |a.qcf b.qcf sub"

@@ -95,7 +95,7 @@ void TEmulatorLoop::ActOnArrived(TLineClock::time_point now) {
     while (!Arriving_.empty() && Arriving_.front().Due <= now) {
         const TArrivingByte arrived = Arriving_.front();
         Arriving_.pop_front();
-        const TTrackerAnswer answer = Tracker_.Receive(arrived.Byte, arrived.ReadAt);
+        const TTrackerAnswer answer = Tracker_.Receive(arrived.Byte, arrived.Due);
         for (const std::uint8_t byte : answer.Bytes)
             Leaving_.push_back({Pacer_.Sent(arrived.Due + answer.Delay), byte});
         LineEnding_ = LineEnding_ || answer.LineEnds;

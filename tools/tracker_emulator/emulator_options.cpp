@@ -69,6 +69,9 @@ void ParseFault(const std::string& faultText, TTrackerFaults& faults) {
     } else if (hasValue && name == "late-store") {
         faults.LateStore =
             std::chrono::milliseconds(ParseNumber(value, 0, 600'000, "the delay of " + name));
+    } else if (hasValue && name == "deaf-after-store") {
+        faults.DeafAfterStore =
+            std::chrono::milliseconds(ParseNumber(value, 1, 600'000, "the time of " + name));
     } else if (hasValue && name == "ignore-store") {
         if (value == "all")
             faults.IgnoreEveryStore = true;
@@ -178,6 +181,8 @@ whenever they come, are its address and value.
       store-differs=N     "W" for address N stores the value with its lowest bit flipped
                           (and answers what it stored)
       late-store=MS       every answer to "W" comes MS ms late
+      deaf-after-store=MS  answer "W" at once, then store for MS ms and lose every byte that
+                          comes meanwhile (the fixed pauses give a tracker 50 ms)
       identity-changes    the first identity byte counts the hellos: 1, 2, 3, ...
       later-last-address=N  from the second hello on, report N as the last address
   --help              show this text

@@ -38,6 +38,8 @@ struct TTrackerFaults {
     std::optional<std::uint8_t> LaterLastAddress; // reported from the second hello on
     std::set<std::uint8_t> StoreDiffers;    // "W" stores the value with its lowest bit flipped
     std::chrono::milliseconds LateStore{0}; // every answer to "W" comes this late
+    // After answering a "W" the tracker stores for this long and takes no byte meanwhile.
+    std::chrono::milliseconds DeafAfterStore{0};
 };
 
 // How the emulated tracker answers.

@@ -17,10 +17,13 @@ constexpr std::uint8_t IdentitySecond = 2;
 TTrackerMachine::TTrackerMachine(const TTrackerProfile& profile, TMemoryStore& memory)
     : Profile_(profile), Memory_(memory), Surplus_(profile.Faults.SurplusSeed.value_or(0)) {}
 
-TTrackerAnswer TTrackerMachine::Receive(std::uint8_t byte, TLineClock::time_point /*at*/) {
+TTrackerAnswer TTrackerMachine::Receive(std::uint8_t byte, TLineClock::time_point at) {
     if (State_ == TState::LineGone)
         return {};
     const TTrackerFaults& faults = Profile_.Faults;
+    if (DeafUntil_ && at < *DeafUntil_)
+        return {}; // still storing: the byte is lost
+    DeafUntil_.reset();
     const bool greeted = Greeted_;
 
     TTrackerAnswer answer;
@@ -39,6 +42,8 @@ TTrackerAnswer TTrackerMachine::Receive(std::uint8_t byte, TLineClock::time_poin
     case TState::StoreValue:
         State_ = TState::Request;
         answer = Served(StoreReply(Address_, byte));
+        if (faults.DeafAfterStore > std::chrono::milliseconds(0))
+            DeafUntil_ = at + faults.DeafAfterStore;
         break;
     case TState::LineGone:
         break;

@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -32,7 +33,7 @@ class TTrackerMachine {
   public:
     TTrackerMachine(const TTrackerProfile& profile, TMemoryStore& memory);
 
-    // `at` is when the byte was received (kept for a fault that depends on time). Throws
+    // `at` is when the byte has crossed the line (for a fault that depends on time). Throws
     // std::system_error when a store cannot be written through.
     TTrackerAnswer Receive(std::uint8_t byte, TLineClock::time_point at);
 
@@ -55,6 +56,8 @@ class TTrackerMachine {
     std::uint64_t Hellos_ = 0;
     std::map<std::uint8_t, std::uint64_t> UnsteadyReads_; // reads of each unsteady address
     std::mt19937 Surplus_;
+    // Storing after a "W" (deaf-after-store): bytes that come before this are lost.
+    std::optional<TLineClock::time_point> DeafUntil_;
 };
 
 } // namespace vormel

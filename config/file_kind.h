@@ -12,18 +12,18 @@ namespace vormel {
 // "a socket", or "a regular file", in the user's language.
 inline std::string FileKind(mode_t mode) {
     if (S_ISREG(mode))
-        return Tr("Store", "a regular file");
+        return Tr("Config", "a regular file");
     if (S_ISDIR(mode))
-        return Tr("Store", "a directory");
+        return Tr("Config", "a directory");
     if (S_ISCHR(mode))
-        return Tr("Store", "a character device, such as a serial port");
+        return Tr("Config", "a character device, such as a serial port");
     if (S_ISBLK(mode))
-        return Tr("Store", "a block device");
+        return Tr("Config", "a block device");
     if (S_ISFIFO(mode))
-        return Tr("Store", "a FIFO");
+        return Tr("Config", "a FIFO");
     if (S_ISSOCK(mode))
-        return Tr("Store", "a socket");
-    return Tr("Store", "no regular file");
+        return Tr("Config", "a socket");
+    return Tr("Config", "no regular file");
 }
 
 } // namespace vormel

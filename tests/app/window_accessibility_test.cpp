@@ -1,0 +1,293 @@
+// The window through the keyboard and a screen reader: the focus stays where the user left it
+// during a command and the window says it is busy, the window's menu opens from the
+// keyboard everywhere, every control is named by its label (whole words in German), a box's
+// stored-otherwise reason and the help are read as text, and the status bar's whole line is
+// its description.
+
+#include "app/Vormel_config.h"
+#include "app/port_box.h"
+#include "tests/app/own_folders.h"
+#include "tests/app/recording_boxes.h"
+#include "tests/app/spoken_language.h"
+#include "tests/app/window_control.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWhatsThis>
+
+#include <atomic>
+#include <memory>
+
+using namespace vormel;
+using vormel::test::TRecordingBoxes;
+
+namespace {
+
+// A port whose opening waits until the test lets it go on, then fails: the command runs as long
+// as the test looks at the window.
+class THeldPort final : public ISerialPort {
+  public:
+    explicit THeldPort(std::atomic<bool>& release) : Release_(release) {}
+    void Open(const std::string&) override {
+        while (!Release_)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        throw EVaCommError("Can't open device /dev/ttyUSB0");
+    }
+    bool WriteByte(std::uint8_t) override { return false; }
+    bool ReadByte(std::uint8_t&) override { return false; }
+    bool ReadByteWithin(std::uint8_t&, std::chrono::microseconds) override { return false; }
+    void Close() override {}
+    bool IsOpen() const override { return false; }
+
+  private:
+    std::atomic<bool>& Release_;
+};
+
+QAccessibleInterface* Accessible(QObject* object) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    if (!iface)
+        qFatal("no accessible interface for %s", qPrintable(object->objectName()));
+    return iface;
+}
+
+} // namespace
+
+class TWindowAccessibilityTest : public QObject {
+    Q_OBJECT
+
+  private:
+    TRecordingBoxes Boxes;
+    std::unique_ptr<QTemporaryDir> Dir;
+    std::atomic<bool> Release{false};
+    std::unique_ptr<TForm1> Form;
+
+    template <class T> T* Control(const char* name) {
+        return vormel::test::WindowControl<T>(*Form, name);
+    }
+
+    void MakeForm() {
+        TWindowServices services;
+        services.MakePort = [this] { return std::make_unique<THeldPort>(Release); };
+        services.PortSource = [] { return std::vector<TPortEntry>{}; };
+        Form = std::make_unique<TForm1>(Boxes, nullptr, std::move(services));
+        Form->SetPortName("/dev/ttyUSB0");
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    }
+
+    QMenu* OpenMenu() {
+        QMenu* menu = nullptr;
+        [&] { QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))); }();
+        return menu;
+    }
+    static QStringList Texts(const QMenu* menu) {
+        QStringList texts;
+        for (const QAction* action : menu->actions())
+            if (!action->isSeparator())
+                texts << action->text().section('\t', 0, 0).remove('&');
+        return texts;
+    }
+    static void CloseMenu(QMenu* menu) {
+        menu->close();
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+    }
+
+  private slots:
+    void init() {
+        Dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(vormel::test::UseOwnFolders(Dir->path().toStdString()));
+        Boxes.Shown.clear();
+        Release = false;
+        MakeForm();
+    }
+    void cleanup() {
+        Release = true;
+        Form.reset();
+    }
+
+    void FocusStaysWhileACommandRuns_data() {
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<bool>("byButton");
+        QTest::newRow("Alt+R in a field") << "Edit6" << false;
+        QTest::newRow("Space on the Read button") << "Button2" << true;
+    }
+    void FocusStaysWhileACommandRuns() {
+        QFETCH(QString, focused);
+        QFETCH(bool, byButton);
+        QWidget* start = Control<QWidget>(qPrintable(focused));
+        start->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), start);
+        // A screen reader hears of every move of the focus; Qt makes its focus events from
+        // these. (The offscreen platform has no accessibility bridge to record them from.)
+        QSignalSpy focusMoves(qApp, &QApplication::focusChanged);
+        if (byButton)
+            QTest::keyClick(start, Qt::Key_Space);
+        else
+            QTest::keyClick(start, Qt::Key_R, Qt::AltModifier);
+        // A button's shortcut clicks it a moment later, as it shows the click.
+        QTRY_VERIFY(Form->IsBusy());
+        // Busy: the controls take no input, the focus stays and Tab leaves it there.
+        QVERIFY(!Control<QWidget>("Edit1")->isEnabled());
+        QVERIFY(!start->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), start);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), start);
+        QVERIFY(Accessible(Form.get())->state().busy);
+        QCOMPARE(focusMoves.size(), 0);
+        QCOMPARE(Control<QStatusBar>("StatusBar1")->currentMessage(), QString("Reading…"));
+
+        Release = true;
+        QTRY_VERIFY_WITH_TIMEOUT(!Form->IsBusy(), 10000);
+        QCOMPARE(QApplication::focusWidget(), start);
+        QVERIFY(start->isEnabled());
+        QVERIFY(!Accessible(Form.get())->state().busy);
+        QCOMPARE(focusMoves.size(), 0);
+    }
+
+    void WindowMenuFromTheKeyboard_data() {
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<bool>("menuKey"); // else Shift+F10
+        QTest::addColumn<bool>("editItems");
+        QTest::newRow("Menu key in a field") << "Edit1" << true << true;
+        QTest::newRow("Shift+F10 in a field") << "Edit1" << false << true;
+        QTest::newRow("Shift+F10 in a list") << "ComboBox2" << false << true;
+        QTest::newRow("Shift+F10 on a button") << "Button2" << false << false;
+        QTest::newRow("Menu key on a check box") << "CheckBox1" << true << false;
+        QTest::newRow("Shift+F10 in the group") << "Edit9" << false << true;
+    }
+    void WindowMenuFromTheKeyboard() {
+        QFETCH(QString, focused);
+        QFETCH(bool, menuKey);
+        QFETCH(bool, editItems);
+        Control<QWidget>(qPrintable(focused))->setFocus(Qt::TabFocusReason);
+        QWidget* target = QApplication::focusWidget();
+        if (menuKey) {
+            // What the platform makes of the Menu key: a context menu event from the keyboard
+            // to the focused widget.
+            QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(2, 2),
+                                    target->mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(target, &event);
+        } else {
+            QTest::keyClick(target, Qt::Key_F10, Qt::ShiftModifier);
+        }
+        QMenu* menu = OpenMenu();
+        QVERIFY(menu);
+        const QStringList texts = Texts(menu);
+        const QStringList window = {"Open dump…", "Save fields as dump…", "Fast transfers",
+                                    "What's this?"};
+        for (const QString& item : window)
+            QVERIFY2(texts.contains(item), qPrintable(texts.join('|')));
+        // A field's own items come first, the window's below them.
+        QCOMPARE(texts.contains("Copy"), editItems);
+        if (editItems)
+            QVERIFY(texts.indexOf("Copy") < texts.indexOf("Open dump…"));
+        CloseMenu(menu);
+        QCOMPARE(QApplication::focusWidget(), target);
+    }
+
+    void EveryControlIsNamedByItsLabel_data() {
+        QTest::addColumn<QLocale>("language");
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany);
+    }
+    void EveryControlIsNamedByItsLabel() {
+        QFETCH(QLocale, language);
+        const auto translations = vormel::test::SpeakLanguage(language);
+        MakeForm();
+        const bool german = language.language() == QLocale::German;
+        // Each box beside a label: the label's words; the lists as well, whatever their text.
+        const QList<QPair<const char*, const char*>> labelled = {
+            {"Edit1", "Label1"},   {"Edit2", "Label2"},   {"ComboBox2", "Label24"},
+            {"Edit3", "Label3"},   {"Edit4", "Label4"},   {"Edit5", "Label7"},
+            {"Edit6", "Label5"},   {"Edit12", "Label11"}, {"Edit7", "Label6"},
+            {"Edit8", "Label14"},  {"Edit9", "Label15"},  {"Edit10", "Label8"},
+            {"Edit11", "Label10"}, {"Edit15", "Label25"}};
+        for (const auto& [box, label] : labelled) {
+            const QString name = Accessible(Control<QWidget>(box))->text(QAccessible::Name);
+            const QString shown = Control<QLabel>(label)->text();
+            // In English the label, or its words spelt out where it abbreviates them.
+            if (!german && !shown.contains('.'))
+                QCOMPARE(name, shown);
+            // Whole words where the label abbreviates them.
+            QVERIFY2(!name.contains('.') && !name.isEmpty(), qPrintable(box + (": " + name)));
+        }
+        if (german) {
+            QCOMPARE(Accessible(Control<QWidget>("Edit1"))->text(QAccessible::Name),
+                     QString("Rufzeichen"));
+            QCOMPARE(Accessible(Control<QWidget>("Edit7"))->text(QAccessible::Name),
+                     QString("Sendeverzögerung"));
+            QCOMPARE(Accessible(Control<QWidget>("Edit8"))->text(QAccessible::Name),
+                     QString("Untere Geschwindigkeit"));
+        }
+        QAccessibleInterface* rate = Accessible(Control<QWidget>("ComboBox2"));
+        QCOMPARE(rate->text(QAccessible::Value), QString("3"));
+        QAccessibleInterface* port = Accessible(Control<QWidget>("ComboBox1"));
+        QCOMPARE(port->text(QAccessible::Name), german ? QString("Port") : QString("Port"));
+        QCOMPARE(port->text(QAccessible::Description), Control<TPortBox>("ComboBox1")->FullPath());
+        QCOMPARE(Accessible(Control<QWidget>("ProgressBar1"))->text(QAccessible::Name),
+                 german ? QString("Fortschritt") : QString("Progress"));
+        // Every control the focus reaches has a name.
+        for (QWidget* control : Form->findChildren<QWidget*>())
+            if (control->focusPolicy() != Qt::NoFocus && control->isVisible())
+                QVERIFY2(!Accessible(control)->text(QAccessible::Name).isEmpty(),
+                         qPrintable(control->objectName()));
+    }
+
+    void StoredOtherwiseReasonIsInTheDescription() {
+        auto* interval = Control<QLineEdit>("Edit6");
+        QTest::mouseClick(interval, Qt::LeftButton);
+        QTest::keyClicks(interval, "300");
+        const QString described = Accessible(interval)->text(QAccessible::Description);
+        QVERIFY2(described.startsWith("stored as 255: the tracker holds 0 to 255 minutes\n"),
+                 qPrintable(described));
+        QVERIFY(described.endsWith(interval->whatsThis()));
+        // No hidden button carries it.
+        for (int i = 0; i < Accessible(interval)->childCount(); ++i)
+            QVERIFY(Accessible(interval)->child(i)->role() != QAccessible::Button);
+    }
+
+    void HelpIsReadAsText() {
+        auto* interval = Control<QLineEdit>("Edit6");
+        interval->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(interval, Qt::Key_F1, Qt::ShiftModifier);
+        QWidget* popup = nullptr;
+        QTRY_VERIFY([&] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window->inherits("QWhatsThat") && window->isVisible())
+                    popup = window;
+            return popup != nullptr;
+        }());
+        QAccessibleInterface* help = Accessible(popup);
+        QCOMPARE(help->role(), QAccessible::StaticText);
+        QCOMPARE(help->text(QAccessible::Name), interval->whatsThis());
+        QWhatsThis::hideText();
+    }
+
+    void StatusBarDescribesTheWholeLine() {
+        Control<QWidget>("Edit1")->setFocus(Qt::TabFocusReason);
+        Release = true;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
+        QTRY_VERIFY(!Boxes.Shown.isEmpty());
+        QVERIFY(!Form->IsBusy());
+        auto* bar = Control<QStatusBar>("StatusBar1");
+        QAccessibleInterface* status = Accessible(bar);
+        QCOMPARE(status->text(QAccessible::Name), bar->currentMessage());
+        QCOMPARE(status->text(QAccessible::Description),
+                 QString("Read failed: Can't open device /dev/ttyUSB0"));
+        QCOMPARE(bar->toolTip(), status->text(QAccessible::Description));
+    }
+};
+
+QTEST_MAIN(TWindowAccessibilityTest)
+#include "window_accessibility_test.moc"
