@@ -124,7 +124,8 @@ void PathRepeated(const TCheckInput& in, TFound& found) {
         !in.Path.Repeated)
         return;
     const std::string sent = AddressText({in.Path.Call, in.Path.Ssid}) + "*";
-    const std::string type = in.Path.Ssid <= 9 ? PathToType(in.Path.Call, in.Path.Ssid) : "";
+    // SSIDs above 9 have no digit to type: the example takes 1.
+    const std::string type = PathToType(in.Path.Call, in.Path.Ssid <= 9 ? in.Path.Ssid : 1);
     Say(found, Fill(Tr("Config", "the letter as seventh character sets the has-been-repeated "
                                  "bit: the frame goes out as %1 and no digipeater repeats it; "
                                  "type a digit there (%2)"),

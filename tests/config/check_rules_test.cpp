@@ -216,6 +216,8 @@ TEST(CheckRules, ReasonsSayTheFormToType) {
         {"WIDE1-A", "goes out as WIDE1-1* and no digipeater repeats it; type a digit there "
                     "(WIDE1-1)"},
         {"WIDE2-0", "WIDE2 has no hop left"},
+        {"DB0ABCK", "goes out as DB0ABC-11* and no digipeater repeats it; type a digit there "
+                    "(DB0ABC1)"},
         {"WIDE3-3", "WIDE3-3 asks for 3 hops"},
         {"RELAY", "RELAY is valid AX.25 but an obsolete alias"},
     };
