@@ -1,10 +1,15 @@
 #include "app/preview_actions.h"
 
 #include "app/symbol_chooser.h"
+#include "app/symbol_pictures.h"
+#include "config/aprs_symbols.h"
+#include "config/text_codec.h"
 
 #include <QAction>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QToolTip>
 
 namespace vormel {
 
@@ -22,7 +27,38 @@ TPreviewActions::TPreviewActions(QWidget* form, QLineEdit* symbolTable, QLineEdi
         box->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(box, &QWidget::customContextMenuRequested, this,
                 [this, box](const QPoint& at) { ShowBoxMenu(box, at); });
+        box->installEventFilter(this);
     }
+}
+
+QString TPreviewActions::SymbolToolTip(const QLineEdit* box) const {
+    const QString own = box->toolTip();
+    const auto first = [](const QLineEdit* edit) {
+        return edit->text().isEmpty() ? '\0' : edit->text().front().toLatin1();
+    };
+    const char table = first(SymbolTable_);
+    const char code = first(SymbolCode_);
+    const QString picture = TSymbolPictures::Installed().PictureHtml(table, code);
+    if (picture.isEmpty())
+        return own;
+    const QString name = QString::fromStdString(Latin8ToUtf8(SymbolDescription(table, code)));
+    const QString ownHtml = Qt::mightBeRichText(own) ? own : own.toHtmlEscaped();
+    return QStringLiteral("<table><tr><td>%1</td><td style=\"vertical-align: middle\">%2</td>"
+                          "</tr></table>%3")
+        .arg(picture, name.toHtmlEscaped(),
+             ownHtml.isEmpty() ? QString() : "<p>" + ownHtml + "</p>");
+}
+
+bool TPreviewActions::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ToolTip && (watched == SymbolTable_ || watched == SymbolCode_)) {
+        auto* box = static_cast<QLineEdit*>(watched);
+        const QString tip = SymbolToolTip(box);
+        if (tip != box->toolTip()) {
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, box);
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void TPreviewActions::AddTo(QMenu* menu) {

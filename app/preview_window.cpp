@@ -2,6 +2,7 @@
 
 #include "app/field_boxes.h"
 #include "app/smart_beaconing_chart.h"
+#include "app/symbol_pictures.h"
 #include "app/transfer_settings.h"
 #include "app/window_placement.h"
 #include "config/aprs_symbols.h"
@@ -14,10 +15,12 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QSpinBox>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -45,8 +48,9 @@ QString SamplesText(const TFrameSamples& samples) {
 } // namespace
 
 TPreviewWindow::TPreviewWindow(QWidget* form, TGather gather)
-    : QWidget(form, Qt::Window), Gather_(std::move(gather)), Symbol_(new QLabel(this)),
-      Frames_(new QPlainTextEdit(this)), Chart_(new TSmartBeaconingChart(this)) {
+    : QWidget(form, Qt::Window), Gather_(std::move(gather)), SymbolPicture_(new QLabel(this)),
+      Symbol_(new QLabel(this)), Frames_(new QPlainTextEdit(this)), Trackers_(new QSpinBox(this)),
+      ChartView_(new QComboBox(this)), Chart_(new TSmartBeaconingChart(this)) {
     setObjectName(QStringLiteral("PreviewWindow"));
     setWindowTitle(tr("What the tracker sends"));
     Symbol_->setObjectName(QStringLiteral("SymbolName"));
@@ -58,12 +62,44 @@ TPreviewWindow::TPreviewWindow(QWidget* form, TGather gather)
     Frames_->setAccessibleName(tr("Frames, airtime and SmartBeaconing"));
     auto* samples = new QLabel(SamplesText(TFrameSamples{}), this);
     samples->setWordWrap(true);
+    // The group whose channel time the table shows, and which view the chart takes.
+    Trackers_->setObjectName(QStringLiteral("Trackers"));
+    Trackers_->setRange(1, MostTrackers);
+    Trackers_->setAccessibleName(tr("Trackers on the channel"));
+    Trackers_->setToolTip(tr("How many trackers alike share the channel: the table shows their "
+                             "channel time an hour beside one tracker's"));
+    auto* trackersLabel = new QLabel(tr("&Trackers on the channel:"), this);
+    trackersLabel->setBuddy(Trackers_);
+    ChartView_->setObjectName(QStringLiteral("ChartView"));
+    ChartView_->addItem(tr("Interval over speed"));
+    ChartView_->addItem(tr("Distance between beacons over speed"));
+    ChartView_->setAccessibleName(tr("Chart view"));
+    auto* viewLabel = new QLabel(tr("&Chart:"), this);
+    viewLabel->setBuddy(ChartView_);
+    auto* controls = new QHBoxLayout;
+    controls->addWidget(trackersLabel);
+    controls->addWidget(Trackers_);
+    controls->addStretch();
+    controls->addWidget(viewLabel);
+    controls->addWidget(ChartView_);
+
+    SymbolPicture_->setObjectName(QStringLiteral("SymbolPicture"));
+    SymbolPicture_->setAccessibleName(tr("Symbol picture"));
+    auto* symbol = new QHBoxLayout;
+    symbol->addWidget(SymbolPicture_);
+    symbol->addWidget(Symbol_, 1);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Symbol_);
+    layout->addLayout(symbol);
     layout->addWidget(Frames_, 3);
     layout->addWidget(samples);
+    layout->addLayout(controls);
     layout->addWidget(Chart_, 2);
+    connect(Trackers_, &QSpinBox::valueChanged, this, &TPreviewWindow::Refresh);
+    connect(ChartView_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        Chart_->SetView(index == 1 ? TSmartBeaconingChart::EView::Distance
+                                   : TSmartBeaconingChart::EView::Interval);
+    });
     resize(760, 600);
 
     Follow(form);
@@ -124,10 +160,23 @@ void TPreviewWindow::Follow(QWidget* form) {
         connect(edit, &QLineEdit::textChanged, this, &TPreviewWindow::Refresh);
     for (QCheckBox* box : form->findChildren<QCheckBox*>())
         connect(box, &QCheckBox::toggled, this, &TPreviewWindow::Refresh);
+    // A combo box's choice; an editable one's typing comes through its line edit above.
+    for (QComboBox* box : form->findChildren<QComboBox*>())
+        connect(box, &QComboBox::currentIndexChanged, this, &TPreviewWindow::Refresh);
+}
+
+void TPreviewWindow::ShowPicture(const TConfigFields& fields) {
+    const auto first = [](const std::string& text) { return text.empty() ? '\0' : text.front(); };
+    const QImage picture =
+        TSymbolPictures::Installed().Picture(first(fields.SymbolTable), first(fields.SymbolCode));
+    SymbolPicture_->setPixmap(picture.isNull() ? QPixmap()
+                                               : QPixmap::fromImage(picture.scaled(40, 40)));
+    SymbolPicture_->setVisible(!picture.isNull());
 }
 
 void TPreviewWindow::Refresh() {
     TConfigFields fields = Gather_();
+    ShowPicture(fields);
     // A Write puts the call sign into upper case first; the tracker sends what it stores.
     fields.CallSign = UpperCaseCallSign(fields.CallSign);
     TConfigImage image;
@@ -147,7 +196,7 @@ void TPreviewWindow::Refresh() {
         Chart_->ClearRule(tr("No chart: %1.").arg(why));
         return;
     }
-    const TTrackerPreview preview = PreviewImage(image, TFrameSamples{});
+    const TTrackerPreview preview = PreviewImage(image, TFrameSamples{}, Trackers_->value());
     Symbol_->setText(tr("Symbol: %1").arg(QString::fromStdString(Latin8ToUtf8(preview.Symbol))));
     std::vector<std::string> lines = FrameLines(preview);
     lines.pop_back(); // the symbol has its own line above

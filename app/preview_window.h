@@ -1,8 +1,9 @@
 #pragma once
 // "What the tracker sends": a window beside the main one that shows the frames the tracker
 // sends with the fields as they stand, their airtime, the symbol by name, SmartBeaconing as a
-// table and a chart, and check's warnings. It follows the fields as the user types; values
-// that do not convert say so in place of the frames.
+// table and a chart (of the interval or of the distance between beacons), the channel time of
+// a group of trackers the user sets, and check's warnings. It follows the fields as the user types;
+// values that do not convert say so in place of the frames.
 
 #include "config/config_fields.h"
 
@@ -10,8 +11,10 @@
 
 #include <functional>
 
+class QComboBox;
 class QLabel;
 class QPlainTextEdit;
+class QSpinBox;
 
 namespace vormel {
 
@@ -46,10 +49,14 @@ class TPreviewWindow : public QWidget {
     void RememberPlace();
 
     void Follow(QWidget* form);
+    void ShowPicture(const TConfigFields& fields);
 
     TGather Gather_;
+    QLabel* SymbolPicture_; // empty without xastir-data
     QLabel* Symbol_;
     QPlainTextEdit* Frames_;
+    QSpinBox* Trackers_;
+    QComboBox* ChartView_;
     TSmartBeaconingChart* Chart_;
     bool Placed_ = false;
     QRect PlacedFrame_; // where the window was put: pos() and size()

@@ -42,6 +42,15 @@ void TSmartBeaconingChart::SetRule(const TSmartBeaconing& rule) {
     update();
 }
 
+void TSmartBeaconingChart::SetView(EView view) {
+    View_ = view;
+    setAccessibleDescription(view == EView::Interval
+                                 ? tr("The beacon interval in minutes over the speed in km/h")
+                                 : tr("The distance between two beacons in km over the speed in "
+                                      "km/h"));
+    update();
+}
+
 void TSmartBeaconingChart::ClearRule(const QString& why) {
     Rule_.reset();
     Why_ = why;
@@ -67,10 +76,15 @@ void TSmartBeaconingChart::paintEvent(QPaintEvent*) {
     const double lowKmh = rule.LowSpeedKnots * KmhPerKnot;
     const double highKmh = rule.HighSpeedKnots * KmhPerKnot;
     const double maxKmh = std::max({highKmh * 1.5, lowKmh * 1.5, 20.0});
-    double maxMin = std::max(rule.SlowRateMin, 1);
+    const bool distance = View_ == EView::Distance;
+    // What is drawn up: minutes between beacons, or km driven between them.
+    const auto value = [&](double kmh) {
+        const double seconds = BeaconIntervalS(rule, kmh / KmhPerKnot);
+        return distance ? kmh * seconds / 3600 : seconds / 60;
+    };
+    double maxMin = distance ? 0.1 : std::max(rule.SlowRateMin, 1);
     for (int x = 0; x <= plot.width(); ++x)
-        maxMin =
-            std::max(maxMin, BeaconIntervalS(rule, maxKmh * x / plot.width() / KmhPerKnot) / 60);
+        maxMin = std::max(maxMin, value(maxKmh * x / plot.width()));
     maxMin *= 1.1;
     const auto toPoint = [&](double kmh, double minutes) {
         return QPointF(plot.left() + kmh / maxKmh * plot.width(),
@@ -99,7 +113,7 @@ void TSmartBeaconingChart::paintEvent(QPaintEvent*) {
     painter.translate(line / 2.0 + 2, plot.center().y());
     painter.rotate(-90);
     painter.drawText(QRectF(-plot.height() / 2.0, -line / 2.0, plot.height(), line),
-                     Qt::AlignCenter, tr("interval (min)"));
+                     Qt::AlignCenter, distance ? tr("distance (km)") : tr("interval (min)"));
     painter.restore();
 
     // The four values.
@@ -116,8 +130,14 @@ void TSmartBeaconingChart::paintEvent(QPaintEvent*) {
         painter.drawLine(bottom, QPointF(bottom.x(), plot.top()));
         painter.drawText(QPointF(bottom.x() + 3, plot.top() + line * row), label);
     };
-    level(rule.SlowRateMin, tr("slow rate %1 min").arg(rule.SlowRateMin));
-    level(rule.FastRateS / 60.0, tr("fast rate %1 s").arg(rule.FastRateS));
+    if (distance) {
+        // Between the speeds a beacon goes out every fast rate times high speed.
+        const double every = rule.FastRateS / 3600.0 * highKmh;
+        level(every, tr("every %1 km between the speeds").arg(Number(std::round(every * 10) / 10)));
+    } else {
+        level(rule.SlowRateMin, tr("slow rate %1 min").arg(rule.SlowRateMin));
+        level(rule.FastRateS / 60.0, tr("fast rate %1 s").arg(rule.FastRateS));
+    }
     upright(lowKmh, tr("low %1 km/h").arg(Number(std::round(lowKmh))), 2);
     upright(highKmh, tr("high %1 km/h").arg(Number(std::round(highKmh))), 3);
 
@@ -125,7 +145,7 @@ void TSmartBeaconingChart::paintEvent(QPaintEvent*) {
     QPainterPath curve;
     for (int x = 0; x <= plot.width(); ++x) {
         const double kmh = maxKmh * x / plot.width();
-        const QPointF at = toPoint(kmh, BeaconIntervalS(rule, kmh / KmhPerKnot) / 60);
+        const QPointF at = toPoint(kmh, value(kmh));
         if (x == 0)
             curve.moveTo(at);
         else

@@ -1,13 +1,16 @@
 #include "app/symbol_chooser.h"
 
+#include "app/symbol_pictures.h"
 #include "config/aprs_symbols.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -21,7 +24,7 @@ constexpr int CodeRole = Qt::UserRole + 1;
 QString ItemText(const TAprsSymbol& symbol) {
     return QStringLiteral("%1%2   %3")
         .arg(QChar(symbol.Table), QChar(symbol.Code),
-             QString::fromUtf8(symbol.Name.data(), qsizetype(symbol.Name.size())));
+             QString::fromStdString(ShownSymbolName(symbol)));
 }
 
 } // namespace
@@ -45,8 +48,14 @@ TSymbolChooser::TSymbolChooser(QWidget* parent, QChar table, QChar code)
     Overlay_->setToolTip(tr("A digit or letter drawn on a symbol of the alternate table; it "
                             "takes the place of \"\\\" in Symbol Table"));
 
+    // With xastir-data installed each symbol shows its picture.
+    const TSymbolPictures& pictures = TSymbolPictures::Installed();
+    if (!pictures.IsEmpty())
+        List_->setIconSize(QSize(20, 20));
     for (const TAprsSymbol& symbol : AprsSymbols()) {
         auto* item = new QListWidgetItem(ItemText(symbol), List_);
+        if (const QImage picture = pictures.Picture(symbol.Table, symbol.Code); !picture.isNull())
+            item->setIcon(QIcon(QPixmap::fromImage(picture)));
         item->setData(TableRole, QChar(symbol.Table));
         item->setData(CodeRole, QChar(symbol.Code));
     }
@@ -76,7 +85,10 @@ TSymbolChooser::TSymbolChooser(QWidget* parent, QChar table, QChar code)
     const bool overlay = IsSymbolOverlay(table.toLatin1());
     if (overlay)
         Overlay_->setCurrentText(QString(table));
-    const QChar lookIn = overlay ? QChar(u'\\') : table;
+    // A named overlay is its own row; another overlay is the alternate table's row with the
+    // overlay chosen.
+    const std::optional<TAprsSymbol> found = FindSymbol(table.toLatin1(), code.toLatin1());
+    const QChar lookIn = found ? QChar(found->Table) : table;
     for (int row = 0; row < List_->count(); ++row)
         if (List_->item(row)->data(TableRole).toChar() == lookIn &&
             List_->item(row)->data(CodeRole).toChar() == code)

@@ -14,7 +14,9 @@ void PrintJson(std::FILE* out, const std::vector<TCheckWarning>& warnings, std::
     for (const TCheckWarning& warning : warnings)
         items.push_back(JsonObject({{"member", JsonString(warning.Member)},
                                     {"value", JsonValue(warning.Member, warning.Value)},
-                                    {"why", JsonString(warning.Why)}}));
+                                    {"why", JsonString(warning.Why)},
+                                    {"key", JsonString(warning.Key)},
+                                    {"source", JsonString(warning.Source)}}));
     std::fprintf(out, "{\n  \"warnings\": %s,\n  \"addresses\": %zu\n}\n", JsonArray(items).c_str(),
                  addresses);
 }
@@ -27,11 +29,11 @@ int ReportChecks(std::FILE* out, const std::vector<TCheckWarning>& warnings, boo
         PrintJson(out, warnings, addresses);
     else
         for (const TCheckWarning& warning : warnings)
-            std::fprintf(
-                out, "%s\n",
-                Fill(Tr("Vormelctl", "%1 '%2': %3"),
-                     {warning.Member, ShownValue(warning.Value), TerminalSafe(warning.Why)})
-                    .c_str());
+            std::fprintf(out, "%s\n",
+                         Fill(Tr("Vormelctl", "%1 '%2': %3 (%4)"),
+                              {warning.Member, ShownValue(warning.Value), TerminalSafe(warning.Why),
+                               Tr("Config", warning.Source.c_str())})
+                             .c_str());
     return warnings.empty() ? 0 : 1;
 }
 

@@ -26,6 +26,7 @@ std::string FramesJson(const TTrackerPreview& preview) {
         items.push_back(JsonObject({{"first", std::to_string(frame.Run.First)},
                                     {"last", std::to_string(frame.Run.Last)},
                                     {"beacon_text", frame.Run.WithBeaconText ? "true" : "false"},
+                                    {"via_path", frame.ViaPath ? "true" : "false"},
                                     {"monitor", Text8(frame.Monitor)},
                                     {"bits", std::to_string(frame.Bits.Total())},
                                     {"stuffed_bits", std::to_string(frame.Bits.Stuffed)},
@@ -50,7 +51,10 @@ std::string SmartBeaconingJson(const TTrackerPreview& preview) {
             JsonObject({{"speed_kmh", Number(row.SpeedKmh, 1)},
                         {"interval_s", Number(row.IntervalS, 1)},
                         {"channel_s_per_hour", row.ChannelSPerHour ? Number(*row.ChannelSPerHour, 1)
-                                                                   : std::string("null")}}));
+                                                                   : std::string("null")},
+                        {"group_channel_s_per_hour",
+                         row.ChannelSPerHour ? Number(*row.ChannelSPerHour * preview.Trackers, 1)
+                                             : std::string("null")}}));
     const TSmartBeaconing& rule = preview.Rule;
     return JsonObject({{"low_speed_knots", std::to_string(rule.LowSpeedKnots)},
                        {"high_speed_knots", std::to_string(rule.HighSpeedKnots)},
@@ -59,12 +63,31 @@ std::string SmartBeaconingJson(const TTrackerPreview& preview) {
                        {"rows", JsonArray(rows)}});
 }
 
+// The pathing rule as assumed: frame `every` of every `every` via the path, the others direct.
+std::string PathingJson(const TTrackerPreview& preview) {
+    const TPathRun& last = preview.Pathing.back();
+    return JsonObject({{"rate", std::to_string(preview.PathingRate)},
+                       {"every", last.ViaPath ? std::to_string(last.Last) : std::string("null")},
+                       {"copies", std::to_string(preview.Copies)},
+                       {"assumed", "true"}});
+}
+
+std::string BeaconIntervalJson(const TTrackerPreview& preview) {
+    const auto& channel = preview.BeaconIntervalChannelS;
+    return JsonObject({{"minutes", std::to_string(preview.BeaconIntervalMin)},
+                       {"channel_s_per_hour", channel ? Number(*channel, 1) : std::string("null")},
+                       {"group_channel_s_per_hour",
+                        channel ? Number(*channel * preview.Trackers, 1) : std::string("null")}});
+}
+
 std::string WarningsJson(const TTrackerPreview& preview) {
     std::vector<std::string> items;
     for (const TCheckWarning& warning : preview.Warnings)
         items.push_back(JsonObject({{"member", JsonString(warning.Member)},
                                     {"value", JsonValue(warning.Member, warning.Value)},
-                                    {"why", JsonString(warning.Why)}}));
+                                    {"why", JsonString(warning.Why)},
+                                    {"key", JsonString(warning.Key)},
+                                    {"source", JsonString(warning.Source)}}));
     return JsonArray(items);
 }
 
@@ -85,6 +108,10 @@ std::string PreviewJson(const TTrackerPreview& preview, std::size_t addresses,
     json += "  \"frames\": " + FramesJson(preview) + ",\n";
     json += "  \"tx_delay_ms\": " + Number(preview.TxDelayMs, 1) + ",\n";
     json += "  \"mean_airtime_ms\": " + Number(preview.MeanAirtimeMs, 1) + ",\n";
+    json += "  \"pathing\": " + PathingJson(preview) + ",\n";
+    json += "  \"mean_channel_ms\": " + Number(preview.MeanChannelMs, 1) + ",\n";
+    json += "  \"trackers\": " + std::to_string(preview.Trackers) + ",\n";
+    json += "  \"beacon_interval\": " + BeaconIntervalJson(preview) + ",\n";
     json += "  \"symbol\": " + SymbolJson(preview) + ",\n";
     json += "  \"smartbeaconing\": " + SmartBeaconingJson(preview) + ",\n";
     json += "  \"warnings\": " + WarningsJson(preview) + ",\n";

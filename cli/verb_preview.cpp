@@ -8,9 +8,11 @@
 #include "tracker_transfers.h"
 #include "verbs.h"
 
+#include "config/number_rules.h"
 #include "config/user_text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 
 namespace vormel::cli {
@@ -49,6 +51,15 @@ int RunPreview(const TVerbArgs& args) {
     const std::optional<TFrameSamples> samples = FrameSamplesOf(args, code);
     if (!samples)
         return code;
+    int trackers = 1;
+    if (const std::optional<std::string> text = args.Value("trackers")) {
+        const char* end = text->data() + text->size();
+        const auto [stop, error] = std::from_chars(text->data(), end, trackers);
+        if (error != std::errc() || stop != end || trackers < 1 || trackers > MostTrackers)
+            return args.UsageError(Fill(Tr("Vormelctl", "--trackers takes a whole number from 1 "
+                                                        "to %1"),
+                                        {ToDecimal(MostTrackers)}));
+    }
     PrintMessage(SamplesNote(*samples));
 
     const bool json = args.Flag("json");
@@ -63,7 +74,7 @@ int RunPreview(const TVerbArgs& args) {
             worst = std::max(worst, failed);
             continue;
         }
-        const TTrackerPreview preview = PreviewImage(loaded.Image, *samples);
+        const TTrackerPreview preview = PreviewImage(loaded.Image, *samples, trackers);
         if (json) {
             objects.push_back(PreviewJson(preview, loaded.Addresses, headed ? file : ""));
             continue;

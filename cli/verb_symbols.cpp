@@ -23,8 +23,8 @@ int RunSymbols(const TVerbArgs& args) {
         std::printf("{\n  \"symbols\": %s\n}\n", JsonArray(items).c_str());
     } else {
         for (const TAprsSymbol& symbol : symbols)
-            std::printf("%c %c  %.*s\n", symbol.Table, symbol.Code, int(symbol.Name.size()),
-                        symbol.Name.data());
+            std::printf("%c %c  %s\n", symbol.Table, symbol.Code,
+                        TerminalSafe(ShownSymbolName(symbol)).c_str());
     }
     if (symbols.empty()) {
         PrintMessage(Tr("Vormelctl", "no symbol's name holds all of the words given"));

@@ -155,6 +155,11 @@ constexpr TOptionInfo PreviewOptions[] = {
      .Help =
          QT_TRANSLATE_NOOP("VormelctlHelp", "the sample altitude in metres, sent in feet (100)"),
      .ValueKind = EArgumentKind::None},
+    {.Names = "trackers",
+     .ValueName = QT_TRANSLATE_NOOP("VormelctlHelp", "N"),
+     .Help = QT_TRANSLATE_NOOP(
+         "VormelctlHelp", "the channel time of N trackers alike on one channel, 1 to 1000 (1)"),
+     .ValueKind = EArgumentKind::None},
     {.Names = "json",
      .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
                                "one JSON object a file; an array of them for several files")},
@@ -379,12 +384,17 @@ constexpr TVerbInfo Verbs[] = {
             "altitude when they are on) and the beacon text as its comment; its bits on the air\n"
             "(flags, addresses, control, PID, information, check sequence, stuffed bits) and its\n"
             "airtime at 1200 bit/s with the Tx delay. The tracker puts the beacon text into every\n"
-            "n-th frame, n the BeaconTextInterval; 0 and 1 both mean every frame. Position, "
-            "course,\n"
+            "n-th frame, n the BeaconTextInterval (0 and 1 are assumed to mean every frame), and\n"
+            "sends frame n of every n via the path and the others direct, n the PathingRate (an\n"
+            "assumed rule, counted the same way; 0 and 1 send every frame via the path). The\n"
+            "channel time counts the copies digipeaters send of a frame via the path, as many as\n"
+            "its hops (WIDE2-2: 2), each as long as the frame: at least what the channel carries;\n"
+            "with --trackers for a group of trackers alike. Position, course,\n"
             "speed and altitude come from the tracker's GPS; the preview takes samples (standard\n"
             "error says which). Then the symbol by name, SmartBeaconing at a handful of speeds "
             "with\n"
-            "the channel time an hour it costs, and the warnings of check. SmartBeaconing: the "
+            "the channel time an hour it costs, the beacon interval's cost where SmartBeaconing\n"
+            "does not set the pace, and the warnings of check. SmartBeaconing: the "
             "slow\n"
             "rate below the low speed and standing still, the fast rate above the high speed, and\n"
             "between them the fast rate times the high speed divided by the speed; beacons on a\n"

@@ -139,7 +139,7 @@ inline constexpr TFieldInfo Flag(TSettingName id, bool F::*member, std::uint8_t 
 inline constexpr TFieldInfo CallSign = Text(
     {"CallSign", "Call Sign", 1,
      "The station's call sign and SSID, e.g. N0CALL-7: the source address of every frame the "
-     "tracker sends."},
+     "tracker sends. AX.25 takes SSIDs 0 to 15; APRS uses -9 for cars, -7 for handhelds."},
     &F::CallSign, EStorage::CallSign, layout::CallSign,
     layout::CallSignLength + 1, // with the SSID byte
     "a call sign holds A\u2013Z and 0\u20139, at most six, then \"-\" and an SSID of one or two "
@@ -147,7 +147,8 @@ inline constexpr TFieldInfo CallSign = Text(
 inline constexpr TFieldInfo Path =
     Text({"Path", "Path", 2,
           "The digipeater path of every frame, e.g. WIDE1-1: the digipeaters asked to repeat it. "
-          "Only the first digipeater is kept."},
+          "Only the first digipeater is kept. The seventh character is the SSID: type ECHO--1 "
+          "for ECHO-1; empty sends direct. WIDE1-1 or WIDE2-2 suit most areas."},
          &F::Path, EStorage::Path, layout::Path, layout::PathLength,
          "the path holds one digipeater of up to seven characters A\u2013Z, 0\u20139 and \"-\", "
          "e.g. WIDE1-1");
@@ -165,7 +166,8 @@ inline constexpr TFieldInfo SymbolCode = Text(
 inline constexpr TFieldInfo BeaconText =
     Text({"BeaconText", "Text", 15,
           "The beacon text: the comment sent after the position in the frames that carry it (see "
-          "Beacon text interval)."},
+          "Beacon text interval). An APRS comment holds 43 characters, 36 beside course/speed, "
+          "34 beside altitude, 27 beside both; printable ASCII, no \"|\" or \"~\"."},
          &F::BeaconText, EStorage::TextArea, layout::BeaconText, layout::BeaconTextLength,
          "the beacon text holds 40 characters of Windows-1252, no control characters");
 inline constexpr TFieldInfo BeaconInterval =
@@ -175,7 +177,7 @@ inline constexpr TFieldInfo BeaconInterval =
 inline constexpr TFieldInfo TxDelay =
     Number({"TxDelay", "Tx delay", 11,
             "How long the transmitter is keyed before a frame's data begins, so that the radio is "
-            "sending when the data starts."},
+            "sending when the data starts. FM radios need 100 to 300 ms, at least 50."},
            &F::TxDelay, layout::TxDelay, 204, Ms);
 inline constexpr TFieldInfo PathingRate =
     Number({"PathingRate", "Proportional pathing rate", 12,
@@ -185,7 +187,8 @@ inline constexpr TFieldInfo PathingRate =
 inline constexpr TFieldInfo BeaconTextInterval = Number(
     {"BeaconTextInterval", "Beacon text interval", 3,
      "How often the beacon text goes out, counted in frames: the position reports the tracker "
-     "sends; 10 sends the text with every tenth of them."},
+     "sends; 10 sends the text with every tenth of them. That 0 and 1 both send it with every "
+     "frame is assumed; the tracker's documents do not say."},
     &F::BeaconTextInterval, layout::BeaconTextInterval, 255, Frames);
 inline constexpr TFieldInfo LowSpeed =
     Number({"LowSpeed", "Low speed", 8,
@@ -207,16 +210,20 @@ inline constexpr TFieldInfo FastBeaconRate =
 inline constexpr TFieldInfo GpsConfig = Text(
     {"GpsConfig", "GPS config. string", 16,
      "The string the tracker sends to its GPS receiver to set it up. A backslash and a letter, "
-     "such as \\r, are stored as those two characters."},
+     "such as \\r, are stored as those two characters. An NMEA receiver takes a sentence only "
+     "with its checksum *hh; whether the tracker adds it and CR LF is not known, so type the "
+     "checksum."},
     &F::GpsConfig, EStorage::TextArea, layout::GpsConfig, layout::GpsConfigLength,
     "the GPS string holds 56 characters of Windows-1252, no control characters");
 inline constexpr TFieldInfo CseSpd =
-    Flag({"CseSpd", "CSE/SPD", 13, "Adds course and speed (ccc/sss) to every position frame."},
+    Flag({"CseSpd", "CSE/SPD", 13,
+          "Adds course and speed (ccc/sss) to every position frame: the course in degrees, the "
+          "speed in knots."},
          &F::CseSpd, layout::FlagCseSpd);
 // The tracker reads altitude as a byte of 4 or more: every bit from 2 up.
-inline constexpr TFieldInfo Altitude =
-    Flag({"Altitude", "altitude", 14, "Adds the altitude (/A=aaaaaa) to every position frame."},
-         &F::Altitude, static_cast<std::uint8_t>(~(layout::FlagAltitude - 1)));
+inline constexpr TFieldInfo Altitude = Flag(
+    {"Altitude", "altitude", 14, "Adds the altitude (/A=aaaaaa) to every position frame, in feet."},
+    &F::Altitude, static_cast<std::uint8_t>(~(layout::FlagAltitude - 1)));
 
 // Every setting, in the order the command-line tool and the help list them.
 inline constexpr std::array Table = {

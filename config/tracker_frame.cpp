@@ -16,6 +16,7 @@ constexpr std::size_t AddressFieldLength = 7;
 constexpr std::uint8_t UiControl = 0x03;
 constexpr std::uint8_t NoLayer3 = 0xF0;
 constexpr std::uint8_t LastAddressBit = 0x01;
+constexpr std::uint8_t RepeatedBit = 0x80;
 
 // "4903.50N": degrees and minutes with two decimals, rounded to a hundredth of a minute.
 std::string Coordinate(double degrees, int degreeDigits, char positive, char negative) {
@@ -83,13 +84,15 @@ std::string SentBeaconText(const TConfigImage& image) {
 }
 
 TTrackerFrame BuildFrame(const TConfigImage& image, const TFrameSamples& samples,
-                         bool withBeaconText) {
+                         bool withBeaconText, bool viaPath) {
     TTrackerFrame frame;
     frame.Destination = ReadAx25Address(image, layout::Destination);
     frame.Source = ReadAx25Address(image, layout::CallSign);
     const TAx25Address path = ReadAx25Address(image, layout::Path);
-    if (!path.Call.empty())
+    if (!path.Call.empty() && viaPath) {
         frame.Digipeater = path;
+        frame.Repeated = (image.At(layout::Path + AddressFieldLength - 1) & RepeatedBit) != 0;
+    }
     frame.Information = Information(image, samples, withBeaconText);
 
     // The header's bytes as the image holds them; bit 0 marks the last address field.
@@ -106,8 +109,17 @@ TTrackerFrame BuildFrame(const TConfigImage& image, const TFrameSamples& samples
 std::string MonitorLine(const TTrackerFrame& frame) {
     std::string line = AddressText(frame.Source) + ">" + AddressText(frame.Destination);
     if (frame.Digipeater)
-        line += "," + AddressText(*frame.Digipeater);
+        line += "," + AddressText(*frame.Digipeater) + (frame.Repeated ? "*" : "");
     return line + ":" + frame.Information;
+}
+
+std::vector<TPathRun> PathingCycle(const TConfigImage& image) {
+    if (ReadAx25Address(image, layout::Path).Call.empty())
+        return {{1, 1, false}};
+    const int every = image.At(layout::PathingRate);
+    if (every <= 1)
+        return {{1, 1, true}};
+    return {{1, every - 1, false}, {every, every, true}};
 }
 
 std::vector<TFrameRun> BeaconTextCycle(const TConfigImage& image) {

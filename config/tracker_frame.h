@@ -41,17 +41,20 @@ struct TTrackerFrame {
     TAx25Address Destination;
     TAx25Address Source;
     std::optional<TAx25Address> Digipeater; // none when the path's call is all blanks
-    std::string Information;                // 8-bit bytes, as sent
+    bool Repeated = false;   // the digipeater's has-been-repeated bit (bit 7 of its SSID byte)
+    std::string Information; // 8-bit bytes, as sent
     // Address fields, control 0x03, PID 0xF0 and the information: the bytes between the
     // flags, without the frame check sequence.
     std::vector<std::uint8_t> Bytes;
 };
 
-// The frame with or without the beacon text as its comment.
+// The frame with or without the beacon text as its comment, via the path or sent direct
+// (without the digipeater's address).
 TTrackerFrame BuildFrame(const TConfigImage& image, const TFrameSamples& samples,
-                         bool withBeaconText);
+                         bool withBeaconText, bool viaPath = true);
 
-// The frame in the monitor form of a TNC2: SOURCE>DESTINATION,DIGIPEATER:INFORMATION.
+// The frame in the monitor form of a TNC2: SOURCE>DESTINATION,DIGIPEATER:INFORMATION, the
+// digipeater marked "*" when its has-been-repeated bit is set.
 std::string MonitorLine(const TTrackerFrame& frame);
 
 // The beacon text's place among the frames: frames First to Last are alike, with or without
@@ -67,6 +70,19 @@ struct TFrameRun {
     friend bool operator==(const TFrameRun&, const TFrameRun&) = default;
 };
 std::vector<TFrameRun> BeaconTextCycle(const TConfigImage& image);
+
+// The path's place among the frames, as the pathing rate deals them out: frames First to Last
+// go alike, via the path or direct. Assumed, as the beacon text interval is counted: with a
+// rate n of 2 or more, frames 1 to n-1 of every n go direct and frame n via the path; 0 and 1
+// send every frame via the path. An empty path sends every frame direct.
+struct TPathRun {
+    int First = 1;
+    int Last = 1;
+    bool ViaPath = true;
+
+    friend bool operator==(const TPathRun&, const TPathRun&) = default;
+};
+std::vector<TPathRun> PathingCycle(const TConfigImage& image);
 
 // The beacon text as the tracker sends it: the bytes from its first address up to a 0 byte
 // or the end of its area.

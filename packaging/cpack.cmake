@@ -21,6 +21,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON) # the Qt 6 libraries Debian ships, found 
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
 # Qt's own texts (standard buttons, the file dialog) in the user's language.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+# The symbols' pictures, read at run time from its symbols/symbols.dat when installed.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xastir-data")
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/package)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -590,6 +590,38 @@ Die Felder ergeben kein Abbild zum Senden, solange nicht jede Zahl umgewandelt w
         <source>No chart: %1.</source>
         <translation>Kein Diagramm: %1.</translation>
     </message>
+    <message>
+        <source>Trackers on the channel</source>
+        <translation>Tracker auf dem Kanal</translation>
+    </message>
+    <message>
+        <source>How many trackers alike share the channel: the table shows their channel time an hour beside one tracker&apos;s</source>
+        <translation>Wie viele gleiche Tracker sich den Kanal teilen: die Tabelle zeigt ihre Kanalzeit je Stunde neben der eines Trackers</translation>
+    </message>
+    <message>
+        <source>&amp;Trackers on the channel:</source>
+        <translation>&amp;Tracker auf dem Kanal:</translation>
+    </message>
+    <message>
+        <source>Interval over speed</source>
+        <translation>Intervall über der Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Distance between beacons over speed</source>
+        <translation>Abstand zwischen Baken über der Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Chart view</source>
+        <translation>Ansicht des Diagramms</translation>
+    </message>
+    <message>
+        <source>&amp;Chart:</source>
+        <translation>&amp;Diagramm:</translation>
+    </message>
+    <message>
+        <source>Symbol picture</source>
+        <translation>Bild des Symbols</translation>
+    </message>
 </context>
 <context>
     <name>vormel::TSmartBeaconingChart</name>
@@ -624,6 +656,18 @@ Die Felder ergeben kein Abbild zum Senden, solange nicht jede Zahl umgewandelt w
     <message>
         <source>high %1 km/h</source>
         <translation>obere %1 km/h</translation>
+    </message>
+    <message>
+        <source>The distance between two beacons in km over the speed in km/h</source>
+        <translation>Der Abstand zwischen zwei Baken in km über der Geschwindigkeit in km/h</translation>
+    </message>
+    <message>
+        <source>distance (km)</source>
+        <translation>Abstand (km)</translation>
+    </message>
+    <message>
+        <source>every %1 km between the speeds</source>
+        <translation>alle %1 km zwischen den Geschwindigkeiten</translation>
     </message>
 </context>
 <context>

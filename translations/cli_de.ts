@@ -4,10 +4,6 @@
 <context>
     <name>Vormelctl</name>
     <message>
-        <source>%1 &apos;%2&apos;: %3</source>
-        <translation>%1 „%2“: %3</translation>
-    </message>
-    <message>
         <source>%1; no backup kept</source>
         <extracomment>%1 says what was kept: &quot;the dump is in config.qcf&quot;</extracomment>
         <translation>%1; keine Sicherung angelegt</translation>
@@ -282,6 +278,14 @@
     <message>
         <source>%1 is stored in %2 and read back alike</source>
         <translation>%1 ist in %2 gespeichert und stimmt beim Zurücklesen überein</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos;: %3 (%4)</source>
+        <translation>%1 „%2“: %3 (%4)</translation>
+    </message>
+    <message>
+        <source>--trackers takes a whole number from 1 to %1</source>
+        <translation>--trackers nimmt eine ganze Zahl von 1 bis %1</translation>
     </message>
     <message>
         <source>stored %1; the read-back failed: %2</source>
@@ -732,23 +736,6 @@ where a tracker answers is shown with its identity and last address and sent the
         <translation>gesendete Rahmen, ihre Sendezeit und SmartBeaconing</translation>
     </message>
     <message>
-        <source>Prints what the tracker with the settings of each dump FILE (or of the tracker on PORT)
-sends: each frame in the monitor form SOURCE&gt;DESTINATION,DIGIPEATER:INFORMATION, from
-the memory&apos;s own address fields, with an APRS position report (course/speed and
-altitude when they are on) and the beacon text as its comment; its bits on the air
-(flags, addresses, control, PID, information, check sequence, stuffed bits) and its
-airtime at 1200 bit/s with the Tx delay. The tracker puts the beacon text into every
-n-th frame, n the BeaconTextInterval; 0 and 1 both mean every frame. Position, course,
-speed and altitude come from the tracker&apos;s GPS; the preview takes samples (standard
-error says which). Then the symbol by name, SmartBeaconing at a handful of speeds with
-the channel time an hour it costs, and the warnings of check. SmartBeaconing: the slow
-rate below the low speed and standing still, the fast rate above the high speed, and
-between them the fast rate times the high speed divided by the speed; beacons on a
-turn are no setting of the tracker and left out. Several files are each headed by
-their name.</source>
-        <translation>Gibt aus, was der Tracker mit den Einstellungen jedes Dumps DATEI (oder des Trackers an PORT) sendet: jeden Rahmen in der Monitorform QUELLE&gt;ZIEL,DIGIPEATER:INFORMATION aus den Adressfeldern des Speichers selbst, mit einer APRS-Positionsmeldung (Kurs/Geschwindigkeit und Höhe, wenn sie eingeschaltet sind) und dem Bakentext als Kommentar; seine Bits auf dem Kanal (Flags, Adressen, Steuerfeld, PID, Information, Prüfsumme, Stopfbits) und seine Sendezeit bei 1200 bit/s mit der Sendeverzögerung. Der Tracker setzt den Bakentext in jeden n-ten Rahmen, n das BeaconTextInterval; 0 und 1 bedeuten beide jeden Rahmen. Position, Kurs, Geschwindigkeit und Höhe kommen vom GPS des Trackers; die Vorschau nimmt Werte an (die Standardfehlerausgabe sagt, welche). Dann das Symbol mit Namen, SmartBeaconing bei einer Handvoll Geschwindigkeiten mit der Kanalzeit je Stunde, die es kostet, und die Warnungen von check. SmartBeaconing: die langsame Rate unterhalb der unteren Geschwindigkeit und im Stand, die schnelle Rate oberhalb der oberen Geschwindigkeit und dazwischen die schnelle Rate mal die obere Geschwindigkeit geteilt durch die Geschwindigkeit; Baken in Kurven sind keine Einstellung des Trackers und fehlen hier. Mehrere Dateien stehen jeweils unter ihrem Namen.</translation>
-    </message>
-    <message>
         <source>Exit status: 0 success, 1 failure (of any file), 2 usage error, 3 no tracker answered.</source>
         <translation>Exit-Status: 0 Erfolg, 1 Fehlschlag (bei irgendeiner Datei), 2 Aufruffehler, 3 kein Tracker hat geantwortet.</translation>
     </message>
@@ -770,6 +757,37 @@ character 0-9 or A-Z may stand, shown on the alternate table&apos;s symbol.</sou
     <message>
         <source>Exit status: 0 success, 1 no symbol matches, 2 usage error.</source>
         <translation>Exit-Status: 0 Erfolg, 1 kein Symbol passt, 2 Aufruffehler.</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>the channel time of N trackers alike on one channel, 1 to 1000 (1)</source>
+        <translation>die Kanalzeit von N gleichen Trackern auf einem Kanal, 1 bis 1000 (1)</translation>
+    </message>
+    <message>
+        <source>Prints what the tracker with the settings of each dump FILE (or of the tracker on PORT)
+sends: each frame in the monitor form SOURCE&gt;DESTINATION,DIGIPEATER:INFORMATION, from
+the memory&apos;s own address fields, with an APRS position report (course/speed and
+altitude when they are on) and the beacon text as its comment; its bits on the air
+(flags, addresses, control, PID, information, check sequence, stuffed bits) and its
+airtime at 1200 bit/s with the Tx delay. The tracker puts the beacon text into every
+n-th frame, n the BeaconTextInterval (0 and 1 are assumed to mean every frame), and
+sends frame n of every n via the path and the others direct, n the PathingRate (an
+assumed rule, counted the same way; 0 and 1 send every frame via the path). The
+channel time counts the copies digipeaters send of a frame via the path, as many as
+its hops (WIDE2-2: 2), each as long as the frame: at least what the channel carries;
+with --trackers for a group of trackers alike. Position, course,
+speed and altitude come from the tracker&apos;s GPS; the preview takes samples (standard
+error says which). Then the symbol by name, SmartBeaconing at a handful of speeds with
+the channel time an hour it costs, the beacon interval&apos;s cost where SmartBeaconing
+does not set the pace, and the warnings of check. SmartBeaconing: the slow
+rate below the low speed and standing still, the fast rate above the high speed, and
+between them the fast rate times the high speed divided by the speed; beacons on a
+turn are no setting of the tracker and left out. Several files are each headed by
+their name.</source>
+        <translation>Gibt aus, was der Tracker mit den Einstellungen jedes Dumps DATEI (oder des Trackers an PORT) sendet: jeden Rahmen in der Monitorform QUELLE&gt;ZIEL,DIGIPEATER:INFORMATION aus den Adressfeldern des Speichers selbst, mit einer APRS-Positionsmeldung (Kurs/Geschwindigkeit und Höhe, wenn sie eingeschaltet sind) und dem Bakentext als Kommentar; seine Bits auf dem Kanal (Flags, Adressen, Steuerfeld, PID, Information, Prüfsumme, Stopfbits) und seine Sendezeit bei 1200 bit/s mit der Sendeverzögerung. Der Tracker setzt den Bakentext in jeden n-ten Rahmen, n das BeaconTextInterval (angenommen ist, dass 0 und 1 jeden Rahmen bedeuten), und sendet Rahmen n von je n über den Pfad und die anderen direkt, n die PathingRate (eine angenommene Regel, ebenso gezählt; 0 und 1 senden jeden Rahmen über den Pfad). Die Kanalzeit zählt die Kopien, die Digipeater von einem Rahmen über den Pfad senden, so viele wie seine Sprünge (WIDE2-2: 2), jede so lang wie der Rahmen: mindestens das, was der Kanal trägt; mit --trackers für eine Gruppe gleicher Tracker. Position, Kurs, Geschwindigkeit und Höhe kommen vom GPS des Trackers; die Vorschau nimmt Werte an (die Standardfehlerausgabe sagt, welche). Dann das Symbol mit Namen, SmartBeaconing bei einer Handvoll Geschwindigkeiten mit der Kanalzeit je Stunde, die es kostet, die Kosten des Bakenintervalls, wo SmartBeaconing das Tempo nicht vorgibt, und die Warnungen von check. SmartBeaconing: die langsame Rate unterhalb der unteren Geschwindigkeit und im Stand, die schnelle Rate oberhalb der oberen Geschwindigkeit und dazwischen die schnelle Rate mal die obere Geschwindigkeit geteilt durch die Geschwindigkeit; Baken in Kurven sind keine Einstellung des Trackers und fehlen hier. Mehrere Dateien stehen jeweils unter ihrem Namen.</translation>
     </message>
     <message>
         <source>answer-paced stores, unless the tracker needs the fixed pauses</source>

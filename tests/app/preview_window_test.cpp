@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QTest>
 
 using namespace vormel;
@@ -92,6 +93,7 @@ class TPreviewWindowTest : public QObject {
         fields.BeaconText = "Hello";
         fields.BeaconTextInterval = "3";
         fields.TxDelay = "200";
+        fields.PathingRate = "1"; // every frame via the path
         Form->ShowFields(fields);
         Form->show();
         QVERIFY(QTest::qWaitForWindowActive(Form.get()));
@@ -165,6 +167,52 @@ class TPreviewWindowTest : public QObject {
         Control<QLineEdit>("Edit1")->setFocus();
         QCOMPARE(OpenPreview(), preview);
         QCOMPARE(Form->findChildren<TSmartBeaconingChart*>().size(), 1);
+    }
+
+    void ShowsTheFramesSentDirectAndWhatAGroupCosts() {
+        QWidget* preview = OpenPreview();
+        QVERIFY(preview);
+        Form->activateWindow();
+        // The pathing rate 3: frame 3 of every 3 via the path.
+        auto* rate = Control<QComboBox>("ComboBox2");
+        rate->setFocus();
+        QTest::keyClick(rate, Qt::Key_A, Qt::ControlModifier); // it is editable: type the rate
+        QTest::keyClicks(rate, "3");
+        QCOMPARE(rate->currentText(), QStringLiteral("3"));
+        const QString info = ":!0000.00N/00000.00E>090/027";
+        QVERIFY2(FramesText(preview).contains("  1-2     direct   DL1ABC-9>APVQJM" + info + "\n"),
+                 qPrintable(FramesText(preview)));
+        QVERIFY(FramesText(preview).contains("  3       via path DL1ABC-9>APVQJM,WIDE2-2" + info +
+                                             "Hello\n"));
+        QVERIFY(FramesText(preview).contains("Path: frame 3 of every 3 via WIDE2-2"));
+        // The has-been-repeated bit: a letter as the path's seventh character.
+        Type("Edit2", "WIDE2-B");
+        QVERIFY2(FramesText(preview).contains("DL1ABC-9>APVQJM,WIDE2-2*" + info + "Hello\n"),
+                 qPrintable(FramesText(preview)));
+        QVERIFY(FramesText(preview).contains("Path 'WIDE2-B': the letter as seventh character"));
+
+        // A group of trackers: the spin box, typed into as a user does.
+        QVERIFY(!FramesText(preview).contains("30 trackers"));
+        auto* trackers = preview->findChild<QSpinBox*>("Trackers");
+        QVERIFY(trackers);
+        QCOMPARE(trackers->accessibleName(), QStringLiteral("Trackers on the channel"));
+        preview->activateWindow();
+        trackers->setFocus();
+        trackers->selectAll();
+        QTest::keyClicks(trackers, "30");
+        QTRY_VERIFY2(FramesText(preview).contains("channel time an hour    30 trackers"),
+                     qPrintable(FramesText(preview)));
+        QVERIFY(FramesText(preview).contains("for 30 trackers."));
+
+        // The chart's second view: the distance between beacons.
+        auto* view = preview->findChild<QComboBox*>("ChartView");
+        auto* chart = preview->findChild<TSmartBeaconingChart*>("SmartBeaconingChart");
+        const QImage interval = chart->grab().toImage();
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Down);
+        QCOMPARE(chart->View(), TSmartBeaconingChart::EView::Distance);
+        QVERIFY(chart->grab().toImage() != interval);
+        QVERIFY(chart->accessibleDescription().contains("distance"));
     }
 
     void BackgroundMenuOffersBoth() {

@@ -78,8 +78,15 @@ QSet<QString> Placeholders(const QString& text) {
 QStringList Numbers(const QString& text, const QString& mark = QStringLiteral(".")) {
     static const QRegularExpression number(QStringLiteral("(?<![%\\w])[0-9]+(?:[.,][0-9]+)*"));
     static const QRegularExpression optionValue(QStringLiteral("--[a-z][a-z-]*[ =]\\S+"));
+    // The names of standards keep their points in every language: "AX.25 2.2", "APRS 1.0.1",
+    // "802.11", and so does any version of two points or more.
+    static const QRegularExpression standard(
+        QStringLiteral("AX\\.25(?: [0-9]+\\.[0-9]+)?|APRS "
+                       "[0-9]+(?:\\.[0-9]+)+|802\\.11|[0-9]+\\.[0-9]+\\.[0-9.]+"));
     QList<std::pair<qsizetype, qsizetype>> options;
     for (const auto& match : optionValue.globalMatch(text))
+        options.append({match.capturedStart(), match.capturedEnd()});
+    for (const auto& match : standard.globalMatch(text))
         options.append({match.capturedStart(), match.capturedEnd()});
     QStringList found;
     for (const auto& match : number.globalMatch(text)) {

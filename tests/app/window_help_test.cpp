@@ -190,9 +190,9 @@ class TWindowHelpTest : public QObject {
         QFETCH(QString, failed);
         // Values that encode and that check finds nothing to warn about, so that a Write goes
         // as far as the port without asking first.
-        const std::pair<const char*, const char*> values[] = {{"Edit6", "5"},   {"Edit12", "5"},
-                                                              {"Edit8", "10"},  {"Edit9", "90"},
-                                                              {"Edit10", "30"}, {"Edit11", "60"}};
+        const std::pair<const char*, const char*> values[] = {
+            {"Edit6", "5"},   {"Edit12", "5"},  {"Edit8", "10"}, {"Edit9", "90"},
+            {"Edit10", "30"}, {"Edit11", "60"}, {"Edit7", "100"}};
         for (const auto& [box, value] : values)
             Control<QLineEdit>(box)->setText(value);
         Control<QLineEdit>("Edit1")->setText("N0CALL-7");

@@ -130,13 +130,15 @@ class TWindowPlacementTest : public QObject {
         // The user moves it (the window system's move) and closes it; Ctrl+P opens it there.
         const QPoint moved = available.topLeft() + QPoint(20, 30);
         preview->move(moved);
-        preview->resize(400, 300);
+        // A size of the user's own, above what the preview's content needs.
+        const QSize chosen = preview->minimumSizeHint().expandedTo(QSize(400, 300)) + QSize(10, 10);
+        preview->resize(chosen);
         QTRY_COMPARE(preview->pos(), moved);
         preview->close();
         form->move(form->pos() + QPoint(5, 5)); // the main window's place plays no part now
         QCOMPARE(openPreview(), preview);
         QCOMPARE(preview->pos(), moved);
-        QCOMPARE(preview->size(), QSize(400, 300));
+        QCOMPARE(preview->size(), chosen);
 
         // The next start remembers it too.
         form.reset();
@@ -146,7 +148,7 @@ class TWindowPlacementTest : public QObject {
         preview = openPreview();
         QVERIFY(preview);
         QCOMPARE(preview->pos(), moved);
-        QCOMPARE(preview->size(), QSize(400, 300));
+        QCOMPARE(preview->size(), chosen);
     }
 
     // A place left on a larger screen, or written by hand, is taken onto this one.

@@ -729,7 +729,7 @@ TEST_F(VormelctlOffline, EveryVerbRefusesWhatIsNoDumpWithoutReadingIt) {
 TEST_F(VormelctlOffline, CheckWarnsOneLineAWarningAndExitsOneWhenThereAreAny) {
     ASSERT_EQ(Run({"encode", "CallSign=N0CALL-9", "Path=WIDE1-1", "SymbolTable=/", "SymbolCode=>",
                    "BeaconInterval=10", "BeaconTextInterval=5", "LowSpeed=9", "HighSpeed=93",
-                   "SlowBeaconRate=30", "FastBeaconRate=60", "-o", "good.qcf"})
+                   "SlowBeaconRate=30", "FastBeaconRate=60", "TxDelay=100", "-o", "good.qcf"})
                   .ExitCode,
               0);
     const auto good = Run({"check", "good.qcf"});
@@ -738,7 +738,7 @@ TEST_F(VormelctlOffline, CheckWarnsOneLineAWarningAndExitsOneWhenThereAreAny) {
 
     ASSERT_EQ(Run({"encode", "CallSign=N0CALL-16", "Path=WIDE1-1", "SymbolTable=/", "SymbolCode=>",
                    "BeaconInterval=10", "BeaconTextInterval=5", "LowSpeed=9", "HighSpeed=93",
-                   "SlowBeaconRate=30", "FastBeaconRate=20", "-o", "bad.qcf"})
+                   "SlowBeaconRate=30", "FastBeaconRate=20", "TxDelay=100", "-o", "bad.qcf"})
                   .ExitCode,
               0);
     const auto bad = Run({"check", "bad.qcf"});

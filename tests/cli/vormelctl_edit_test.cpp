@@ -271,7 +271,7 @@ TEST_F(VormelctlTrackerTest, CheckReadsTheTrackerWhenGivenAPort) {
     TEmulatedTracker tracker({"--no-pacing"}, memory);
     const TCommandResult check = Run({"check", "--port", tracker.Device()});
     EXPECT_EQ(check.ExitCode, 1);
-    EXPECT_EQ(check.Out.find("PathingRate '9': "), 0u) << check.Out;
+    EXPECT_THAT(check.Out, HasSubstr("\nPathingRate '9': "));
     EXPECT_THAT(check.Out, HasSubstr("\nFlags '7': "));
 
     TEmulatedTracker silent({"--no-pacing", "--fault", "silent"}, memory);

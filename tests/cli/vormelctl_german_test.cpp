@@ -140,6 +140,12 @@ TEST_F(VormelctlGermanTest, MessagesAndReportsSpeakGermanWithTheirValues) {
          EStream::Err,
          {"vormelctl: check: DATEI oder --port PORT fehlt\n"}},
         {"check report", {}, {"check", "warned.qcf"}, 1, EStream::Out, {"PathingRate „9“: "}},
+        {"symbols by their German names",
+         {},
+         {"symbols", "feuerwehr"},
+         0,
+         EStream::Out,
+         {"/ d  fire station – Feuerwehrwache\n/ f  fire truck – Feuerwehrauto\n"}},
         {"short dump",
          {},
          {"show", "short.qcf"},
@@ -260,7 +266,7 @@ TEST_F(VormelctlGermanTest, DataReadsAsInEnglish) {
         {"several files headed by their names", {}, {"show", "tracker.qcf", "warned.qcf"}},
         {"json", {}, {"show", "--json", "tracker.qcf"}},
         {"members that differ", {}, {"diff", "tracker.qcf", "warned.qcf"}},
-        {"symbol names", {}, {"symbols", "car"}},
+        {"symbol names", {}, {"symbols", "--json", "car"}},
         {"a set's changes", {"--no-pacing"}, {"set", "{port}", "CallSign=DL1ABC-7"}},
     };
     for (const TDataCase& c : cases) {

@@ -39,7 +39,7 @@ class VormelctlManyFiles : public testing::Test {
         const auto result =
             Run({"encode", "CallSign=N0CALL-7", "BeaconInterval=10", "BeaconTextInterval=5",
                  "LowSpeed=9", "HighSpeed=93", "SlowBeaconRate=30", "FastBeaconRate=60",
-                 "SymbolTable=/", "SymbolCode=>", setting, "-o", name});
+                 "SymbolTable=/", "SymbolCode=>", "TxDelay=100", setting, "-o", name});
         ASSERT_EQ(result.ExitCode, 0) << result.Err;
     }
     test::TTempDir Folder_;

@@ -49,10 +49,14 @@ TEST_F(VormelctlPreview, PrintsTheFramesWithTheTextInItsPlace) {
                             "100", "--altitude", "1000", "a.qcf"});
     ASSERT_EQ(shown.ExitCode, 0) << shown.Err;
     // 100 km/h are 54 knots, 1000 m are 3281 feet.
-    const std::string frame = "N0CALL-7>APVQJM,WIDE1-1:!3352.13S/15112.56E>271/054/A=003281";
+    // The pathing rate of the start values, 3, sends frame 3 of every 3 via the path: the one
+    // with the text.
+    const std::string info = ":!3352.13S/15112.56E>271/054/A=003281";
     EXPECT_TRUE(Holds(shown.Out, "Frames (the beacon text in frame 3 of every 3):\n")) << shown.Out;
-    EXPECT_TRUE(Holds(shown.Out, "  1-2     " + frame + "\n")) << shown.Out;
-    EXPECT_TRUE(Holds(shown.Out, "  3       " + frame + "Hello\n")) << shown.Out;
+    EXPECT_TRUE(Holds(shown.Out, "  1-2     direct   N0CALL-7>APVQJM" + info + "\n")) << shown.Out;
+    EXPECT_TRUE(Holds(shown.Out, "  3       via path N0CALL-7>APVQJM,WIDE1-1" + info + "Hello\n"))
+        << shown.Out;
+    EXPECT_TRUE(Holds(shown.Out, "Path: frame 3 of every 3 via WIDE1-1, the others direct"));
     EXPECT_TRUE(Holds(shown.Out, "ms on the air at 1200 bit/s with 200.0 ms Tx delay"));
     EXPECT_TRUE(Holds(shown.Out, "Symbol: /> car\n"));
     EXPECT_TRUE(Holds(shown.Out, "SmartBeaconing (slow rate 30 min below 9 km/h, fast rate 60 s "
@@ -66,7 +70,8 @@ TEST_F(VormelctlPreview, PrintsTheFramesWithTheTextInItsPlace) {
 
 TEST_F(VormelctlPreview, SeveralFilesEachUnderItsNameAndTheWorstExitStatus) {
     Encode("a.qcf", {"CallSign=N0CALL", "Path=", "BeaconText="});
-    Encode("b.qcf", {"CallSign=N0CALL-15", "Path=WIDE2", "SymbolCode=D", "BeaconText="});
+    Encode("b.qcf",
+           {"CallSign=N0CALL-15", "Path=WIDE2", "SymbolCode=D", "BeaconText=", "PathingRate=1"});
     const auto shown = Run({"preview", "a.qcf", "missing.qcf", "b.qcf"});
     EXPECT_EQ(shown.ExitCode, 1);
     EXPECT_TRUE(Holds(shown.Err, "missing.qcf")) << shown.Err;
@@ -97,11 +102,17 @@ TEST_F(VormelctlPreview, JsonGivesTheSame) {
     const QJsonObject object =
         QJsonDocument::fromJson(QByteArray::fromStdString(shown.Out), &error).object();
     ASSERT_EQ(error.error, QJsonParseError::NoError) << shown.Out;
+    // The start values' pathing rate 3: frame 3 of every 3 via the path, the others direct.
     const QJsonArray frames = object["frames"].toArray();
-    ASSERT_EQ(frames.size(), 1);
+    ASSERT_EQ(frames.size(), 2);
     EXPECT_EQ(frames[0]["monitor"].toString(), "N0CALL-7>APVQJM,WIDE1-1:!0000.00NA00000.00E>Hi");
+    EXPECT_TRUE(frames[0]["via_path"].toBool());
+    EXPECT_EQ(frames[1]["monitor"].toString(), "N0CALL-7>APVQJM:!0000.00NA00000.00E>Hi");
+    EXPECT_FALSE(frames[1]["via_path"].toBool());
     EXPECT_TRUE(frames[0]["beacon_text"].toBool());
     EXPECT_GT(frames[0]["bits"].toInt(), 0);
+    EXPECT_EQ(object["pathing"]["every"].toInt(), 3);
+    EXPECT_EQ(object["pathing"]["copies"].toInt(), 1);
     EXPECT_EQ(object["symbol"]["text"].toString(), "A> car (overlay), overlay A");
     EXPECT_EQ(object["smartbeaconing"]["rows"].toArray().first()["interval_s"].toDouble(), 1800);
 
@@ -123,7 +134,10 @@ TEST_F(VormelctlPreview, RefusesSamplesItCannotSend) {
                                                {"--course", "361"},
                                                {"--speed", "-1"},
                                                {"--speed", "5.5"},
-                                               {"--altitude", "1e9"}}) {
+                                               {"--altitude", "1e9"},
+                                               {"--trackers", "0"},
+                                               {"--trackers", "1001"},
+                                               {"--trackers", "3x"}}) {
         std::vector<std::string> args = {"preview"};
         args.insert(args.end(), options.begin(), options.end());
         args.push_back("a.qcf");
@@ -170,7 +184,13 @@ TEST_F(VormelctlPreview, SymbolsFilteredByWords) {
     };
     const TCase cases[] = {
         {{"symbols", "fire", "truck"}, 0, "/ f  fire truck\n"},
-        {{"symbols", "CAR"}, 0, "/ >  car\n\\ >  car (overlay)\n"},
+        {{"symbols", "CAR"},
+         0,
+         "/ >  car\n\\ >  car (overlay)\nA '  car crash site\nC s  cargo ship\n"},
+        {{"symbols", "igate"},
+         0,
+         "I #  digipeater with IGate\n2 &  TX IGate, two hops\nI &  IGate\nR &  RX-only IGate\nT & "
+         " TX IGate, one hop\n"},
         {{"symbols", "/>"}, 0, "/ >  car\n"},
         {{"symbols", "no such thing"}, 1, ""},
     };

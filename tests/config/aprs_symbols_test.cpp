@@ -18,7 +18,8 @@ std::vector<std::string> Characters(const std::vector<TAprsSymbol>& symbols) {
 TEST(AprsSymbols, EachOnceWithAName) {
     const auto symbols = AprsSymbols();
     for (std::size_t i = 0; i < symbols.size(); ++i) {
-        EXPECT_TRUE(symbols[i].Table == '/' || symbols[i].Table == '\\');
+        EXPECT_TRUE(symbols[i].Table == '/' || symbols[i].Table == '\\' ||
+                    IsSymbolOverlay(symbols[i].Table));
         EXPECT_GE(symbols[i].Code, '!');
         EXPECT_LE(symbols[i].Code, '~');
         EXPECT_FALSE(symbols[i].Name.empty());
@@ -42,6 +43,19 @@ TEST(AprsSymbols, FindsBothTablesAndOverlays) {
         {'a', '>', "a> (no APRS symbol)"}, // lower case overlays belong to compressed reports
         {'/', 'D', "/D (no APRS symbol)"}, // left unassigned
         {'x', '>', "x> (no APRS symbol)"},
+        // Named overlays are symbols of their own; other overlays stay the alternate symbol's.
+        {'I', '&', "I& IGate"},
+        {'R', '&', "R& RX-only IGate"},
+        {'Q', '&', "Q& gateway, overlay Q"},
+        {'E', '0', "E0 EchoLink node"},
+        {'S', ';', "S; Summits on the Air (SOTA)"},
+        {'H', '=', "H= high-speed train"},
+        {'K', '=', "K= railway (overlay), overlay K"},
+        // The newer list's names: /0 is obsolete, /1 to /9 are unassigned, | and ~ reserved.
+        {'/', '0', "/0 circle (obsolete)"},
+        {'/', '1', "/1 (no APRS symbol)"},
+        {'/', '|', "/| (no APRS symbol)"},
+        {'\\', '~', "\\~ (no APRS symbol)"},
         {'\0', '\0', "no APRS symbol"},
     };
     for (const TCase& c : cases)
@@ -55,9 +69,16 @@ TEST(AprsSymbols, FilteredByWords) {
         std::vector<std::string> Expected;
     };
     const TCase cases[] = {
-        {{"fire", "truck"}, {"/f"}}, {{"FIRE", "Truck"}, {"/f"}}, {{"/>"}, {"/>"}},
-        {{"\\>"}, {"\\>"}},          {{"jeep"}, {"/j"}},          {{"car"}, {"/>", "\\>"}},
+        {{"fire", "truck"}, {"/f"}},
+        {{"FIRE", "Truck"}, {"/f"}},
+        {{"/>"}, {"/>"}},
+        {{"\\>"}, {"\\>"}},
+        {{"jeep"}, {"/j"}},
+        {{"car"}, {"/>", "\\>", "A'", "Cs"}},
         {{"no such symbol"}, {}},
+        {{"igate"}, {"I#", "2&", "I&", "R&", "T&"}},
+        {{"sota"}, {"S;"}},
+        {{"echolink"}, {"\\0", "E0", "V0"}},
     };
     for (const TCase& c : cases)
         EXPECT_EQ(Characters(SymbolsMatching(c.Words)), c.Expected) << c.Words.front();

@@ -47,8 +47,6 @@ TEST(CheckImage, FlagsEachRuleOnce) {
         {"lower-case call sign in memory", keep, [](auto& i) { i.Set(7, 'n' << 1); }, "CallSign"},
         {"blank inside the call sign", keep, [](auto& i) { i.Set(8, 0x40); }, "CallSign"},
         {"path without digit", [](auto& f) { f.Path = "WIDE"; }, none, "Path"},
-        {"path of six letters", [](auto& f) { f.Path = "WIDEST1"; }, none, "Path"},
-        {"empty path", [](auto& f) { f.Path = ""; }, none, "Path"},
         {"lower-case path", [](auto& f) { f.Path = "wide1-1"; }, none, "Path"},
         {"symbol table x", [](auto& f) { f.SymbolTable = "x"; }, none, "SymbolTable"},
         {"no symbol table", [](auto& f) { f.SymbolTable = ""; }, none, "SymbolTable"},
@@ -112,9 +110,9 @@ TEST(CheckImage, AnAllZeroImageHasAWarningForEveryMissingSetting) {
     std::vector<std::string> members;
     for (const TCheckWarning& w : CheckImage(TConfigImage()))
         members.push_back(w.Member);
-    EXPECT_EQ(members,
-              (std::vector<std::string>{"CallSign", "CallSign", "Path", "SymbolTable", "SymbolCode",
-                                        "LowSpeed", "SlowBeaconRate", "FastBeaconRate"}));
+    EXPECT_EQ(members, (std::vector<std::string>{"CallSign", "CallSign", "Path", "SymbolTable",
+                                                 "SymbolCode", "BeaconInterval", "TxDelay",
+                                                 "LowSpeed", "SlowBeaconRate", "FastBeaconRate"}));
 }
 
 TEST(CheckImage, WarnsAboutBytesTheShownValueDoesNotGiveBack) {
@@ -126,9 +124,9 @@ TEST(CheckImage, WarnsAboutBytesTheShownValueDoesNotGiveBack) {
         const char* Member;
         const char* Why; // how the reason begins
     } cases[] = {
-        {"a delay step whole ms cannot hold", 29, 3, "TxDelay",
-         "the memory holds more than the value shows: a Write of it changes address 29 from 0x03 "
-         "to 0x02"},
+        {"a delay step whole ms cannot hold", 29, 0xFD, "TxDelay",
+         "the memory holds more than the value shows: a Write of it changes address 29 from 0xFD "
+         "to 0xFC"},
         {"bit 0 in the call sign", 8, ('0' << 1) | 1, "CallSign", "the memory holds more"},
         {"bit 0 in the SSID byte", 13, 0x73, "CallSign", "the memory holds more"},
         {"bit 0 in the path", 16, ('D' << 1) | 1, "Path", "the memory holds more"},

@@ -167,16 +167,32 @@ const TCase Cases[] = {
      "     km/h  interval      channel time an hour"},
     {"preview: a warning with an 8-bit value",
      [] { return Line(WarningLines(PreviewImage(FaultyImage(), {})), 1); },
-     "  SymbolCode „é“: der Symbolcode ist ein Zeichen von ! bis ~",
-     "  SymbolCode 'é': the symbol code is a character from ! to ~"},
+     "  SymbolCode „é“: der Symbolcode ist ein Zeichen von ! bis ~ (APRS 1.0.1)",
+     "  SymbolCode 'é': the symbol code is a character from ! to ~ (APRS 1.0.1)"},
     {"preview: a warning whose reason is no ASCII",
      [] { return Line(WarningLines(PreviewImage(FaultyImage(), {})), 2); },
      "  BeaconText „xxxxxxxxxxxxxxxxxxxxxxxxxxxxxx“: der Text hat 30 Zeichen; ein "
-     "APRS-Kommentar neben Kurs/Geschwindigkeit und Höhe fasst 27",
+     "APRS-Kommentar neben Kurs/Geschwindigkeit und Höhe fasst 27 (APRS 1.0.1)",
      "  BeaconText 'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxx': the text has 30 characters; an APRS "
-     "comment beside course/speed and altitude holds 27"},
+     "comment beside course/speed and altitude holds 27 (APRS 1.0.1)"},
+    {"check: where a rule comes from",
+     [] {
+         TConfigImage image = FaultyImage();
+         image.Set(layout::Path + 6, 'A' << 1); // WIDE2-A
+         return Line(WarningLines(PreviewImage(image, {})), 1);
+     },
+     "  Path „WIDE2-A“: der Buchstabe als siebtes Zeichen setzt das Bit „schon wiederholt“: der "
+     "Rahmen geht als WIDE2-1* hinaus, und kein Digipeater wiederholt ihn; dort eine Ziffer "
+     "eingeben (WIDE2-1) (AX.25 2.2)",
+     "  Path 'WIDE2-A': the letter as seventh character sets the has-been-repeated bit: the frame "
+     "goes out as WIDE2-1* and no digipeater repeats it; type a digit there (WIDE2-1) "
+     "(AX.25 2.2)"},
     {"symbol with an overlay", [] { return Latin8ToUtf8(SymbolDescription('A', '>')); },
-     "A> car (overlay), Overlay A", "A> car (overlay), overlay A"},
+     "A> car (overlay) \u2013 Auto (Overlay), Overlay A", "A> car (overlay), overlay A"},
+    {"a symbol's name beside its translation",
+     [] { return Latin8ToUtf8(SymbolDescription('/', '>')); }, "/> car \u2013 Auto", "/> car"},
+    {"a named overlay", [] { return Latin8ToUtf8(SymbolDescription('I', '&')); }, "I& IGate",
+     "I& IGate"},
     {"no symbol", [] { return Latin8ToUtf8(SymbolDescription('/', 'D')); }, "/D (kein APRS-Symbol)",
      "/D (no APRS symbol)"},
     {"unknown setting", [] { return Unknown("Colour"); }, "unbekannte Einstellung „Colour“",
@@ -215,7 +231,32 @@ TEST(ConfigTexts, NumbersKeepTheirPointInALocaleWithADecimalComma) {
     std::setlocale(LC_NUMERIC, "C");
     EXPECT_EQ(Line(frames, 2), "          505 bits (1 stuffed), 624.8 ms on the air at 1200 bit/s "
                                "with 204.0 ms Tx delay");
-    EXPECT_EQ(Line(table, 2), "        0  30 min        1.3 s");
+    EXPECT_EQ(Line(table, 2), "        0  30 min        2.6 s");
+}
+
+} // namespace
+} // namespace vormel
+
+namespace vormel {
+namespace {
+
+std::vector<std::string> Found(std::vector<std::string> words) {
+    std::vector<std::string> characters;
+    for (const TAprsSymbol& symbol : SymbolsMatching(words))
+        characters.push_back({symbol.Table, symbol.Code});
+    return characters;
+}
+
+TEST(ConfigTexts, SymbolsAreFoundByTheirGermanNamesAndTheirEnglishOnes) {
+    InstallTranslations(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(Found({"feuerwehr"}), (std::vector<std::string>{"/d", "/f"}));
+    // Feuerwehrauto, Autohof, Geldautomat: words inside words are found as in English.
+    EXPECT_EQ(Found({"Auto"}), (std::vector<std::string>{"/>", "/f", "/t", "\\$", "\\>", "A'"}));
+    EXPECT_EQ(Found({"FIRE", "truck"}), (std::vector<std::string>{"/f"}));
+    EXPECT_EQ(Found({"gipfel"}), (std::vector<std::string>{"S;"}));
+    EXPECT_EQ(Found({"LÄUFER"}), (std::vector<std::string>{"R["}));
+    RemoveTranslations();
+    EXPECT_TRUE(Found({"feuerwehr"}).empty());
 }
 
 } // namespace

@@ -37,10 +37,12 @@ TEST(FlagRules, ACheckWarnsOfAByteTheEncoderDoesNotWrite) {
         TConfigImage image = EncodeImage(test::SampleSettings());
         image.Set(layout::Flags, flags);
         const std::vector<TCheckWarning> warnings = CheckImage(image);
-        const TCheckWarning expected{"Flags", std::to_string(flags),
-                                     "the report options byte is 0, 1, 4 or 5; the tracker may "
-                                     "read other bits"};
-        EXPECT_NE(std::find(warnings.begin(), warnings.end(), expected), warnings.end())
+        const auto expected = [flags](const TCheckWarning& w) {
+            return w.Member == "Flags" && w.Value == std::to_string(flags) &&
+                   w.Why == "the report options byte is 0, 1, 4 or 5; the tracker may read "
+                            "other bits";
+        };
+        EXPECT_NE(std::find_if(warnings.begin(), warnings.end(), expected), warnings.end())
             << int(flags);
     }
     TConfigImage plain = EncodeImage(test::SampleSettings());
