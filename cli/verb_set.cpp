@@ -88,7 +88,7 @@ int RunSet(const TVerbArgs& args) {
     if (!OutputPlaceFits(output))
         return 1;
 
-    TTrackerConnection tracker;
+    TTrackerConnection tracker(args);
     TConfigImage before;
     if (const int code = ReadImage(tracker, port, before, paced); code != 0)
         return code;

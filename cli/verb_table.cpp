@@ -56,6 +56,10 @@ constexpr TOptionInfo CheckOptions[] = {
     {.Names = "paced",
      .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
                                "read at the window's fixed pace instead of the line's speed")},
+    {.Names = "tracker-restarted",
+     .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
+                               "the tracker was switched off and on since a write was cut off: "
+                               "send nothing to complete its store request")},
 };
 constexpr TOptionInfo DiffOptions[] = {
     {.Names = "json",
@@ -72,6 +76,10 @@ constexpr TOptionInfo ReadOptions[] = {
     {.Names = "paced",
      .Help =
          QT_TRANSLATE_NOOP("VormelctlHelp", "both reads at the window's fixed pace: about 13.5 s")},
+    {.Names = "tracker-restarted",
+     .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
+                               "the tracker was switched off and on since a write was cut off: "
+                               "send nothing to complete its store request")},
 };
 constexpr TOptionInfo WriteOptions[] = {
     {.Names = "verify",
@@ -87,6 +95,10 @@ constexpr TOptionInfo WriteOptions[] = {
      .Help = QT_TRANSLATE_NOOP(
          "VormelctlHelp",
          "drop the record of an unfinished write to PORT instead of writing (no FILE)")},
+    {.Names = "tracker-restarted",
+     .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
+                               "the tracker was switched off and on since a write was cut off: "
+                               "send nothing to complete its store request")},
 };
 constexpr TOptionInfo SetOptions[] = {
     {.Names = "o,output",
@@ -110,6 +122,10 @@ constexpr TOptionInfo SetOptions[] = {
          "VormelctlHelp",
          "first the settings of FILE, Name=value lines as show prints them (- for stdin)"),
      .ValueKind = EArgumentKind::File},
+    {.Names = "tracker-restarted",
+     .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
+                               "the tracker was switched off and on since a write was cut off: "
+                               "send nothing to complete its store request")},
 };
 
 constexpr TOptionInfo PortsOptions[] = {
@@ -118,6 +134,10 @@ constexpr TOptionInfo PortsOptions[] = {
          "VormelctlHelp",
          "send the hello to each port nobody holds and mark where a tracker answers")},
     {.Names = "json", .Help = QT_TRANSLATE_NOOP("VormelctlHelp", "the ports as one JSON object")},
+    {.Names = "tracker-restarted",
+     .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
+                               "the tracker was switched off and on since a write was cut off: "
+                               "send nothing to complete its store request")},
 };
 constexpr TOptionInfo BackupsOptions[] = {
     {.Names = "json",
@@ -159,6 +179,10 @@ constexpr TOptionInfo PreviewOptions[] = {
     {.Names = "paced",
      .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
                                "read at the window's fixed pace instead of the line's speed")},
+    {.Names = "tracker-restarted",
+     .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
+                               "the tracker was switched off and on since a write was cut off: "
+                               "send nothing to complete its store request")},
 };
 constexpr TOptionInfo SymbolsOptions[] = {
     {.Names = "json", .Help = QT_TRANSLATE_NOOP("VormelctlHelp", "the symbols as one JSON object")},

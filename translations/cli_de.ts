@@ -303,6 +303,14 @@
         <source>%1 is stored in %2 and read back alike</source>
         <translation>%1 ist in %2 gespeichert und stimmt beim Zurücklesen überein</translation>
     </message>
+    <message>
+        <source>Switch the tracker off and on, then run the command again with --tracker-restarted.</source>
+        <translation>Schalten Sie den Tracker aus und wieder ein und rufen Sie den Befehl dann erneut mit --tracker-restarted auf.</translation>
+    </message>
+    <message>
+        <source>probe interrupted; this port and those after it are not listed</source>
+        <translation>Abfrage unterbrochen; dieser Port und die folgenden werden nicht aufgeführt</translation>
+    </message>
 </context>
 <context>
     <name>VormelctlHelp</name>
@@ -780,6 +788,10 @@ character 0-9 or A-Z may stand, shown on the alternate table&apos;s symbol.</sou
     <message>
         <source>Exit status: 0 success, 1 no symbol matches, 2 usage error.</source>
         <translation>Exit-Status: 0 Erfolg, 1 kein Symbol passt, 2 Aufruffehler.</translation>
+    </message>
+    <message>
+        <source>the tracker was switched off and on since a write was cut off: send nothing to complete its store request</source>
+        <translation>der Tracker wurde seit einem abgebrochenen Schreiben aus- und wieder eingeschaltet: nichts senden, um dessen Speicheranfrage zu vervollständigen</translation>
     </message>
 </context>
 </TS>
