@@ -22,6 +22,11 @@ struct TCommandOutcome {
                                          // dump is written, and a verified Write's
     QString Error;
     QString ErrorDetail; // why, and what to do about it, where that is known
+    // Failed as the tracker may be in the middle of a store request an earlier write cut off:
+    // nothing was sent; once it is switched off and on, the command may go on.
+    bool TrackerMidRequest = false;
+    // What was sent before the hello to complete a store request an earlier write cut off.
+    QString Said;
 
     // What the status line reports of a command that ran to its end.
     int Bytes = 0;       // bytes read from or stored into the tracker

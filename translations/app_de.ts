@@ -427,6 +427,14 @@ Ein Rechtsklick auf den Hintergrund des Fensters öffnet einen Dump oder eine Si
         <source>Not saved: %1</source>
         <translation>Nicht gespeichert: %1</translation>
     </message>
+    <message>
+        <source>Switched off and on</source>
+        <translation>Aus- und eingeschaltet</translation>
+    </message>
+    <message>
+        <source>Switch the tracker off and on, then press “%1” to go on.</source>
+        <translation>Schalten Sie den Tracker aus und wieder ein und klicken Sie dann auf „%1“, um fortzufahren.</translation>
+    </message>
 </context>
 <context>
     <name>vormel::TPreviewActions</name>
