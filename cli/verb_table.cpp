@@ -58,8 +58,7 @@ constexpr TOptionInfo CheckOptions[] = {
                                "read at the window's fixed pace instead of the line's speed")},
     {.Names = "tracker-restarted",
      .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
-                               "the tracker was switched off and on since a write was cut off: "
-                               "send nothing to complete its store request")},
+                               "the tracker was switched off and on after a cut-off write")},
 };
 constexpr TOptionInfo DiffOptions[] = {
     {.Names = "json",
@@ -78,8 +77,7 @@ constexpr TOptionInfo ReadOptions[] = {
          QT_TRANSLATE_NOOP("VormelctlHelp", "both reads at the window's fixed pace: about 13.5 s")},
     {.Names = "tracker-restarted",
      .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
-                               "the tracker was switched off and on since a write was cut off: "
-                               "send nothing to complete its store request")},
+                               "the tracker was switched off and on after a cut-off write")},
 };
 constexpr TOptionInfo WriteOptions[] = {
     {.Names = "verify",
@@ -97,8 +95,7 @@ constexpr TOptionInfo WriteOptions[] = {
          "drop the record of an unfinished write to PORT instead of writing (no FILE)")},
     {.Names = "tracker-restarted",
      .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
-                               "the tracker was switched off and on since a write was cut off: "
-                               "send nothing to complete its store request")},
+                               "the tracker was switched off and on after a cut-off write")},
 };
 constexpr TOptionInfo SetOptions[] = {
     {.Names = "o,output",
@@ -124,8 +121,7 @@ constexpr TOptionInfo SetOptions[] = {
      .ValueKind = EArgumentKind::File},
     {.Names = "tracker-restarted",
      .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
-                               "the tracker was switched off and on since a write was cut off: "
-                               "send nothing to complete its store request")},
+                               "the tracker was switched off and on after a cut-off write")},
 };
 
 constexpr TOptionInfo PortsOptions[] = {
@@ -136,8 +132,7 @@ constexpr TOptionInfo PortsOptions[] = {
     {.Names = "json", .Help = QT_TRANSLATE_NOOP("VormelctlHelp", "the ports as one JSON object")},
     {.Names = "tracker-restarted",
      .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
-                               "the tracker was switched off and on since a write was cut off: "
-                               "send nothing to complete its store request")},
+                               "the tracker was switched off and on after a cut-off write")},
 };
 constexpr TOptionInfo BackupsOptions[] = {
     {.Names = "json",
@@ -181,8 +176,7 @@ constexpr TOptionInfo PreviewOptions[] = {
                                "read at the window's fixed pace instead of the line's speed")},
     {.Names = "tracker-restarted",
      .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
-                               "the tracker was switched off and on since a write was cut off: "
-                               "send nothing to complete its store request")},
+                               "the tracker was switched off and on after a cut-off write")},
 };
 constexpr TOptionInfo SymbolsOptions[] = {
     {.Names = "json", .Help = QT_TRANSLATE_NOOP("VormelctlHelp", "the symbols as one JSON object")},

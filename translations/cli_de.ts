@@ -790,8 +790,8 @@ character 0-9 or A-Z may stand, shown on the alternate table&apos;s symbol.</sou
         <translation>Exit-Status: 0 Erfolg, 1 kein Symbol passt, 2 Aufruffehler.</translation>
     </message>
     <message>
-        <source>the tracker was switched off and on since a write was cut off: send nothing to complete its store request</source>
-        <translation>der Tracker wurde seit einem abgebrochenen Schreiben aus- und wieder eingeschaltet: nichts senden, um dessen Speicheranfrage zu vervollständigen</translation>
+        <source>the tracker was switched off and on after a cut-off write</source>
+        <translation>der Tracker wurde nach einem abgebrochenen Schreiben aus- und wieder eingeschaltet</translation>
     </message>
 </context>
 </TS>
