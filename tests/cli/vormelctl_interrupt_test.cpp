@@ -32,7 +32,7 @@ constexpr std::size_t StoresBeforeSignal = 10;
 constexpr auto Patience = 60s;
 
 // vormelctl running in the background, its output in files, its stop signals at their
-// defaults whatever the test runner set.
+// defaults whatever the test runner set, in a process group of its own.
 class TBackgroundCommand {
   public:
     TBackgroundCommand(const std::vector<std::string>& args, const std::filesystem::path& folder)
@@ -53,7 +53,14 @@ class TBackgroundCommand {
         for (const int signal : {SIGINT, SIGTERM, SIGHUP})
             sigaddset(&signals, signal);
         posix_spawnattr_setsigdefault(&attributes, &signals);
-        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+        // A process group of its own: the tests stop it (SIGSTOP), and a stopped member of the
+        // test runner's group gets the whole group a SIGHUP and SIGCONT from the kernel once
+        // that group is orphaned (the runner started in the background by a shell that has
+        // gone). That SIGHUP stopped this command, and the emulators beside it, in the middle
+        // of a test. Alone in its group, with its parent outside it, it is never orphaned.
+        posix_spawnattr_setpgroup(&attributes, 0);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF |
+                                                  POSIX_SPAWN_SETPGROUP);
 
         std::vector<std::string> words{VORMELCTL_PATH};
         words.insert(words.end(), args.begin(), args.end());
