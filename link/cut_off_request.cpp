@@ -88,6 +88,9 @@ std::optional<std::vector<std::uint8_t>> Shortest(const TStates& start, const TC
                 continue;
             std::vector<std::uint8_t> longer = path;
             longer.push_back(byte);
+            // The first string found that brings every state back is a shortest one.
+            if (next == TStates{TTrackerState{}})
+                return longer;
             reached.emplace(next, longer);
             queue.push(next);
         }
