@@ -98,10 +98,6 @@ std::optional<std::vector<std::uint8_t>> Shortest(const TStates& start, const TC
     return std::nullopt;
 }
 
-} // namespace
-
-namespace {
-
 // Where the tracker may stand once the first `count` of `bytes` were sent to one in `states`.
 TStates AfterBytes(TStates states, const std::vector<std::uint8_t>& bytes, std::size_t count,
                    const TCutOffWrite& write) {
