@@ -45,6 +45,7 @@
 #include <QWindow>
 
 #include <exception>
+#include <memory>
 #include <utility>
 
 namespace vormel {
@@ -575,7 +576,8 @@ void TForm1::PlaceOnItsScreen() {
         move(place);
 }
 
-void TForm1::StartExchange(ECommandKind kind, TExchange exchange) {
+void TForm1::StartExchange(ECommandKind kind, TExchange exchange, bool trackerRestarted) {
+    LastExchange_ = exchange;
     SetBusy(true);
     Ui_->ProgressBar1->setValue(0);
     ShowStatus(BusyStatusLine(kind));
@@ -591,10 +593,20 @@ void TForm1::StartExchange(ECommandKind kind, TExchange exchange) {
             Boxes_.Show(box);
         });
     };
-    Worker_->Post([exchange = std::move(exchange),
-                   hooks](TTrackerLink& link) { return exchange(link, hooks); },
-                  [this, kind, port = Ui_->ComboBox1->currentText()](
-                      const TCommandOutcome& outcome) { EndCommand(kind, port, outcome); });
+    // What the link sent before the hello, told once the command has ended.
+    const auto said = std::make_shared<QStringList>();
+    hooks.Said = [said](const std::string& text) { said->append(QString::fromStdString(text)); };
+    Worker_->Post(
+        [exchange = std::move(exchange), hooks, trackerRestarted](TTrackerLink& link) {
+            if (trackerRestarted)
+                link.SetTrackerRestarted();
+            return exchange(link, hooks);
+        },
+        [this, kind, said, port = Ui_->ComboBox1->currentText()](const TCommandOutcome& outcome) {
+            TCommandOutcome told = outcome;
+            told.Said = said->join(u'\n');
+            EndCommand(kind, port, told);
+        });
 }
 
 void TForm1::EndCommand(ECommandKind kind, const QString& port, const TCommandOutcome& outcome) {
@@ -613,8 +625,27 @@ void TForm1::EndCommand(ECommandKind kind, const QString& port, const TCommandOu
     ShowStatus(status);
     if (outcome.End == ECommandEnd::Done)
         SetLastPort(port);
-    if (outcome.End == ECommandEnd::Failed)
+    if (!outcome.Said.isEmpty())
+        Boxes_.Show(MessageBoxRequest(ApplicationTitleText(), WithFinalFullStop(outcome.Said)));
+    bool goOn = false;
+    if (outcome.TrackerMidRequest) {
+        const QString restarted = tr("Switched off and on");
+        goOn = Boxes_.Ask({.Title = ApplicationTitleText(),
+                           .Text = WithFinalFullStop(outcome.Error),
+                           .Detail = tr("Switch the tracker off and on, then press “%1” to "
+                                        "go on.")
+                                         .arg(restarted),
+                           .Buttons = {restarted, tr("Cancel")},
+                           .Default = 1,
+                           .Escape = 1}) == 0;
+    } else if (outcome.End == ECommandEnd::Failed) {
         ShowError(outcome.Error, outcome.ErrorDetail);
+    }
+    if (goOn) {
+        // The same command again, the tracker now known to wait for a request.
+        StartExchange(kind, LastExchange_, true);
+        return;
+    }
     // The Read that a recorded image's Write took the place of, on the same port; the Write's
     // line stays until the Read says more.
     const bool readNext = std::exchange(ReadAfterRecordedWrite_, false) &&

@@ -105,7 +105,9 @@ class TForm1 : public QWidget {
     using TExchange = std::function<TCommandOutcome(TTrackerLink&, const TSessionHooks&)>;
 
     void AddSystemPorts();
-    void StartExchange(ECommandKind kind, TExchange exchange);
+    // `trackerRestarted`: the user has switched the tracker off and on since (the link then
+    // sends nothing to complete a store request an earlier write cut off).
+    void StartExchange(ECommandKind kind, TExchange exchange, bool trackerRestarted = false);
     void EndCommand(ECommandKind kind, const QString& port, const TCommandOutcome& outcome);
     void SetBusy(bool busy);
     void ShowError(const QString& message, const QString& detail = {});
@@ -158,6 +160,7 @@ class TForm1 : public QWidget {
     QPointer<QWidget> FocusBeforeCommand_;
     TWindowCall NoTrackerCall_;
     std::unique_ptr<TCommandThread> Worker_;
+    TExchange LastExchange_; // the command under way, to go on with once the tracker restarted
 };
 
 } // namespace vormel

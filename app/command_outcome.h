@@ -23,6 +23,11 @@ struct TCommandOutcome {
     QString Error;
     QString ErrorDetail; // why, and what to do about it, where that is known
     QString ErrorBrief;  // the error in a few words for the status bar, where it has them
+    // Failed as the tracker may be in the middle of a store request an earlier write cut off:
+    // nothing was sent; once it is switched off and on, the command may go on.
+    bool TrackerMidRequest = false;
+    // What was sent before the hello to complete a store request an earlier write cut off.
+    QString Said;
 
     // What the status line reports of a command that ran to its end.
     int Bytes = 0;                // bytes read from or stored into the tracker

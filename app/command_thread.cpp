@@ -2,6 +2,7 @@
 
 #include "app/error_brief.h"
 #include "app/message_boxes.h"
+#include "link/cut_off_request.h"
 #include "link/link_clock.h"
 #include "link/stop_request.h"
 #include "link/vacomm.h"
@@ -70,6 +71,10 @@ void TCommandThread::run() {
         TCommandOutcome outcome;
         try {
             outcome = job.Exchange(link);
+        } catch (const ETrackerMidRequest& error) {
+            ReleasePort(link);
+            outcome = FailedOutcome(ErrorText(error), ErrorDetail(error));
+            outcome.TrackerMidRequest = true;
         } catch (const std::exception& error) {
             ReleasePort(link);
             outcome = FailedOutcome(ErrorText(error), ErrorDetail(error), ErrorBrief(error));

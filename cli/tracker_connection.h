@@ -14,9 +14,12 @@ class QCoreApplication;
 
 namespace vormel::cli {
 
+class TVerbArgs;
+
 class TTrackerConnection {
   public:
-    TTrackerConnection();
+    // --tracker-restarted among `args` tells the link that the tracker was switched off and on.
+    explicit TTrackerConnection(const TVerbArgs& args);
     ~TTrackerConnection();
     TTrackerConnection(const TTrackerConnection&) = delete;
     TTrackerConnection& operator=(const TTrackerConnection&) = delete;

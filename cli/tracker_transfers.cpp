@@ -11,6 +11,7 @@
 #include "config/request_refused.h"
 #include "config/text_codec.h"
 #include "config/user_text.h"
+#include "link/cut_off_request.h"
 #include "link/tracker_session.h"
 #include "link/vacomm_error.h"
 #include "store/interrupted_write.h"
@@ -22,6 +23,11 @@
 #include <stdexcept>
 
 namespace vormel::cli {
+
+std::string TrackerRestartAdvice() {
+    return Tr("Vormelctl", "Switch the tracker off and on, then run the command again with "
+                           "--tracker-restarted.");
+}
 
 namespace {
 
@@ -63,6 +69,9 @@ int Exchange(const std::string& port, const std::string& label,
         return 0;
     } catch (const ETransferStopped&) {
         throw; // ends the program, as the signal that asked for it would
+    } catch (const ETrackerMidRequest& error) {
+        PrintPortError(port, EVaCommError(error.what(), TrackerRestartAdvice()));
+        return 1;
     } catch (const EVaCommError& error) {
         PrintPortError(port, error);
         return 1;

@@ -22,6 +22,9 @@
 
 namespace vormel::cli {
 
+// What to do when the tracker may be in the middle of a store request (ETrackerMidRequest).
+std::string TrackerRestartAdvice();
+
 // Exit code of a tracker verb when no tracker answered the hello.
 inline constexpr int NoTrackerExit = 3;
 

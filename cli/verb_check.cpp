@@ -42,7 +42,7 @@ int RunCheck(const TVerbArgs& args) {
     TConfigImage image;
     std::size_t addresses = 0;
     if (port) {
-        TTrackerConnection tracker;
+        TTrackerConnection tracker(args);
         // As cmp: a port that fails is trouble (2), apart from warnings; no tracker stays 3.
         if (const int code = ReadImage(tracker, *port, image, args.Flag("paced")); code != 0)
             return code == 1 ? args.Verb().TroubleExit : code;

@@ -14,7 +14,11 @@
 #include "link/port_discovery.h"
 #include "link/port_name.h"
 #include "link/port_probe.h"
+#include "link/stop_request.h"
+#include "link/transfer_stopped.h"
 #include "link/vacomm.h"
+#include "store/request_notes_file.h"
+#include "tracker_transfers.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -24,8 +28,6 @@
 namespace vormel::cli {
 
 namespace {
-
-constexpr int NoTrackerExit = 3;
 
 std::string UsbIds(const TPortEntry& entry) {
     if (!entry.VendorId || !entry.ProductId)
@@ -138,6 +140,15 @@ int RunPorts(const TVerbArgs& args) {
         rows.front().push_back(Tr("Vormelctl", "PROBE"));
     TVaComm port;
     TSystemClock clock;
+    TRequestNotesFile notes;
+    TProbeOptions options{
+        .Notes = &notes, .TrackerRestarted = args.Flag("tracker-restarted"), .Stop = {}};
+    if (probe) {
+        // Ctrl-C, a closed terminal or a SIGTERM ends the probe as it ends a transfer: a
+        // tracker that answered gets the end byte, and the command says where it stopped.
+        InstallStopHandlers();
+        options.Stop = StopRequested;
+    }
     bool trackerFound = false;
     // Looked up before anything is opened, so that the probe itself is never seen.
     std::vector<std::string> paths;
@@ -156,7 +167,23 @@ int RunPorts(const TVerbArgs& args) {
                 row.push_back(Tr("Vormelctl", "not probed: in use"));
                 reports.back().NotProbed = true;
             } else {
-                const TProbeResult result = ProbePort(port, clock, entry.Device);
+                TProbeResult result;
+                try {
+                    if (StopRequested())
+                        throw ETransferStopped();
+                    result = ProbePort(port, clock, entry.Device, options);
+                } catch (const ETransferStopped&) {
+                    PrintAbout(entry.Device,
+                               Tr("Vormelctl", "probe interrupted; this port and those after it "
+                                               "are not listed"));
+                    return 128 + StopSignal();
+                }
+                if (!result.Said.empty())
+                    PrintAbout(entry.Device, result.Said);
+                if (result.MidRequest) {
+                    PrintAbout(entry.Device, result.Error);
+                    PrintMessage(TrackerRestartAdvice());
+                }
                 trackerFound = trackerFound || result.Outcome == TProbeResult::EOutcome::Tracker;
                 row.push_back(ProbeText(result));
                 reports.back().Probe = result;

@@ -27,7 +27,7 @@ struct TLoaded {
 // The image on the port or in the file, or the exit code of why not.
 int Load(const TVerbArgs& args, const std::string& file, TLoaded& loaded) {
     if (const std::optional<std::string> port = args.Value("port")) {
-        TTrackerConnection tracker;
+        TTrackerConnection tracker(args);
         if (const int code = ReadImage(tracker, *port, loaded.Image, args.Flag("paced")); code != 0)
             return code;
         KeepBackupOf(loaded.Image, tracker.Link().LastAddress(), *port);

@@ -25,7 +25,7 @@ int RunRead(const TVerbArgs& args) {
     if (!OutputPlaceFits(output))
         return 1;
 
-    TTrackerConnection tracker;
+    TTrackerConnection tracker(args);
     TConfigImage image;
     if (const int code = ReadImage(tracker, port, image, paced); code != 0)
         return code;

@@ -100,7 +100,7 @@ int RunSet(const TVerbArgs& args) {
         again += "--paced ";
     again += ShellWord(port);
 
-    TTrackerConnection tracker;
+    TTrackerConnection tracker(args);
     // What to store is worked out on the confirmed read, the port still open; a refusal, or
     // nothing to change, stores nothing and leaves the exit status in `ended`.
     std::optional<int> ended;

@@ -56,6 +56,9 @@ constexpr TOptionInfo CheckOptions[] = {
     {.Names = "paced",
      .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
                                "read at the window's fixed pace instead of the line's speed")},
+    {.Names = "tracker-restarted",
+     .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
+                               "the tracker was switched off and on after a cut-off write")},
 };
 constexpr TOptionInfo DiffOptions[] = {
     {.Names = "json",
@@ -73,6 +76,9 @@ constexpr TOptionInfo ReadOptions[] = {
     {.Names = "paced",
      .Help =
          QT_TRANSLATE_NOOP("VormelctlHelp", "both reads at the window's fixed pace: about 13.5 s")},
+    {.Names = "tracker-restarted",
+     .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
+                               "the tracker was switched off and on after a cut-off write")},
 };
 constexpr TOptionInfo WriteOptions[] = {
     {.Names = "verify",
@@ -92,6 +98,9 @@ constexpr TOptionInfo WriteOptions[] = {
      .Help = QT_TRANSLATE_NOOP(
          "VormelctlHelp",
          "drop the record of an unfinished write to PORT instead of writing (no FILE)")},
+    {.Names = "tracker-restarted",
+     .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
+                               "the tracker was switched off and on after a cut-off write")},
 };
 constexpr TOptionInfo SetOptions[] = {
     {.Names = "o,output",
@@ -116,6 +125,9 @@ constexpr TOptionInfo SetOptions[] = {
          "VormelctlHelp",
          "first the settings of FILE, Name=value lines as show prints them (- for stdin)"),
      .ValueKind = EArgumentKind::File},
+    {.Names = "tracker-restarted",
+     .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
+                               "the tracker was switched off and on after a cut-off write")},
 };
 
 constexpr TOptionInfo PortsOptions[] = {
@@ -124,6 +136,9 @@ constexpr TOptionInfo PortsOptions[] = {
          "VormelctlHelp",
          "send the hello to each port nobody holds and mark where a tracker answers")},
     {.Names = "json", .Help = QT_TRANSLATE_NOOP("VormelctlHelp", "the ports as one JSON object")},
+    {.Names = "tracker-restarted",
+     .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
+                               "the tracker was switched off and on after a cut-off write")},
 };
 constexpr TOptionInfo BackupsOptions[] = {
     {.Names = "json",
@@ -170,6 +185,9 @@ constexpr TOptionInfo PreviewOptions[] = {
     {.Names = "paced",
      .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
                                "read at the window's fixed pace instead of the line's speed")},
+    {.Names = "tracker-restarted",
+     .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
+                               "the tracker was switched off and on after a cut-off write")},
 };
 constexpr TOptionInfo SymbolsOptions[] = {
     {.Names = "json", .Help = QT_TRANSLATE_NOOP("VormelctlHelp", "the symbols as one JSON object")},

@@ -71,7 +71,7 @@ int RunWrite(const TVerbArgs& args) {
     if (!LoadDumpImage(path, image, size))
         return 1;
 
-    TTrackerConnection tracker;
+    TTrackerConnection tracker(args);
     const auto refuseOtherLength = [&](std::uint8_t lastAddress) {
         if (size != std::size_t(lastAddress) + 1)
             throw ERequestRefused(DumpLengthMessage(path, size, lastAddress));

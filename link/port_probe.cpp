@@ -1,9 +1,13 @@
 #include "link/port_probe.h"
 
+#include "link/cut_off_request.h"
 #include "link/tracker_link.h"
+#include "link/transfer_stopped.h"
 #include "link/vacomm_error.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace vormel {
@@ -50,23 +54,36 @@ std::string ErrorText(const EVaCommError& error) {
 
 } // namespace
 
-TProbeResult ProbePort(ISerialPort& port, ILinkClock& clock, const std::string& device) {
+TProbeResult ProbePort(ISerialPort& port, ILinkClock& clock, const std::string& device,
+                       const TProbeOptions& options) {
     TRecordingPort recorder(port);
     TTrackerLink link(recorder, clock);
+    link.SetRequestNotes(options.Notes);
+    link.SetStopCheck(options.Stop);
+    if (options.TrackerRestarted)
+        link.SetTrackerRestarted();
     TProbeResult result;
     try {
         link.Open(device);
+    } catch (const ETransferStopped&) {
+        link.Close(); // the end byte went with the stop
+        throw;
     } catch (const EVaCommError& error) {
         result.Outcome = TProbeResult::EOutcome::Failed;
         result.Error = ErrorText(error);
+        result.MidRequest = dynamic_cast<const ETrackerMidRequest*>(&error) != nullptr;
         return result;
     }
     bool answered = false;
     try {
-        // The checks of a read: a quiet line first, then the hello and an identity with nothing
-        // behind it.
+        // The checks of a read: a cut-off store request completed and a quiet line first, then
+        // the hello and an identity with nothing behind it.
+        if (std::optional<std::string> said = link.CompleteCutOffRequest())
+            result.Said = std::move(*said);
         link.AwaitQuietLine();
         if (!link.SendHello(true)) {
+            // A stop in the hello's wait ends the probe, not as no tracker.
+            link.EndIfStopAsked();
             link.Close();
             return result;
         }
@@ -78,9 +95,13 @@ TProbeResult ProbePort(ISerialPort& port, ILinkClock& clock, const std::string& 
         result.LastAddress = link.LastAddress();
         result.Outcome = TProbeResult::EOutcome::Tracker;
         link.Finish();
+    } catch (const ETransferStopped&) {
+        link.Close(); // the end byte went with the stop
+        throw;
     } catch (const EVaCommError& error) {
         result.Outcome = TProbeResult::EOutcome::Failed;
         result.Error = ErrorText(error);
+        result.MidRequest = dynamic_cast<const ETrackerMidRequest*>(&error) != nullptr;
         // A tracker that said "AT" is told that the conversation is over.
         try {
             if (answered && link.IsOpen())

@@ -1,11 +1,13 @@
 #include "tracker_link.h"
 
+#include "cut_off_request.h"
 #include "vacomm_error.h"
 
 #include "config/user_text.h"
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace vormel {
 
@@ -65,13 +67,37 @@ void TTrackerLink::Open(const std::string& portName) {
 }
 
 std::optional<std::string> TTrackerLink::CompleteCutOffRequest() {
+    const bool restarted = std::exchange(TrackerRestarted_, false);
     if (Notes_ == nullptr)
         return std::nullopt;
     const std::optional<TCutOffWrite> cutOff = Notes_->Find(PortName_);
     if (!cutOff)
         return std::nullopt;
-    const std::vector<std::uint8_t> bytes = CompletionBytes(*cutOff);
+    const TStoreRequestNote note = cutOff->Request;
+    if (restarted) {
+        // Switched off and on, it waits for a request: nothing is left to complete.
+        Notes_->Clear(PortName_);
+        if (note.Next == 3 && note.Completing == 0)
+            return std::nullopt;
+        return Fill(Tr("Link", "the store request for address %1 that an earlier write left cut "
+                               "off was not completed: the tracker was switched off and on"),
+                    {std::to_string(note.Address)});
+    }
+    const std::optional<std::vector<std::uint8_t>> completion = CompletionBytes(*cutOff);
+    if (!completion)
+        throw ETrackerMidRequest(note.Address);
+    const std::vector<std::uint8_t>& bytes = *completion;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
+        // Noted before it goes, as the request's own bytes are: a kill now leaves notes that
+        // the next command completes from.
+        // A completion of a completion that was cut off in turn leaves the tracker's state
+        // unknown.
+        TStoreRequestNote sending = note;
+        if (note.Completing == 0)
+            sending.Completing = int(i) + 1;
+        else
+            sending = {note.Address, note.Value, UnknownRequestNext, 0};
+        Notes_->Note(PortName_, sending);
         Port_.WriteByte(bytes[i]);
         Clock_.Pause(i + 1 < bytes.size() ? StorePause : StoreValuePause);
     }
@@ -90,7 +116,7 @@ std::optional<std::string> TTrackerLink::CompleteCutOffRequest() {
     //: %2 lists the bytes sent, such as "0x11 0x4B".
     return Fill(Tr("Link", "an earlier write left its store request for address %1 cut off; "
                            "completed it first (sent %2)"),
-                {std::to_string(cutOff->Request.Address), sent});
+                {std::to_string(note.Address), sent});
 }
 
 int TTrackerLink::AwaitQuietLine() {

@@ -74,9 +74,15 @@ class TTrackerLink {
 
     void Open(const std::string& portName);
     // On the open port, before its hello: when the notes show a store request to this port cut
-    // off between its bytes, sends what completes it (CompletionBytes) at the store pauses and
-    // clears the notes. Returns the line that says so, or nothing when no request was cut off.
+    // off between its bytes, sends what completes it (CompletionBytes) at the store pauses, each
+    // byte noted before it goes, and clears the notes. Returns the line that says so, or nothing
+    // when no request was cut off. Where no bytes are safe, sends nothing and throws
+    // ETrackerMidRequest (link/cut_off_request.h), the notes kept. After SetTrackerRestarted the
+    // notes are dropped instead and nothing is sent.
     std::optional<std::string> CompleteCutOffRequest();
+    // The user has switched the tracker off and on since the last command: it waits for a
+    // request, so the next CompleteCutOffRequest (and only that one) sends nothing.
+    void SetTrackerRestarted() { TrackerRestarted_ = true; }
     // A new command begins: the next identity read is the one every later exchange must show.
     // A link is one command until this is called (vormelctl makes one link a command).
     void BeginCommand() { CommandIdentity_.reset(); }
@@ -179,6 +185,7 @@ class TTrackerLink {
     bool EndedInStep_ = false;
     bool HelloHeard_ = false;
     int UnansweredStores_ = 0;
+    bool TrackerRestarted_ = false;
 };
 
 } // namespace vormel

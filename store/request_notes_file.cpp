@@ -5,6 +5,7 @@
 #include "private_folder.h"
 #include "write_journal.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -24,8 +25,8 @@ constexpr std::size_t NoteOffset = 6 + 256 + 1 + 5 + 3 + 1;
 
 std::string NoteLine(const TStoreRequestNote& note) {
     char line[32];
-    std::snprintf(line, sizeof line, "%s%03d %03d %d\n", NextKey, note.Address, note.Value,
-                  note.Next);
+    std::snprintf(line, sizeof line, "%s%03d %03d %d %d\n", NextKey, note.Address, note.Value,
+                  note.Next, std::clamp(note.Completing, 0, 9));
     return line;
 }
 
@@ -63,6 +64,7 @@ void TRequestNotesFile::CloseFile() {
 void TRequestNotesFile::Begin(const std::string& portName, const TConfigImage& image,
                               std::uint8_t lastAddress) {
     CloseFile();
+    Failed_ = false;
     try {
         const std::string folder = WriteJournalFolder();
         MakePrivateFolder(folder);
@@ -79,17 +81,32 @@ void TRequestNotesFile::Begin(const std::string& portName, const TConfigImage& i
         Fd_ = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
         if (Fd_ >= 0)
             Path_ = path;
+        Failed_ = Fd_ < 0;
     } catch (const std::exception&) {
         // Nothing to note in: a cut-off request then goes uncompleted, as without notes.
+        Failed_ = true;
     }
 }
 
-void TRequestNotesFile::Note(const std::string& /*portName*/, const TStoreRequestNote& note) {
+void TRequestNotesFile::Note(const std::string& portName, const TStoreRequestNote& note) {
+    // The notes an earlier write left are noted on while its request is completed.
+    if (Fd_ < 0 && !Failed_) {
+        try {
+            const std::string path = PathOf(portName);
+            Fd_ = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+            if (Fd_ >= 0)
+                Path_ = path;
+        } catch (const std::exception&) {
+        }
+    }
     if (Fd_ < 0)
         return;
     const std::string line = NoteLine(note);
-    if (::pwrite(Fd_, line.data(), line.size(), off_t(NoteOffset)) != ssize_t(line.size()))
-        CloseFile(); // a note that may be wrong is worse than none: the next one is not written
+    if (::pwrite(Fd_, line.data(), line.size(), off_t(NoteOffset)) != ssize_t(line.size())) {
+        // A note that may be wrong is worse than none: the next one is not written.
+        CloseFile();
+        Failed_ = true;
+    }
 }
 
 void TRequestNotesFile::Clear(const std::string& portName) {
@@ -113,6 +130,7 @@ std::optional<TCutOffWrite> TRequestNotesFile::Find(const std::string& portName)
     char buffer[NoteOffset + 32];
     const ssize_t size = ::read(fd, buffer, sizeof buffer);
     ::close(fd);
+    // "next=AAA VVV N K" and its line end; without " K" as an earlier version wrote it.
     if (size < ssize_t(NoteOffset + 14))
         return std::nullopt;
     const std::string_view text(buffer, std::size_t(size));
@@ -127,14 +145,16 @@ std::optional<TCutOffWrite> TRequestNotesFile::Find(const std::string& portName)
             return std::nullopt;
         write.Image.Set(a, std::uint8_t(high * 16 + low));
     }
-    int last = 0, address = 0, value = 0, next = 0;
+    int last = 0, address = 0, value = 0, next = 0, completing = 0;
     const std::string_view note = text.substr(NoteOffset + 5);
     if (!Number(text.substr(NoteOffset - 4, 3), 0, 127, last) ||
         !Number(note.substr(0, 3), 0, 255, address) || !Number(note.substr(4, 3), 0, 255, value) ||
-        !Number(note.substr(8, 1), 0, 3, next))
+        !Number(note.substr(8, 1), 0, UnknownRequestNext, next))
+        return std::nullopt;
+    if (note.substr(9, 1) == " " && !Number(note.substr(10, 1), 0, 9, completing))
         return std::nullopt;
     write.LastAddress = std::uint8_t(last);
-    write.Request = {std::uint8_t(address), std::uint8_t(value), next};
+    write.Request = {std::uint8_t(address), std::uint8_t(value), next, completing};
     return write;
 }
 

@@ -2,7 +2,8 @@
 // The notes of the store request under way (link/request_notes.h) as a file beside the write
 // record: "<port>.request" in the record folder. Each note is a plain write into the open file,
 // without a sync: it survives the program being killed, which is what it is for. A note that
-// cannot be written fails nothing; the write record says what is known then.
+// cannot be written fails nothing; the write record says what is known then. A Note without a
+// Begin notes on in the file an earlier write left (while its request is completed).
 
 #include "link/request_notes.h"
 
@@ -30,7 +31,8 @@ class TRequestNotesFile final : public IRequestNotes {
     void CloseFile();
 
     int Fd_ = -1;
-    std::string Path_; // of the open file
+    std::string Path_;    // of the open file
+    bool Failed_ = false; // a note could not be written: none is written until the next Begin
 };
 
 } // namespace vormel

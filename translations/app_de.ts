@@ -550,6 +550,14 @@ Ein Rechtsklick auf den Hintergrund des Fensters öffnet einen Dump oder eine Si
         <source>Reads, and the hello and stores of a Write, go on as soon as the tracker has answered, instead of after the fixed pauses (stores keep them for a tracker known to need them)</source>
         <translation>Das Lesen sowie Hallo und Speichern eines Schreibens gehen weiter, sobald der Tracker geantwortet hat, statt nach den festen Pausen (beim Speichern bleiben sie für einen Tracker, der sie bekanntermaßen braucht)</translation>
     </message>
+    <message>
+        <source>Switched off and on</source>
+        <translation>Aus- und eingeschaltet</translation>
+    </message>
+    <message>
+        <source>Switch the tracker off and on, then press “%1” to go on.</source>
+        <translation>Schalten Sie den Tracker aus und wieder ein und klicken Sie dann auf „%1“, um fortzufahren.</translation>
+    </message>
 </context>
 <context>
     <name>vormel::TPreviewActions</name>

@@ -336,6 +336,14 @@
         <extracomment>%1 says what was kept: &quot;the dump is in config.qcf&quot;; %2 is the path of the newest backup of the tracker, which holds the same bytes</extracomment>
         <translation>%1; Sicherung unverändert: %2</translation>
     </message>
+    <message>
+        <source>Switch the tracker off and on, then run the command again with --tracker-restarted.</source>
+        <translation>Schalten Sie den Tracker aus und wieder ein und rufen Sie den Befehl dann erneut mit --tracker-restarted auf.</translation>
+    </message>
+    <message>
+        <source>probe interrupted; this port and those after it are not listed</source>
+        <translation>Abfrage unterbrochen; dieser Port und die folgenden werden nicht aufgeführt</translation>
+    </message>
 </context>
 <context>
     <name>VormelctlHelp</name>
@@ -858,6 +866,10 @@ backup of the Read is kept. Several files are checked as show shows them: each u
 a line &apos;# FILE&apos;, then one verdict line over them all, or one JSON object with a
 member for each; the exit status is the worst of the files&apos;.</source>
         <translation>Warnt vor Einstellungen im Dump DATEI oder im Tracker an PORT, mit denen ein fehlerhafter Rahmen ausgesendet würde: eine Zeile je Warnung. Mit --port wird der Dump des Trackers nicht geschrieben; eine Sicherung des Lesens wird angelegt. Mehrere Dateien werden geprüft, wie show sie zeigt: jede unter einer Zeile „# DATEI“, dann eine Zeile mit dem Urteil über alle, oder ein JSON-Objekt mit einem Eintrag je Datei; der Exit-Status ist der schlechteste der Dateien.</translation>
+    </message>
+    <message>
+        <source>the tracker was switched off and on after a cut-off write</source>
+        <translation>der Tracker wurde nach einem abgebrochenen Schreiben aus- und wieder eingeschaltet</translation>
     </message>
 </context>
 </TS>

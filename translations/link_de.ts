@@ -174,5 +174,17 @@
         <source>Can&apos;t perform this operation while port is open</source>
         <translation>Dieser Vorgang ist bei geöffnetem Port nicht möglich</translation>
     </message>
+    <message>
+        <source>an earlier write left its store request for address %1 cut off, and the tracker may still be in the middle of it; nothing was sent, as any byte could be stored or begin a store</source>
+        <translation>ein früheres Schreiben hat seine Speicheranfrage für Adresse %1 abgebrochen hinterlassen, und der Tracker steckt womöglich noch mitten in ihr; es wurde nichts gesendet, da jedes Byte gespeichert werden oder ein Speichern beginnen könnte</translation>
+    </message>
+    <message>
+        <source>Switch the tracker off and on, then run the command again, saying that the tracker was switched off and on.</source>
+        <translation>Schalten Sie den Tracker aus und wieder ein und führen Sie den Befehl dann erneut aus, mit der Angabe, dass der Tracker aus- und wieder eingeschaltet wurde.</translation>
+    </message>
+    <message>
+        <source>the store request for address %1 that an earlier write left cut off was not completed: the tracker was switched off and on</source>
+        <translation>die Speicheranfrage für Adresse %1, die ein früheres Schreiben abgebrochen hinterlassen hat, wurde nicht vervollständigt: der Tracker wurde aus- und wieder eingeschaltet</translation>
+    </message>
 </context>
 </TS>

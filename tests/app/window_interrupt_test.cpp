@@ -7,9 +7,11 @@
 #include "config/encode_image.h"
 #include "link/stop_request.h"
 #include "store/interrupted_write.h"
+#include "store/request_notes_file.h"
 #include "store/write_journal.h"
 #include "tests/app/own_folders.h"
 #include "tests/app/recording_boxes.h"
+#include "tests/app/window_bytes.h"
 #include "tests/support/emulator_log.h"
 #include "tests/support/emulator_process.h"
 #include "tests/support/sample_settings.h"
@@ -148,6 +150,71 @@ class TWindowInterruptTest : public QObject {
         QCOMPARE(Boxes.Asked[0].Escape, 2);
         QCOMPARE(Boxes.Shown, QList<TBoxRequest>{});
         QCOMPARE(ReadEmulatorLog(log).size() > beforeRead, true);
+    }
+
+    // A store request that a killed write left cut off, for a tracker switched off and on since
+    // (the emulator, fresh, waits for a request): the Read sends the bytes that complete it,
+    // which such a tracker takes as no store, and says what it sent. Where no bytes are safe (a
+    // "W" as the value) it sends nothing and asks; the button for a tracker switched off and on
+    // goes on with the Read, sending nothing before the hello; Cancel sends nothing at all.
+    void ACutOffRequestIsToldAndOneThatNoBytesCompleteWaitsForARestart() {
+        const std::filesystem::path log = *Dir / "received.log";
+        const std::filesystem::path memory = *Dir / "memory.bin";
+        TEmulatorProcess emulator({"--memory", memory.string(), "--log", log.string()});
+        const std::string port = emulator.DevicePath();
+        Form->SetPortName(QString::fromStdString(port));
+        const QByteArray old = ReadBytes(memory);
+        TConfigImage image;
+        for (std::size_t a = 0; a < TConfigImage::Size; ++a)
+            image.Set(a, std::uint8_t(a ^ 0x5A)); // a "W" at address 13
+        const auto cutOff = [&](std::uint8_t address, int next) {
+            TRequestNotesFile notes;
+            notes.Begin(port, image, 127);
+            notes.Note(port, {address, image.At(address), next});
+        };
+
+        cutOff(10, 1);
+        QVERIFY(Click("Button2"));
+        QCOMPARE(Boxes.Asked.size(), 0);
+        QCOMPARE(Boxes.Shown.size(), 1);
+        QVERIFY2(Boxes.Shown[0].Text.startsWith(
+                     "an earlier write left its store request for address 10 cut off; completed "
+                     "it first (sent 0x"),
+                 qPrintable(Boxes.Shown[0].Text));
+        QCOMPARE(ReadBytes(memory), old);
+        QCOMPARE(ReadBytes(*Dir / "config.qcf"), old);
+
+        for (const bool restarted : {false, true}) {
+            cutOff(13, 2);
+            Boxes.Shown.clear();
+            Boxes.Asked.clear();
+            Boxes.Answer = restarted ? "Switched off and on" : "";
+            std::this_thread::sleep_until(ReadEmulatorLog(log).back().Time + LateAnswerSettle);
+            const std::size_t before = ReadEmulatorLog(log).size();
+            QVERIFY(Click("Button2"));
+            QCOMPARE(Boxes.Asked.size(), 1);
+            QVERIFY2(Boxes.Asked[0].Text.startsWith(
+                         "an earlier write left its store request for address 13 cut off, and "
+                         "the tracker may still be in the middle of it; nothing was sent"),
+                     qPrintable(Boxes.Asked[0].Text));
+            QCOMPARE(Boxes.Asked[0].Buttons, QStringList({"Switched off and on", "Cancel"}));
+            QCOMPARE(Boxes.Asked[0].Escape, 1);
+            const std::vector<std::uint8_t> sent = LoggedBytes(ReadEmulatorLog(log));
+            if (!restarted) {
+                QCOMPARE(sent.size(), before);
+                QVERIFY(std::filesystem::exists(TRequestNotesFile::PathOf(port)));
+                continue;
+            }
+            // The hello first, nothing before it; the notes are gone.
+            QVERIFY(sent.size() > before);
+            QCOMPARE(sent[before], std::uint8_t('!'));
+            QCOMPARE(Boxes.Shown.size(), 1);
+            QCOMPARE(Boxes.Shown[0].Text,
+                     QString("the store request for address 13 that an earlier write left cut off "
+                             "was not completed: the tracker was switched off and on."));
+            QCOMPARE(ReadBytes(memory), old);
+            QVERIFY(!std::filesystem::exists(TRequestNotesFile::PathOf(port)));
+        }
     }
 
     // A stop during the read-back that follows the stores: the end byte goes out after a whole

@@ -84,23 +84,24 @@ const THelpCase Cases[] = {
      0,
      EStream::Out,
      {"Aufruf: vormelctl read [Optionen] PORT\n\nLiest den Tracker an PORT bestätigt: ",
-      "  -o, --output DATEI  den Dump statt nach config.qcf in DATEI schreiben (- für die "
+      "  -o, --output DATEI       den Dump statt nach config.qcf in DATEI schreiben (- für die "
       "Standardausgabe)\n",
       "(Standard): etwa 1,7 s\n"},
      {"usage: vormelctl read [options] PORT\n\nReads the tracker on PORT, confirmed: ",
-      "  -o, --output FILE  write the dump to FILE instead of config.qcf (- for stdout)\n",
+      "  -o, --output FILE        write the dump to FILE instead of config.qcf (- for stdout)\n",
       "(the default): about 1.7 s\n"}},
-    // The option column lines up by characters, not bytes: BREITE,LÄNGE is the widest.
+    // The option column lines up by characters, not bytes: BREITE,LÄNGE is wider in bytes than
+    // --tracker-restarted, the widest in characters.
     {"PreviewHelp",
      {"preview", "--help"},
      0,
      EStream::Out,
      {"Aufruf: vormelctl preview [Optionen] DATEI... | --port PORT\n",
-      "      --port PORT        statt Dateien den Tracker an PORT lesen (bestätigt)\n",
-      "      --at BREITE,LÄNGE  die angenommene Position in Grad"},
+      "      --port PORT          statt Dateien den Tracker an PORT lesen (bestätigt)\n",
+      "      --at BREITE,LÄNGE    die angenommene Position in Grad"},
      {"usage: vormelctl preview [options] FILE... | --port PORT\n",
-      "      --port PORT        read the tracker on PORT (confirmed) instead of files\n",
-      "      --at LAT,LON       the sample position in degrees"}},
+      "      --port PORT          read the tracker on PORT (confirmed) instead of files\n",
+      "      --at LAT,LON         the sample position in degrees"}},
     {"HelpForVerb",
      {"help", "symbols"},
      0,

@@ -32,7 +32,7 @@ constexpr std::size_t StoresBeforeSignal = 10;
 constexpr auto Patience = 60s;
 
 // vormelctl running in the background, its output in files, its stop signals at their
-// defaults whatever the test runner set.
+// defaults whatever the test runner set, in a process group of its own.
 class TBackgroundCommand {
   public:
     TBackgroundCommand(const std::vector<std::string>& args, const std::filesystem::path& folder)
@@ -53,7 +53,14 @@ class TBackgroundCommand {
         for (const int signal : {SIGINT, SIGTERM, SIGHUP})
             sigaddset(&signals, signal);
         posix_spawnattr_setsigdefault(&attributes, &signals);
-        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+        // A process group of its own: the tests stop it (SIGSTOP), and a stopped member of the
+        // test runner's group gets the whole group a SIGHUP and SIGCONT from the kernel once
+        // that group is orphaned (the runner started in the background by a shell that has
+        // gone). That SIGHUP stopped this command, and the emulators beside it, in the middle
+        // of a test. Alone in its group, with its parent outside it, it is never orphaned.
+        posix_spawnattr_setpgroup(&attributes, 0);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF |
+                                                  POSIX_SPAWN_SETPGROUP);
 
         std::vector<std::string> words{VORMELCTL_PATH};
         words.insert(words.end(), args.begin(), args.end());
@@ -215,6 +222,23 @@ TEST_P(InterruptSignalTest, ReadEndsWithTheEndByteAndKeepsNoDump) {
         OtherFiles(Work.Path(), {"config.qcf", "background.out", "background.err"}).empty());
 }
 
+TEST_P(InterruptSignalTest, ProbeEndsWithItsMessageAndTheEndByte) {
+    const int signal = GetParam();
+    // A tracker that never answers: the probe waits out the hello's 300 ms.
+    TEmulatedTracker tracker({"--hello", ""}, SampleImage());
+    TBackgroundCommand probe({"ports", "--probe", tracker.Device()}, Work.Path());
+    ASSERT_GE(tracker.Log(1, Patience).size(), 1u) << probe.Err();
+    // Held while the signal comes, so that it comes inside the wait however loaded the machine.
+    probe.Signal(SIGSTOP);
+    probe.Signal(signal);
+    probe.Signal(SIGCONT);
+    ASSERT_EQ(probe.Wait(Patience), 128 + signal) << probe.Err();
+    EXPECT_THAT(probe.Err(), HasSubstr("vormelctl: " + tracker.Device() +
+                                       ": probe interrupted; this port and those after it are "
+                                       "not listed\n"));
+    EXPECT_EQ(LoggedBytes(tracker.SettledLog(2)), (TBytes{'!', '$'}));
+}
+
 TEST_F(VormelctlInterruptTest, KilledWriteLeavesARecordThatTheNextCommandReports) {
     TEmulatedTracker tracker({}, SampleImage());
     const auto write = WriteUnderWay(tracker);
@@ -260,16 +284,24 @@ TEST_F(VormelctlInterruptTest, KilledWriteLeavesARecordThatTheNextCommandReports
 }
 
 // Where a kill cuts a write: after byte `Byte` (1 "W", 2 the address, 3 the value) of the store
-// of address `Address`.
+// of address `Address`; with `SwitchedOffAndOn` the tracker is then switched off and on, and
+// waits for a new request. `Stops`: no bytes can complete the request whatever state the
+// tracker is in (the image's byte there is a "W"), so the next command sends nothing and asks
+// for the tracker to be switched off and on.
 struct TKillPoint {
     const char* Name;
     std::size_t Address;
     std::size_t Byte;
+    bool SwitchedOffAndOn = false;
+    bool Stops = false;
+    bool Probe = false; // the next command is "ports --probe" instead of a read
 };
 
-// The trackers of the kills report addresses 0 to 31: where a kill cuts a store does not
-// depend on how many follow.
-constexpr std::size_t KilledRange = 32;
+// The trackers of the kills report the whole range. A shorter one would change what the rows
+// are about: right after a store's address the notes may still say the address goes next, and
+// then a value above the last address (0x50 at address 10 is above 31) could be taken as a
+// store's address past the range, so no completion is safe and the command stops instead.
+constexpr std::size_t KilledRange = 128;
 
 class KilledStoreTest : public VormelctlInterruptTest,
                         public ::testing::WithParamInterface<TKillPoint> {};
@@ -296,13 +328,63 @@ TEST_P(KilledStoreTest, TheNextCommandCompletesTheCutOffRequestBeforeItsHello) {
         if (logged != cut)
             continue;
 
-        const TCommandResult read = Run({"read", "--fast", tracker.Device(), "-o", "after.qcf"});
+        if (point.Probe) {
+            // The probe completes the request before its hello, as every command does.
+            const TCommandResult probe = Run({"ports", "--probe", tracker.Device()});
+            EXPECT_EQ(probe.ExitCode, 0) << probe.Err;
+            EXPECT_THAT(probe.Out, HasSubstr("tracker: identity 01 02 7f"));
+            EXPECT_THAT(probe.Err, HasSubstr("vormelctl: " + tracker.Device() +
+                                             ": an earlier write left its store request for "
+                                             "address " +
+                                             std::to_string(point.Address) +
+                                             " cut off; completed it first (sent 0x"));
+            const TConfigImage memory = tracker.Memory();
+            for (std::size_t a = 0; a < TConfigImage::Size; ++a)
+                ASSERT_TRUE(memory.At(a) == SampleImage().At(a) ||
+                            memory.At(a) == OtherImage().At(a))
+                    << "address " << a << " holds " << int(memory.At(a));
+            return;
+        }
+        std::vector<std::string> readArgs{"read", "--fast", tracker.Device(), "-o", "after.qcf"};
+        if (point.Stops) {
+            // Nothing is sent, not even the hello, and the user is told what to do.
+            const TCommandResult refused = Run(readArgs);
+            EXPECT_EQ(refused.ExitCode, 1) << refused.Err;
+            EXPECT_THAT(refused.Err,
+                        HasSubstr("vormelctl: " + tracker.Device() +
+                                  ": an earlier write left its store request for address " +
+                                  std::to_string(point.Address) +
+                                  " cut off, and the tracker may still be in the middle of it; "
+                                  "nothing was sent"));
+            EXPECT_THAT(refused.Err, HasSubstr("Switch the tracker off and on, then run the "
+                                               "command again with --tracker-restarted."));
+            EXPECT_EQ(tracker.SettledLog().size(), cut);
+            EXPECT_FALSE(std::filesystem::exists(Work / "after.qcf"));
+            readArgs.push_back("--tracker-restarted");
+        }
+        if (point.SwitchedOffAndOn || point.Stops)
+            tracker.SwitchOffAndOn();
+        const TConfigImage before = tracker.Memory();
+        const TCommandResult read = Run(readArgs);
         ASSERT_EQ(read.ExitCode, 0) << read.Err;
-        if (point.Byte < 3) {
+        if (point.SwitchedOffAndOn || point.Stops) {
+            // A tracker waiting for a request took nothing as a store.
+            EXPECT_EQ(tracker.Memory(), before) << read.Err;
+        }
+        if (point.Stops) {
+            EXPECT_THAT(read.Err, HasSubstr("was not completed: the tracker was switched off "
+                                            "and on"));
+            // Nothing but the hello and the reads after the earlier write's bytes.
+            const TBytes bytes = LoggedBytes(tracker.SettledLog());
+            ASSERT_GT(bytes.size(), cut);
+            EXPECT_EQ(bytes[cut], '!');
+        } else if (point.Byte < 3) {
+            // It says what it sent, as it says it for a tracker still in the request.
             EXPECT_THAT(read.Err, HasSubstr("vormelctl: " + tracker.Device() +
                                             ": an earlier write left its store request for "
                                             "address " +
-                                            std::to_string(point.Address) + " cut off"));
+                                            std::to_string(point.Address) +
+                                            " cut off; completed it first (sent 0x"));
         }
         // At every address the tracker's old byte or the image's, never a hello or end byte.
         const TConfigImage memory = tracker.Memory();
@@ -318,12 +400,19 @@ TEST_P(KilledStoreTest, TheNextCommandCompletesTheCutOffRequestBeforeItsHello) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kills, KilledStoreTest,
-                         ::testing::Values(TKillPoint{"AfterTheStoreByte", 10, 1},
-                                           TKillPoint{"AfterTheAddress", 10, 2},
-                                           TKillPoint{"AfterTheValue", 10, 3},
-                                           TKillPoint{"AfterTheLastValue", KilledRange - 1, 3}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Kills, KilledStoreTest,
+    ::testing::Values(TKillPoint{"AfterTheStoreByte", 10, 1}, TKillPoint{"AfterTheAddress", 10, 2},
+                      TKillPoint{"AfterTheValue", 10, 3},
+                      TKillPoint{"AfterTheLastValue", KilledRange - 1, 3},
+                      TKillPoint{"AfterTheStoreByteThenSwitchedOffAndOn", 10, 1, true},
+                      TKillPoint{"AfterTheAddressThenSwitchedOffAndOn", 10, 2, true},
+                      // OtherImage() holds a "W" at address 13. (Right after the "W" the notes
+                      // may still say that it goes next; bytes of another store complete that.)
+                      TKillPoint{"AfterTheAddressOfAW", 13, 2, false, true},
+                      TKillPoint{"AfterTheStoreByteThenAProbe", 10, 1, false, false, true},
+                      TKillPoint{"AfterTheAddressThenAProbe", 10, 2, false, false, true}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(VormelctlInterruptTest, AWriteStillRunningIsToldAsAHeldPortNotAsAnUnfinishedOne) {
     TEmulatedTracker tracker({}, SampleImage());

@@ -2,7 +2,9 @@
 
 #include "tests/support/file_bytes.h"
 
+#include <csignal>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 
 namespace vormel::test {
@@ -40,6 +42,26 @@ TConfigImage TEmulatedTracker::MemoryOnceItHolds(const TConfigImage& expected,
         if (memory == expected || std::chrono::steady_clock::now() >= end)
             return memory;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+void TEmulatedTracker::SwitchOffAndOn(std::chrono::milliseconds limit) {
+    static constexpr std::string_view Said = "switched off and on";
+    const auto count = [this] {
+        const std::string text = Process_->ErrorOutput();
+        std::size_t found = 0;
+        for (std::size_t at = text.find(Said); at != std::string::npos;
+             at = text.find(Said, at + 1))
+            ++found;
+        return found;
+    };
+    const std::size_t before = count();
+    ::kill(Process_->Pid(), SIGUSR1);
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (count() == before) {
+        if (std::chrono::steady_clock::now() >= end)
+            throw std::runtime_error("the emulator was not switched off and on");
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
 }
 

@@ -32,6 +32,9 @@ class TEmulatedTracker {
     // The received bytes, once `count` of them are logged or, at the latest, after `limit`.
     std::vector<TLogRecord> Log(std::size_t count,
                                 std::chrono::milliseconds limit = LoadedLimit) const;
+    // Switches the tracker off and on (SIGUSR1) while its line stays, and waits until it has.
+    void SwitchOffAndOn(std::chrono::milliseconds limit = LoadedLimit);
+
     // The received bytes after a quiet while, once `atLeast` of them are in: for checking
     // that nothing more came.
     std::vector<TLogRecord> SettledLog(std::size_t atLeast = 0) const;

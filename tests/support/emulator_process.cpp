@@ -55,6 +55,9 @@ int ExitCodeOf(int status) {
     // watching the clock is bounded by a fraction of a byte time.
     const sched_param realTime{.sched_priority = 1};
     ::sched_setscheduler(0, SCHED_FIFO, &realTime);
+    // A process group of its own, so that a SIGHUP the kernel sends to the test runner's group
+    // (orphaned, with a member stopped) does not end the tracker under a running command.
+    ::setpgid(0, 0);
     // Ends with its parent; checked once more in case the parent went before the call.
     if (::prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || ::getppid() != parent)
         ::_exit(127);

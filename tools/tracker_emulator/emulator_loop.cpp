@@ -4,7 +4,9 @@
 #include <array>
 #include <cerrno>
 #include <poll.h>
+#include <sys/signalfd.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace vormel {
 
@@ -23,8 +25,9 @@ timespec ToTimespec(std::chrono::nanoseconds span) {
 } // namespace
 
 TEmulatorLoop::TEmulatorLoop(TPseudoTerminal& line, TTrackerMachine& tracker, TLinePacer& pacer,
-                             TReceiveLog* log, int stopFd)
-    : Line_(line), Tracker_(tracker), Pacer_(pacer), Log_(log), StopFd_(stopFd) {}
+                             TReceiveLog* log, int stopFd, int restartFd)
+    : Line_(line), Tracker_(tracker), Pacer_(pacer), Log_(log), StopFd_(stopFd),
+      RestartFd_(restartFd) {}
 
 TEmulatorLoop::TEnd TEmulatorLoop::Run() {
     for (;;) {
@@ -50,8 +53,9 @@ std::optional<TLineClock::time_point> TEmulatorLoop::NextDeadline() const {
 }
 
 bool TEmulatorLoop::Wait() {
-    std::array<pollfd, 3> watched{pollfd{StopFd_, POLLIN, 0}, pollfd{Line_.Master(), POLLIN, 0},
-                                  pollfd{Line_.SessionWatch(), POLLIN, 0}};
+    std::array<pollfd, 4> watched{pollfd{StopFd_, POLLIN, 0}, pollfd{Line_.Master(), POLLIN, 0},
+                                  pollfd{Line_.SessionWatch(), POLLIN, 0},
+                                  pollfd{RestartFd_, POLLIN, 0}};
     const auto deadline = NextDeadline();
     // A wake-up comes some tens of microseconds late; the wait ends a little early and the
     // rest is met by watching the clock, so that a byte leaves when its line time is over, as
@@ -71,6 +75,8 @@ bool TEmulatorLoop::Wait() {
         TakeArrivals();
     if (watched[2].revents != 0)
         Line_.TakeSessionEvents();
+    if (watched[3].revents != 0)
+        SwitchOffAndOn();
     // ppoll's timeout is relative; the deadline itself is met on the absolute clock.
     if (ready == 0 && deadline)
         while (TLineClock::now() < *deadline) {
@@ -100,6 +106,17 @@ void TEmulatorLoop::ActOnArrived(TLineClock::time_point now) {
             Leaving_.push_back({Pacer_.Sent(arrived.Due + answer.Delay), byte});
         LineEnding_ = LineEnding_ || answer.LineEnds;
     }
+}
+
+void TEmulatorLoop::SwitchOffAndOn() {
+    signalfd_siginfo signal{};
+    while (::read(RestartFd_, &signal, sizeof signal) == ssize_t(sizeof signal)) {
+    }
+    Arriving_.clear();
+    Leaving_.clear();
+    Tracker_.SwitchOffAndOn();
+    static constexpr char Said[] = "vormel-tracker-emulator: switched off and on\n";
+    [[maybe_unused]] const ssize_t written = ::write(2, Said, sizeof Said - 1);
 }
 
 void TEmulatorLoop::SendDue(TLineClock::time_point now) {

@@ -19,9 +19,12 @@ class TEmulatorLoop {
   public:
     enum class TEnd { Stopped, LineLost };
 
-    // `stopFd` becomes readable when the emulator is to stop (a signalfd). `log` may be null.
+    // `stopFd` becomes readable when the emulator is to stop (a signalfd); `restartFd` (a
+    // signalfd, or -1) when the tracker is to be switched off and on while its line stays: the
+    // bytes it has not acted on yet and the answers it has not sent are lost, the request under
+    // way is forgotten, and "switched off and on" goes to standard error. `log` may be null.
     TEmulatorLoop(TPseudoTerminal& line, TTrackerMachine& tracker, TLinePacer& pacer,
-                  TReceiveLog* log, int stopFd);
+                  TReceiveLog* log, int stopFd, int restartFd = -1);
 
     // Runs until a stop is asked for or the tracker lets the line go. Throws
     // std::system_error on a failure of the line, the log or the memory file.
@@ -44,12 +47,14 @@ class TEmulatorLoop {
     void TakeArrivals();
     void ActOnArrived(TLineClock::time_point now);
     void SendDue(TLineClock::time_point now);
+    void SwitchOffAndOn();
 
     TPseudoTerminal& Line_;
     TTrackerMachine& Tracker_;
     TLinePacer& Pacer_;
     TReceiveLog* Log_;
     int StopFd_;
+    int RestartFd_;
     std::deque<TArrivingByte> Arriving_;
     std::deque<TLeavingByte> Leaving_;
     bool LineEnding_ = false;

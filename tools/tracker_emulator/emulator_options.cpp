@@ -188,6 +188,10 @@ whenever they come, are its address and value.
   --help              show this text
   --version           show the version
 
+SIGUSR1 switches the tracker off and on while its line stays: it forgets the request
+under way (and what it has not acted on or answered yet), keeps its memory, and says
+"switched off and on" on standard error.
+
 Exit status: 0 when stopped or after a lost line, 1 on a failure while running,
 2 for a bad command line or a memory file, log or link that cannot be used.
 )";

@@ -53,7 +53,17 @@ bool FollowParent() {
     return ::prctl(PR_SET_PDEATHSIG, SIGTERM) == 0 && ::getppid() == parent;
 }
 
-int Run(const vormel::TEmulatorOptions& options, int stopFd) {
+// SIGUSR1 switches the tracker off and on; it arrives on a descriptor of its own.
+int WatchRestartSignal() {
+    sigset_t restart;
+    sigemptyset(&restart);
+    sigaddset(&restart, SIGUSR1);
+    if (::sigprocmask(SIG_BLOCK, &restart, nullptr) != 0)
+        return -1;
+    return ::signalfd(-1, &restart, SFD_CLOEXEC | SFD_NONBLOCK);
+}
+
+int Run(const vormel::TEmulatorOptions& options, int stopFd, int restartFd) {
     using namespace vormel;
 
     std::unique_ptr<TMemoryStore> memory;
@@ -88,7 +98,7 @@ int Run(const vormel::TEmulatorOptions& options, int stopFd) {
     TTrackerMachine tracker(options.Tracker, *memory);
     TLinePacer pacer(options.Pacing ? TLinePacer::LineByteTime : std::chrono::nanoseconds(0));
     pacer.HoldSentBytes(options.AdapterLatency);
-    TEmulatorLoop loop(line, tracker, pacer, log.get(), stopFd);
+    TEmulatorLoop loop(line, tracker, pacer, log.get(), stopFd, restartFd);
     loop.Run();
     return 0;
 }
@@ -114,13 +124,16 @@ int main(int argc, char** argv) {
     const int stopFd = WatchStopSignals();
     if (stopFd < 0)
         return Complain(ExitFailure, "cannot watch for stop signals");
+    const int restartFd = WatchRestartSignal();
+    if (restartFd < 0)
+        return Complain(ExitFailure, "cannot watch for SIGUSR1");
     if (!FollowParent())
         return 0;
     // The line's byte times are met to the microsecond, not to the default 50 us of slack a
     // sleep may run on by.
     ::prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
     try {
-        return Run(options, stopFd);
+        return Run(options, stopFd, restartFd);
     } catch (const std::exception& error) {
         return Complain(ExitFailure, error.what());
     }

@@ -55,6 +55,13 @@ TTrackerAnswer TTrackerMachine::Receive(std::uint8_t byte, TLineClock::time_poin
     return answer;
 }
 
+void TTrackerMachine::SwitchOffAndOn() {
+    if (State_ == TState::LineGone)
+        return;
+    State_ = TState::Request;
+    Greeted_ = false;
+}
+
 TTrackerAnswer TTrackerMachine::TakeRequestByte(std::uint8_t byte) {
     switch (byte) {
     case HelloRequest:

@@ -7,7 +7,8 @@
 // Any other byte in the place of a request is ignored. A "!" in that place always starts
 // afresh, with or without "$" before it. As in a tracker, a request stays open until its
 // bytes have come, however late: after a tool that gave up half-way, the next session's
-// hello is taken as an address or a value.
+// hello is taken as an address or a value. Switched off and on, it forgets the request under
+// way and waits for a new one; its memory stays.
 
 #include "tools/tracker_emulator/emulator_options.h"
 #include "tools/tracker_emulator/line_pacer.h"
@@ -36,6 +37,10 @@ class TTrackerMachine {
     // `at` is when the byte has crossed the line (for a fault that depends on time). Throws
     // std::system_error when a store cannot be written through.
     TTrackerAnswer Receive(std::uint8_t byte, TLineClock::time_point at);
+
+    // Switched off and on: waits for a request, with no request begun and no hello said yet.
+    // A line that has gone stays gone.
+    void SwitchOffAndOn();
 
   private:
     enum class TState { Request, ReadAddress, StoreAddress, StoreValue, LineGone };
