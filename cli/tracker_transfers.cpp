@@ -133,8 +133,7 @@ int VerifyImage(TTrackerConnection& tracker, const std::string& port, const TCon
         code = Exchange(
             port, Tr("Vormelctl", "Verifying"),
             [&](const TSessionHooks& hooks) {
-                return ReadTrackerConfirmed(tracker.Link(), port, read, hooks, !paced, &sent,
-                                            storedLast);
+                return ReadTrackerConfirmed(tracker.Link(), port, read, hooks, !paced, storedLast);
             },
             {},
             Fill(Tr("Vormelctl", "stored %1; the tracker did not answer the read-back"), {stored}));

@@ -94,9 +94,10 @@ void CheckBeforeStore(TTrackerLink& link, const TSessionHooks& hooks,
 }
 
 // Whole reads of 0..LastAddress into `image` until one agrees byte for byte with the read
-// before it, or with `expected` when given; see ReadTrackerConfirmed.
+// before it; see ReadTrackerConfirmed. The one rule by which every front end and exchange
+// takes a read, a read-back included: the caller compares the agreed read with what it stored.
 void ConfirmRange(TTrackerLink& link, TConfigImage& image, const TSessionHooks& hooks, bool fast,
-                  const TConfigImage* expected, bool firstPassPaced) {
+                  bool firstPassPaced) {
     const int last = link.LastAddress();
     TConfigImage previous;
     bool lostReply = false;
@@ -111,7 +112,7 @@ void ConfirmRange(TTrackerLink& link, TConfigImage& image, const TSessionHooks& 
         try {
             link.ReadMemory(read,
                             PassProgress(firstPassPaced && pass > 0 ? nullptr : hooks.Progress,
-                                         pass, expected != nullptr || firstPassPaced),
+                                         pass, firstPassPaced),
                             !paced, PassOrder(compared));
         } catch (const EStrayBytesError&) {
             throw;
@@ -122,9 +123,10 @@ void ConfirmRange(TTrackerLink& link, TConfigImage& image, const TSessionHooks& 
             lostReply = true;
             continue;
         }
-        const bool confirmed = (expected && SameRange(read, *expected, last)) ||
-                               (pass > 0 && SameRange(read, previous, last));
-        if (confirmed) {
+        // Only two reads in a row that agree are evidence of what the tracker holds: a read
+        // that equals what was stored but not the read before it may be an unsteady byte or
+        // a shifted reply that happens to match, and proves nothing about the stores.
+        if (pass > 0 && SameRange(read, previous, last)) {
             image = read;
             return;
         }
@@ -163,8 +165,7 @@ ESessionResult ReadTracker(TTrackerLink& link, const std::string& portName, TCon
 
 ESessionResult ReadTrackerConfirmed(TTrackerLink& link, const std::string& portName,
                                     TConfigImage& image, const TSessionHooks& hooks, bool fast,
-                                    const TConfigImage* expected, int storedLast,
-                                    bool firstPassPaced) {
+                                    int storedLast, bool firstPassPaced) {
     image.Reset();
     return Exchange(link, portName, hooks, fast && !firstPassPaced, [&] {
         const int last = link.LastAddress();
@@ -175,7 +176,7 @@ ESessionResult ReadTrackerConfirmed(TTrackerLink& link, const std::string& portN
                      {std::to_string(last), std::to_string(storedLast)}),
                 Tr("Link", "What was stored is not verified. Check that the same tracker is on "
                            "the line, then write again."));
-        ConfirmRange(link, image, hooks, fast, expected, firstPassPaced);
+        ConfirmRange(link, image, hooks, fast, firstPassPaced);
     });
 }
 
@@ -192,7 +193,7 @@ ESessionResult WriteTrackerVerified(TTrackerLink& link, const std::string& portN
                 hooks.Verifying();
             // Late answers to the stores must not be taken for replies to the reads.
             link.AwaitQuietLine();
-            ConfirmRange(link, readBack, TSessionHooks{}, fastReadBack, &image, false);
+            ConfirmRange(link, readBack, TSessionHooks{}, fastReadBack, false);
         } catch (const ETransferStopped&) {
             // Stopped during the reads: every store had been sent.
             throw ETransferStopped(TStoreReach(last + 1, last));

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 namespace vormel::test {
@@ -341,24 +342,52 @@ TEST_F(TrackerSessionTest, ReadsThatNeverAgreeFailNamingTheAddresses) {
     EXPECT_THAT(Port.Problems(), IsEmpty()); // no fifth read, no end byte
 }
 
-TEST_F(TrackerSessionTest, AReadBackThatMatchesWhatWasStoredNeedsNoSecondRead) {
-    ExpectPasses(Port, {Memory}, 127);
-    TConfigImage image;
-    ASSERT_EQ(ReadTrackerConfirmed(Link, "COM1", image, Hooks, true, &Memory),
-              ESessionResult::Done);
-    EXPECT_EQ(image, Memory);
-    EXPECT_EQ(Progress.back(), 100);
-    EXPECT_THAT(Port.Problems(), IsEmpty());
-
-    // One that differs is read again, so that the difference is the tracker's, not the line's.
-    TVirtualClock clock;
-    TFakeSerialPort port(clock);
-    TTrackerLink link(port, clock);
+// A read-back takes its reads as every confirmed read does: two in a row that agree. A read
+// that equals what was stored proves nothing on its own: a tracker that ignored the store and
+// reads the byte back unsteadily gives the stored value every other read.
+TEST_F(TrackerSessionTest, AReadBackIsTakenOnlyFromTwoReadsInARowThatAgree) {
+    const TConfigImage kept = WithByte(Memory, 4, std::uint8_t(~Memory.At(4))); // store ignored
     const TConfigImage held = WithByte(Memory, 40, 0x55);
-    ExpectPasses(port, {held, held}, 127);
-    ASSERT_EQ(ReadTrackerConfirmed(link, "COM1", image, {}, true, &Memory), ESessionResult::Done);
-    EXPECT_EQ(image, held);
-    EXPECT_THAT(port.Problems(), IsEmpty());
+    const struct {
+        const char* Name;
+        std::vector<TConfigImage> Passes;
+        std::optional<TConfigImage> ReadBack; // none: the reads never agree
+    } cases[] = {
+        {"held", {Memory, Memory}, Memory},
+        {"holds another byte", {held, held}, held},
+        {"a glitch, then two that agree", {held, Memory, Memory}, Memory},
+        {"unsteady over an ignored store", {kept, Memory, kept, Memory}, std::nullopt},
+        {"the stored image first, then unsteady", {Memory, kept, Memory, kept}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TVirtualClock clock;
+        TFakeSerialPort port(clock);
+        TTrackerLink link(port, clock);
+        ExpectHello(port, HelloAnswer(127));
+        for (std::size_t pass = 0; pass < c.Passes.size(); ++pass)
+            ExpectPass(port, c.Passes[pass], 127, int(pass));
+        if (c.ReadBack)
+            ExpectEnd(port);
+        std::vector<int> progress;
+        TSessionHooks hooks{[&](int value) { progress.push_back(value); }, {}, {}};
+        TConfigImage image;
+        try {
+            ASSERT_EQ(ReadTrackerConfirmed(link, "COM1", image, hooks, true, 127),
+                      ESessionResult::Done);
+            ASSERT_TRUE(c.ReadBack) << "reads that never agreed verified the stores";
+            EXPECT_EQ(image, *c.ReadBack);
+        } catch (const EUnconfirmedReadError& error) {
+            ASSERT_FALSE(c.ReadBack) << error.what();
+            EXPECT_THAT(error.Addresses(), ElementsAre(4));
+        }
+        // The bar runs from 0 to 100 over the first two reads, never back.
+        ASSERT_GE(progress.size(), 2 * 128u);
+        EXPECT_TRUE(std::is_sorted(progress.begin(), progress.begin() + 2 * 128));
+        EXPECT_EQ(progress[2 * 128 - 1], 100);
+        EXPECT_THAT(port.Problems(), IsEmpty());
+        EXPECT_FALSE(link.IsOpen());
+    }
 }
 
 // The window's Read: the hello and the first read at the fixed pauses, which alone move the
@@ -392,7 +421,7 @@ TEST_F(TrackerSessionTest, AFirstPassPacedReadConfirmsAtTheReplyPace) {
         hooks.Confirming = [&] { ++confirmings; };
         TConfigImage image;
 
-        ASSERT_EQ(ReadTrackerConfirmed(link, "COM1", image, hooks, true, nullptr, -1, true),
+        ASSERT_EQ(ReadTrackerConfirmed(link, "COM1", image, hooks, true, -1, true),
                   ESessionResult::Done);
 
         EXPECT_THAT(port.Problems(), IsEmpty());
@@ -449,10 +478,10 @@ TEST_F(TrackerSessionTest, AVerifiedWriteReadsTheRangeBackBeforeItsEndByte) {
         std::chrono::milliseconds StoreAnswer; // when the answer to each store comes
         TConfigImage ReadBack;                 // what the caller is handed
     } cases[] = {
-        {"held at once", {Memory}, TrackerDelay, Memory},
-        {"a pass that differs is read once more", {glitch, Memory}, TrackerDelay, Memory},
+        {"held", {Memory, Memory}, TrackerDelay, Memory},
+        {"a pass that differs is read once more", {glitch, Memory, Memory}, TrackerDelay, Memory},
         {"stores ignored", {old, old}, TrackerDelay, old},
-        {"late answers to the stores", {Memory}, 400ms, Memory},
+        {"late answers to the stores", {Memory, Memory}, 400ms, Memory},
     };
     for (const auto& c : cases) {
         for (const bool fastReadBack : {true, false}) {
@@ -600,7 +629,7 @@ TEST_F(TrackerSessionTest, AReadBackOfAnotherRangeThanTheStoredOneFails) {
     TConfigImage image;
     // The same tracker, but the command stored 0 to 9 (as a caller that learnt it elsewhere).
     try {
-        ReadTrackerConfirmed(Link, "COM1", image, {}, false, &Memory, 9);
+        ReadTrackerConfirmed(Link, "COM1", image, {}, false, 9);
         FAIL() << "a read-back of 0 to 8 verified a store of 0 to 9";
     } catch (const EVaCommError& error) {
         EXPECT_STREQ(error.what(), "the tracker reports addresses 0 to 8 for the read-back, not "
