@@ -40,9 +40,12 @@ int Exchange(const std::string& port, const std::string& label,
         TSessionHooks hooks;
         hooks.Progress = progress.Callback();
         hooks.BeforeStore = beforeStore;
-        // Told once the port is held: a write still running elsewhere holds it, and the record
-        // it keeps is not an unfinished one.
-        hooks.Opened = [&] { SayInterruptedWrite(port); };
+        // Told once the hello has shown which tracker this is (the port is held then: a write
+        // still running elsewhere holds it, and the record it keeps is not an unfinished one).
+        hooks.Identified = [&](const TTrackerIdentity& identity) {
+            progress.End();
+            SayInterruptedWrite(port, identity);
+        };
         hooks.Said = [&](const std::string& text) {
             progress.End();
             PrintAbout(port, text);
@@ -62,6 +65,8 @@ int Exchange(const std::string& port, const std::string& label,
         return 1;
     } catch (const ERequestRefused& refusal) { // a write refused before any store
         PrintAbout(port, refusal.what());
+        if (!refusal.Detail().empty())
+            PrintIndented(refusal.Detail());
         return 1;
     }
 }
@@ -76,24 +81,27 @@ int ReadImage(TTrackerConnection& tracker, const std::string& port, TConfigImage
 }
 
 int WriteImage(TTrackerConnection& tracker, const std::string& port, const TConfigImage& image,
-               bool paced, const std::function<void(std::uint8_t)>& beforeStore) {
+               bool paced, const std::function<void(std::uint8_t)>& beforeStore, bool verified,
+               bool keepRecord) {
     return Exchange(
         port, Tr("Vormelctl", "Writing"),
         [&](const TSessionHooks& hooks) {
-            return RecordedWriteTracker(tracker.Link(), port, image, hooks, SayJournalWarning,
-                                        nullptr, !paced, ERecordEnd::AfterVerify);
+            return RecordedWriteTracker(
+                tracker.Link(), port, image, hooks, SayJournalWarning, nullptr, !paced,
+                verified ? ERecordEnd::AfterVerify : ERecordEnd::AfterEndByte, nullptr, keepRecord);
         },
         beforeStore);
 }
 
 int StoreImage(TTrackerConnection& tracker, const std::string& port, const TConfigImage& image,
                const std::vector<std::uint8_t>& addresses, bool paced,
-               const std::function<void(std::uint8_t)>& beforeStore) {
+               const std::function<void(std::uint8_t)>& beforeStore, bool keepRecord) {
     return Exchange(
         port, Tr("Vormelctl", "Writing"),
         [&](const TSessionHooks& hooks) {
             return RecordedWriteTracker(tracker.Link(), port, image, hooks, SayJournalWarning,
-                                        &addresses, !paced, ERecordEnd::AfterVerify);
+                                        &addresses, !paced, ERecordEnd::AfterVerify, nullptr,
+                                        keepRecord);
         },
         beforeStore);
 }

@@ -27,16 +27,19 @@ inline constexpr int NoTrackerExit = 3;
 int ReadImage(TTrackerConnection& tracker, const std::string& port, TConfigImage& image,
               bool paced);
 
-// Stores `image` over the tracker's range. Its record is removed only by the caller, once a
-// read-back has verified it (EndRecordOfStoredImage). `beforeStore` may refuse by throwing (see
-// TSessionHooks::BeforeStore); its refusal is printed and gives 1. Returns 0, 1 or NoTrackerExit.
+// Stores `image` over the tracker's range. With `verified` its record is removed only by the
+// caller, once a read-back has verified it (EndRecordOfStoredImage); without, once every store
+// is sent and the end byte with them. `beforeStore` may refuse by throwing (see
+// TSessionHooks::BeforeStore); its refusal is printed and gives 1, as is a write that cannot
+// keep its record (unless `keepRecord` is false). Returns 0, 1 or NoTrackerExit.
 int WriteImage(TTrackerConnection& tracker, const std::string& port, const TConfigImage& image,
-               bool paced, const std::function<void(std::uint8_t)>& beforeStore = {});
+               bool paced, const std::function<void(std::uint8_t)>& beforeStore = {},
+               bool verified = true, bool keepRecord = true);
 
-// Stores only `addresses` of `image`, as WriteImage does.
+// Stores only `addresses` of `image`, as WriteImage does with `verified`.
 int StoreImage(TTrackerConnection& tracker, const std::string& port, const TConfigImage& image,
                const std::vector<std::uint8_t>& addresses, bool paced,
-               const std::function<void(std::uint8_t)>& beforeStore = {});
+               const std::function<void(std::uint8_t)>& beforeStore = {}, bool keepRecord = true);
 
 // Keeps a backup of the dump of addresses 0..lastAddress; a backup that cannot be kept is
 // reported on standard error and fails nothing. `backupPath`, when given, receives the

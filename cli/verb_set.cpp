@@ -69,6 +69,7 @@ int RunSet(const TVerbArgs& args) {
         return args.UsageError(Tr("Vormelctl", "nothing to set"));
     const bool paced = args.Flag("paced"); // reply-paced (--fast) is the default
     const bool lenient = args.Flag("lenient");
+    const bool keepRecord = !args.Flag("no-record");
 
     // Every named value is checked before the port is opened.
     std::vector<TAssignment> given, fromText;
@@ -130,7 +131,8 @@ int RunSet(const TVerbArgs& args) {
                                                        "not 0 to %2 as read; nothing was stored"),
                                        {std::to_string(nowLast), std::to_string(lastAddress)}));
     };
-    if (const int code = StoreImage(tracker, port, after, changed, paced, sameRange); code != 0)
+    if (const int code = StoreImage(tracker, port, after, changed, paced, sameRange, keepRecord);
+        code != 0)
         return code;
     std::string again = "vormelctl set ";
     if (paced)

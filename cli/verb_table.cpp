@@ -87,6 +87,10 @@ constexpr TOptionInfo WriteOptions[] = {
      .Help = QT_TRANSLATE_NOOP(
          "VormelctlHelp",
          "drop the record of an unfinished write to PORT instead of writing (no FILE)")},
+    {.Names = "no-record",
+     .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
+                               "write even when no record of the write can be kept: a write "
+                               "cut off then goes unnoticed")},
 };
 constexpr TOptionInfo SetOptions[] = {
     {.Names = "o,output",
@@ -100,6 +104,10 @@ constexpr TOptionInfo SetOptions[] = {
     {.Names = "paced",
      .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
                                "read at the window's fixed pace instead of the line's speed")},
+    {.Names = "no-record",
+     .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
+                               "store even when no record of the write can be kept: a write "
+                               "cut off then goes unnoticed")},
     {.Names = "lenient",
      .Help = QT_TRANSLATE_NOOP(
          "VormelctlHelp",
@@ -294,9 +302,13 @@ constexpr TVerbInfo Verbs[] = {
             "reads it back (confirmed) and lists every "
             "setting and address that differs. A dump whose\n"
             "length is not that range is refused after the hello, before anything is stored.\n"
-            "The record of an unfinished write to PORT lives until a verified write stores its "
-            "image\n"
-            "whole; --discard-record drops it."),
+            "Each write is recorded until it ends: verified, or with --no-verify once every "
+            "store\n"
+            "is sent. A verified write of the whole range ends the record of any earlier write "
+            "to\n"
+            "the same tracker; --discard-record drops a record. A write that cannot keep its "
+            "record\n"
+            "does not start, unless --no-record is given."),
         .Options = WriteOptions,
         .MinOperands = 1,
         .MaxOperands = 2,

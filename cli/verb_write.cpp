@@ -4,6 +4,7 @@
 // accepted). A file over 128 bytes is refused before the port is opened; one whose length is
 // not the tracker's range, shorter or longer, is refused after the hello, so that the tracker
 // receives nothing but the hello and the end byte. --paced reads back at the window's pauses.
+// A write that cannot keep its record is refused before any store unless --no-record is given.
 
 #include "cli_messages.h"
 #include "dump_image.h"
@@ -59,6 +60,7 @@ int RunWrite(const TVerbArgs& args) {
     const std::string& path = args.Operands()[1];
     const bool verify = !args.Flag("no-verify"); // --verify is the default
     const bool paced = args.Flag("paced");
+    const bool keepRecord = !args.Flag("no-record");
 
     std::size_t size = 0;
     TConfigImage image;
@@ -70,15 +72,16 @@ int RunWrite(const TVerbArgs& args) {
         if (size != std::size_t(lastAddress) + 1)
             throw ERequestRefused(DumpLengthMessage(path, size, lastAddress));
     };
-    if (const int code = WriteImage(tracker, port, image, paced, refuseOtherLength); code != 0)
+    if (const int code =
+            WriteImage(tracker, port, image, paced, refuseOtherLength, verify, keepRecord);
+        code != 0)
         return code;
     const std::uint8_t last = tracker.Link().LastAddress();
     const std::string shownPort = ResolvePortName(port).Shown;
     if (!verify) {
-        // Only a read-back shows the image stored.
-        if (InterruptedWriteNotice(port))
-            PrintAbout(
-                port, Tr("Vormelctl", "the record of the write is kept, as nothing was read back"));
+        // The record is for finishing a write that was cut off; this one sent every store and
+        // its end byte, so its record went with them. Whether the tracker holds the image only
+        // a read-back shows, which the user declined.
         PrintMessage(Fill(Tr("Vormelctl", "%1 is stored in %2, not read back; no backup kept"),
                           {path, shownPort}));
         return 0;
@@ -91,7 +94,8 @@ int RunWrite(const TVerbArgs& args) {
                                      Fill(Tr("Vormelctl", "0 to %1"), {std::to_string(last)}));
         code != 0)
         return code;
-    EndRecordOfStoredImage(port, image, last, SayJournalWarning);
+    // Verified over the whole range: no earlier write to this tracker is left unfinished.
+    EndRecordOfStoredImage(port, image, last, SayJournalWarning, tracker.Link().CommandIdentity());
     // The read-back agrees with the dump: it is kept as every Read is.
     std::string backup;
     KeepBackupOf(image, last, &backup);

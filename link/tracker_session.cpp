@@ -47,6 +47,14 @@ ESessionResult Exchange(TTrackerLink& link, const std::string& portName, const T
         if (!Greeted(link, hooks, fast))
             return ESessionResult::NoTracker;
         link.ReadIdentity(fast);
+        if (hooks.Identified) {
+            try {
+                hooks.Identified(*link.CommandIdentity());
+            } catch (...) {
+                link.Finish();
+                throw;
+            }
+        }
         transfer();
         link.Finish();
         return ESessionResult::Done;

@@ -41,6 +41,10 @@ struct TSessionHooks {
     std::function<void(const std::string&)> Said = {};
     // Called once the port is open (and so held by this program), before anything is sent.
     std::function<void()> Opened = {};
+    // Called with the tracker's identity once it is read, before any transfer (the place to
+    // say what is known of this tracker). It may end the exchange by throwing, as BeforeStore
+    // does: the end byte is sent, the port closed and the exception passed on.
+    std::function<void(const TTrackerIdentity&)> Identified = {};
 };
 
 // Open, hello, identity, read of 0..LastAddress into a cleared `image`, end byte. With `fast`

@@ -288,10 +288,6 @@
         <translation>DATEI fehlt</translation>
     </message>
     <message>
-        <source>the record of the write is kept, as nothing was read back</source>
-        <translation>die Aufzeichnung des Schreibens bleibt erhalten, da nichts zurückgelesen wurde</translation>
-    </message>
-    <message>
         <source>%1 is stored in %2, not read back; no backup kept</source>
         <translation>%1 ist in %2 gespeichert, nicht zurückgelesen; keine Sicherung angelegt</translation>
     </message>
@@ -696,14 +692,6 @@ show prints them. The place of the dump is checked before the port is opened.</s
         <translation>eine Dump-Datei in den Tracker speichern</translation>
     </message>
     <message>
-        <source>Stores the dump FILE into the tracker on PORT, over the range the tracker reports, then
-reads it back (confirmed) and lists every setting and address that differs. A dump whose
-length is not that range is refused after the hello, before anything is stored.
-The record of an unfinished write to PORT lives until a verified write stores its image
-whole; --discard-record drops it.</source>
-        <translation>Speichert den Dump DATEI über den Bereich, den der Tracker meldet, in den Tracker an PORT, liest ihn dann (bestätigt) zurück und listet jede Einstellung und Adresse auf, die abweicht. Ein Dump, dessen Länge nicht diesem Bereich entspricht, wird nach dem Hallo abgewiesen, bevor etwas gespeichert wird. Die Aufzeichnung eines unfertigen Schreibens auf PORT bleibt, bis ein geprüftes Schreiben ihr Abbild vollständig speichert; --discard-record verwirft sie.</translation>
-    </message>
-    <message>
         <source>PORT [--from FILE] Name=value ...</source>
         <translation>PORT [--from DATEI] Name=Wert ...</translation>
     </message>
@@ -780,6 +768,24 @@ character 0-9 or A-Z may stand, shown on the alternate table&apos;s symbol.</sou
     <message>
         <source>Exit status: 0 success, 1 no symbol matches, 2 usage error.</source>
         <translation>Exit-Status: 0 Erfolg, 1 kein Symbol passt, 2 Aufruffehler.</translation>
+    </message>
+    <message>
+        <source>write even when no record of the write can be kept: a write cut off then goes unnoticed</source>
+        <translation>auch dann schreiben, wenn keine Aufzeichnung des Schreibens angelegt werden kann: ein abgebrochenes Schreiben bleibt dann unbemerkt</translation>
+    </message>
+    <message>
+        <source>store even when no record of the write can be kept: a write cut off then goes unnoticed</source>
+        <translation>auch dann speichern, wenn keine Aufzeichnung des Schreibens angelegt werden kann: ein abgebrochenes Schreiben bleibt dann unbemerkt</translation>
+    </message>
+    <message>
+        <source>Stores the dump FILE into the tracker on PORT, over the range the tracker reports, then
+reads it back (confirmed) and lists every setting and address that differs. A dump whose
+length is not that range is refused after the hello, before anything is stored.
+Each write is recorded until it ends: verified, or with --no-verify once every store
+is sent. A verified write of the whole range ends the record of any earlier write to
+the same tracker; --discard-record drops a record. A write that cannot keep its record
+does not start, unless --no-record is given.</source>
+        <translation>Speichert den Dump DATEI über den Bereich, den der Tracker meldet, in den Tracker an PORT, liest ihn dann (bestätigt) zurück und listet jede Einstellung und Adresse auf, die abweicht. Ein Dump, dessen Länge nicht diesem Bereich entspricht, wird nach dem Hallo abgewiesen, bevor etwas gespeichert wird. Jedes Schreiben wird aufgezeichnet, bis es endet: geprüft, oder mit --no-verify, sobald jede Speicheranfrage gesendet ist. Ein geprüftes Schreiben des ganzen Bereichs beendet die Aufzeichnung jedes früheren Schreibens auf denselben Tracker; --discard-record verwirft eine Aufzeichnung. Ein Schreiben, das seine Aufzeichnung nicht anlegen kann, beginnt nicht, außer mit --no-record.</translation>
     </message>
 </context>
 </TS>
