@@ -144,9 +144,9 @@ std::optional<TWriteRecord> TWriteJournal::Find(const std::string& port) const {
         struct stat info {};
         if (::lstat(path.c_str(), &info) != 0)
             return std::nullopt;
-        return TWriteRecord{port, {}, 0, ImagePath(port)};
+        return TWriteRecord{port, {}, 0, ImagePath(port), std::nullopt};
     }
-    TWriteRecord record{port, {}, 0, ImagePath(port)};
+    TWriteRecord record{port, {}, 0, ImagePath(port), std::nullopt};
     char line[4096];
     while (std::fgets(line, sizeof line, file) != nullptr) {
         std::string text(line);
