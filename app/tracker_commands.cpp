@@ -52,7 +52,7 @@ TCommandOutcome ReadToDump(TTrackerLink& link, const std::string& portName,
     confirming.Confirming = [&pace] {
         Say(pace, QCoreApplication::translate("TrackerCommands", "Confirming…"));
     };
-    if (ReadTrackerConfirmed(link, portName, image, confirming, true, nullptr, -1, !pace.Fast) ==
+    if (ReadTrackerConfirmed(link, portName, image, confirming, true, -1, !pace.Fast) ==
         ESessionResult::NoTracker)
         return EndedOutcome(ECommandEnd::NoTracker);
     const TKeptRead kept = KeepRead(image, link.LastAddress(), DumpFileName);
@@ -104,20 +104,35 @@ QString DifferenceList(const TConfigImage& sent, const TConfigImage& read, std::
 
 TCommandOutcome VerifiedWrite(TTrackerLink& link, const std::string& portName,
                               const TConfigImage& image, const TSessionHooks& hooks,
-                              const TCommandPace& pace,
-                              std::optional<std::uint8_t> requiredLastAddress) {
+                              const TCommandPace& pace, std::optional<TImageRange> range) {
     TSessionHooks storing = hooks;
-    if (requiredLastAddress)
-        storing.BeforeStore = [required = *requiredLastAddress](std::uint8_t last) {
-            if (last != required)
+    // A tracker of another range would take part of the image, or more than it holds: refused
+    // before any store, as vormelctl refuses a dump of another length.
+    if (range)
+        storing.BeforeStore = [range = *range](std::uint8_t last) {
+            if (last == range.LastAddress)
+                return;
+            if (range.From == EImageRange::Recorded)
                 throw ERequestRefused(
-                    QCoreApplication::translate("TrackerCommands",
-                                                "the recorded image holds addresses 0 to %1, but "
-                                                "the tracker's memory has addresses 0 to %2; "
-                                                "nothing was stored")
-                        .arg(int(required))
+                    QCoreApplication::translate(
+                        "TrackerCommands",
+                        "the recorded image holds addresses 0 to %1, but the "
+                        "tracker's memory has addresses 0 to %2; nothing was stored")
+                        .arg(int(range.LastAddress))
                         .arg(int(last))
                         .toStdString());
+            throw ERequestRefused(
+                QCoreApplication::translate(
+                    "TrackerCommands", "the settings in the window are of addresses 0 to %1, "
+                                       "but the tracker now reports addresses 0 to %2; nothing "
+                                       "was stored")
+                    .arg(int(range.LastAddress))
+                    .arg(int(last))
+                    .toStdString(),
+                QCoreApplication::translate("TrackerCommands",
+                                            "Read the tracker to take its settings and its range, "
+                                            "then write again.")
+                    .toStdString());
         };
     // The stored range is read back in the same exchange, before the end byte.
     bool verifying = false;
@@ -194,11 +209,9 @@ TCommandOutcome ReadCommand(TTrackerLink& link, const std::string& portName,
 
 TCommandOutcome WriteCommand(TTrackerLink& link, const std::string& portName,
                              const TConfigImage& image, const TSessionHooks& hooks,
-                             const TCommandPace& pace,
-                             std::optional<std::uint8_t> requiredLastAddress) {
+                             const TCommandPace& pace, std::optional<TImageRange> range) {
     link.BeginCommand();
-    return SayingStop(
-        [&] { return VerifiedWrite(link, portName, image, hooks, pace, requiredLastAddress); });
+    return SayingStop([&] { return VerifiedWrite(link, portName, image, hooks, pace, range); });
 }
 
 } // namespace vormel

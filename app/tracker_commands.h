@@ -42,11 +42,17 @@ TCommandOutcome ReadCommand(TTrackerLink& link, const std::string& portName,
 // (reply-paced, WriteTrackerVerified) and compares it with what was stored. A difference fails
 // the Write: the outcome lists the settings and addresses that differ and what the tracker
 // holds, and the record of the write is kept so that the next command offers to finish it. With
-// `requiredLastAddress` a tracker of another range is refused before any store. The outcome's
-// Fields hold what the tracker now holds.
+// `range` a tracker of another range is refused before any store. The outcome's Fields hold
+// what the tracker now holds.
+// Where the range of the image comes from, for the refusal's words.
+enum class EImageRange { Settings, Recorded };
+struct TImageRange {
+    std::uint8_t LastAddress = TConfigImage::LastAddress;
+    EImageRange From = EImageRange::Settings;
+};
 TCommandOutcome WriteCommand(TTrackerLink& link, const std::string& portName,
                              const TConfigImage& image, const TSessionHooks& hooks,
                              const TCommandPace& pace = {},
-                             std::optional<std::uint8_t> requiredLastAddress = std::nullopt);
+                             std::optional<TImageRange> range = std::nullopt);
 
 } // namespace vormel

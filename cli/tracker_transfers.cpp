@@ -44,9 +44,12 @@ int Exchange(const std::string& port, const std::string& label,
         TSessionHooks hooks;
         hooks.Progress = progress.Callback();
         hooks.BeforeStore = beforeStore;
-        // Told once the port is held: a write still running elsewhere holds it, and the record
-        // it keeps is not an unfinished one.
-        hooks.Opened = [&] { SayInterruptedWrite(port); };
+        // Told once the hello has shown which tracker this is (the port is held then: a write
+        // still running elsewhere holds it, and the record it keeps is not an unfinished one).
+        hooks.Identified = [&](const TTrackerIdentity& identity) {
+            progress.End();
+            SayInterruptedWrite(port, identity);
+        };
         hooks.Said = [&](const std::string& text) {
             progress.End();
             PrintAbout(port, text);
@@ -68,6 +71,8 @@ int Exchange(const std::string& port, const std::string& label,
         return 1;
     } catch (const ERequestRefused& refusal) { // a write refused before any store
         PrintAbout(port, refusal.what());
+        if (!refusal.Detail().empty())
+            PrintIndented(refusal.Detail());
         return 1;
     }
 }
@@ -83,12 +88,14 @@ int ReadImage(TTrackerConnection& tracker, const std::string& port, TConfigImage
 
 int WriteImage(TTrackerConnection& tracker, const std::string& port, const TConfigImage& image,
                EStorePaceAsked pace, bool paced,
-               const std::function<void(std::uint8_t)>& beforeStore) {
+               const std::function<void(std::uint8_t)>& beforeStore, bool keepRecord) {
     return Exchange(
         port, Tr("Vormelctl", "Writing"),
         [&](const TSessionHooks& hooks) {
+            // Nothing is read back: the record goes with the end byte, every store sent.
             return RecordedWriteTracker(tracker.Link(), port, image, hooks, SayJournalWarning,
-                                        nullptr, !paced, ERecordEnd::AfterVerify);
+                                        nullptr, !paced, ERecordEnd::AfterEndByte, nullptr,
+                                        keepRecord);
         },
         beforeStore, {}, pace);
 }
@@ -125,7 +132,7 @@ EVaCommError ReadBackFailed(const std::string& stored, const EVaCommError& error
 int WriteImageVerified(TTrackerConnection& tracker, const std::string& port,
                        const TConfigImage& image, EStorePaceAsked pace, bool paced,
                        const std::string& again,
-                       const std::function<void(std::uint8_t)>& beforeStore) {
+                       const std::function<void(std::uint8_t)>& beforeStore, bool keepRecord) {
     TConfigImage read;
     const auto stored = [&] {
         return Fill(Tr("Vormelctl", "0 to %1"), {std::to_string(tracker.Link().LastAddress())});
@@ -143,7 +150,7 @@ int WriteImageVerified(TTrackerConnection& tracker, const std::string& port,
                 try {
                     return RecordedWriteTracker(tracker.Link(), port, image, checked,
                                                 SayJournalWarning, nullptr, !paced,
-                                                ERecordEnd::AfterVerify, &read);
+                                                ERecordEnd::AfterVerify, &read, keepRecord);
                 } catch (const ETransferStopped&) {
                     throw;
                 } catch (const EVaCommError& error) {
@@ -162,7 +169,7 @@ int WriteImageVerified(TTrackerConnection& tracker, const std::string& port,
 int ChangeImage(TTrackerConnection& tracker, const std::string& port, TConfigImage& before,
                 TConfigImage& held,
                 const std::function<TTrackerChange(const TConfigImage&)>& change,
-                EStorePaceAsked pace, bool paced, const std::string& again) {
+                EStorePaceAsked pace, bool paced, const std::string& again, bool keepRecord) {
     std::string stored;
     const auto noted = [&](const TConfigImage& read) {
         TTrackerChange wanted = change(read);
@@ -184,7 +191,7 @@ int ChangeImage(TTrackerConnection& tracker, const std::string& port, TConfigIma
                                           try {
                                               return RecordedChangeTracker(
                                                   tracker.Link(), port, before, held, noted,
-                                                  checked, SayJournalWarning, !paced);
+                                                  checked, SayJournalWarning, !paced, keepRecord);
                                           } catch (const ETransferStopped&) {
                                               throw;
                                           } catch (const EVaCommError& error) {

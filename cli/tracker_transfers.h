@@ -30,12 +30,13 @@ int ReadImage(TTrackerConnection& tracker, const std::string& port, TConfigImage
               bool paced);
 
 // Stores `image` over the tracker's range, not read back (write --no-verify), at the pace
-// `pace` asks (store/store_pace.h). Its record is removed only by the caller, once a read-back
-// has verified it (EndRecordOfStoredImage). `beforeStore` may refuse by throwing (see
-// TSessionHooks::BeforeStore); its refusal is printed and gives 1. Returns 0, 1 or NoTrackerExit.
+// `pace` asks (store/store_pace.h). Its record goes once every store and the end byte are sent:
+// it is for finishing a write that was cut off. `beforeStore` may refuse by throwing (see
+// TSessionHooks::BeforeStore); its refusal is printed and gives 1, as is a write that cannot
+// keep its record (unless `keepRecord` is false). Returns 0, 1 or NoTrackerExit.
 int WriteImage(TTrackerConnection& tracker, const std::string& port, const TConfigImage& image,
                EStorePaceAsked pace, bool paced,
-               const std::function<void(std::uint8_t)>& beforeStore = {});
+               const std::function<void(std::uint8_t)>& beforeStore = {}, bool keepRecord = true);
 
 // Stores `image` over the tracker's range and reads it back in the same exchange, before the end
 // byte (WriteTrackerVerified), the stores at the pace `pace` asks; answer-paced stores that read
@@ -43,11 +44,13 @@ int WriteImage(TTrackerConnection& tracker, const std::string& port, const TConf
 // ReportDifferences does. Returns 0 when the tracker holds the image, 1 on a difference, a link
 // error (one in the read-back says that the stores went out: "stored 0 to N; the read-back
 // failed: ...") or a refusal, NoTrackerExit when no tracker answered. A stop during the
-// read-back says so and names `again`.
+// read-back says so and names `again`. The record of the write is kept as by WriteImage; the
+// caller removes it once the read-back verified (EndRecordOfStoredImage).
 int WriteImageVerified(TTrackerConnection& tracker, const std::string& port,
                        const TConfigImage& image, EStorePaceAsked pace, bool paced,
                        const std::string& again,
-                       const std::function<void(std::uint8_t)>& beforeStore = {});
+                       const std::function<void(std::uint8_t)>& beforeStore = {},
+                       bool keepRecord = true);
 
 // A change in one exchange (RecordedChangeTracker): the confirmed read into `before`, `change`'s
 // stores at the pace `pace` asks, their read-back into `held`. Errors as WriteImageVerified;
@@ -55,7 +58,7 @@ int WriteImageVerified(TTrackerConnection& tracker, const std::string& port,
 int ChangeImage(TTrackerConnection& tracker, const std::string& port, TConfigImage& before,
                 TConfigImage& held,
                 const std::function<TTrackerChange(const TConfigImage&)>& change,
-                EStorePaceAsked pace, bool paced, const std::string& again);
+                EStorePaceAsked pace, bool paced, const std::string& again, bool keepRecord = true);
 
 // Keeps a backup of the dump of addresses 0..lastAddress; a backup that cannot be kept is
 // reported on standard error and fails nothing. `backupPath`, when given, receives the

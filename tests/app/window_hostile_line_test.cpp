@@ -38,16 +38,21 @@ constexpr int CommandLimitMs = 120000;
 TConfigFields TypedFields() {
     TConfigFields fields = SampleSettings();
     fields.CallSign = "DL2XYZ-5";
-    fields.BeaconText = "typed in the window";
+    // "î" is 0xEE, the byte the emulator's stray bytes are, at address 59.
+    fields.BeaconText = "typed in the window by a ma\xEEtre";
     return fields;
 }
+constexpr int StrayByteValueAt = 59;
 
-// The faults of a line, one at a time and in pairs.
+// The faults of a line, one at a time and in pairs; `inverseAt`: the tracker's memory holds
+// there the inverse of what the window writes (-1: none).
 void AddFaultRows() {
     QTest::addColumn<QStringList>("faults");
+    QTest::addColumn<int>("inverseAt");
     const struct {
         const char* Name;
         QStringList Faults;
+        int InverseAt = -1;
     } rows[] = {
         {"stray byte", {"stray-byte=5"}},
         {"stray byte after the last address", {"stray-byte=127"}},
@@ -63,9 +68,14 @@ void AddFaultRows() {
         {"stray byte and line lost", {"stray-byte=1", "lose-line-after=150"}},
         {"identity changes and surplus", {"identity-changes", "surplus=11"}},
         {"another range and a stray byte", {"later-last-address=31", "stray-byte=20"}},
+        // Every other read gives the stored value, no two in a row agree.
+        {"ignored store read back unsteadily", {"ignore-store=28", "unsteady=28"}, 28},
+        // The stray byte stands in for the missing reply and equals the stored value.
+        {"ignored store and a stray byte that equals it",
+         {"stray-byte=58", "no-reply=59", "ignore-store=59"}},
     };
     for (const auto& row : rows)
-        QTest::newRow(row.Name) << row.Faults;
+        QTest::newRow(row.Name) << row.Faults << row.InverseAt;
 }
 
 } // namespace
@@ -132,9 +142,19 @@ class TWindowHostileLineTest : public QObject {
     }
 
     void ReadKeepsOnlyTheTrueMemory_data() { AddFaultRows(); }
+    // The tracker's memory before a command of the row.
+    static TConfigImage MemoryBefore(int inverseAt) {
+        TConfigImage memory = EncodeImage(SampleSettings());
+        if (inverseAt >= 0)
+            memory.Set(std::size_t(inverseAt),
+                       std::uint8_t(~EncodeImage(TypedFields()).At(std::size_t(inverseAt))));
+        return memory;
+    }
+
     void ReadKeepsOnlyTheTrueMemory() {
         QFETCH(QStringList, faults);
-        const TConfigImage memory = EncodeImage(SampleSettings());
+        QFETCH(int, inverseAt);
+        const TConfigImage memory = MemoryBefore(inverseAt);
         auto emulator = StartEmulator(memory, faults);
         WriteBytes(Dump(), "earlier dump");
         Form->ShowFields(TypedFields());
@@ -160,7 +180,9 @@ class TWindowHostileLineTest : public QObject {
     void WriteIsVerifiedOrFails_data() { AddFaultRows(); }
     void WriteIsVerifiedOrFails() {
         QFETCH(QStringList, faults);
-        const TConfigImage memory = EncodeImage(SampleSettings());
+        QFETCH(int, inverseAt);
+        QCOMPARE(EncodeImage(TypedFields()).At(StrayByteValueAt), 0xEE);
+        const TConfigImage memory = MemoryBefore(inverseAt);
         auto emulator = StartEmulator(memory, faults);
         Form->ShowFields(TypedFields());
 

@@ -68,12 +68,13 @@ TEST_F(VormelctlTrackerTest, WriteThenReadRoundTripsTheMemoryByteForByte) {
     EXPECT_EQ(Prefix(tracker.MemoryOnceItHolds(OtherImage()), 128), wanted);
     const TCommandResult unverified = Run({"write", "--no-verify", tracker.Device(), "wanted.qcf"});
     ASSERT_EQ(unverified.ExitCode, 0) << unverified.Err;
-    // Nothing read back: the write's record is kept, and the last line says so.
-    EXPECT_EQ(unverified.Err, "vormelctl: " + tracker.Device() +
-                                  ": the record of the write is kept, as nothing was read back\n"
-                                  "vormelctl: wanted.qcf is stored in " +
-                                  tracker.Device() + ", not read back; no backup kept\n");
+    // Nothing read back, but every store and the end byte went out: nothing is left to finish,
+    // so no record stays behind to warn the next command.
+    EXPECT_EQ(unverified.Err, "vormelctl: wanted.qcf is stored in " + tracker.Device() +
+                                  ", not read back; no backup kept\n");
     EXPECT_EQ(KeptBackups().size(), 1u);
+    for (const auto& entry : std::filesystem::directory_iterator(Work / "data/state/vormel-config"))
+        EXPECT_NE(entry.path().extension(), ".record") << entry.path();
 
     const TCommandResult read = Run({"read", tracker.Device(), "-o", "back.qcf"});
     ASSERT_EQ(read.ExitCode, 0) << read.Err;

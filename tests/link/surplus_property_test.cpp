@@ -77,7 +77,7 @@ enum class EFaultPair { SurplusAndMissingReply, LateReplyThenSurplus };
 struct TPairKind {
     const char* Name;
     bool Fast;
-    bool ReadBack; // compared with what was stored, as a Write's verification does
+    bool ReadBack; // a read-back of the range just stored, as a Write's verification is
     EFaultPair Pair;
 };
 
@@ -125,8 +125,8 @@ TEST_P(FaultPairPropertyTest, NoReadEverYieldsAWrongImageAsSuccess) {
 
         TConfigImage image;
         try {
-            const ESessionResult result = ReadTrackerConfirmed(link, "COM1", image, {}, kind.Fast,
-                                                               kind.ReadBack ? &memory : nullptr);
+            const ESessionResult result =
+                ReadTrackerConfirmed(link, "COM1", image, {}, kind.Fast, kind.ReadBack ? last : -1);
             ASSERT_EQ(result, ESessionResult::Done);
             for (std::size_t a = 0; a <= std::size_t(last); ++a)
                 ASSERT_EQ(image.At(a), memory.At(a))
