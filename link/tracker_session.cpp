@@ -316,7 +316,7 @@ ESessionResult WriteTracker(TTrackerLink& link, const std::string& portName,
                             const TConfigImage& image, const TSessionHooks& hooks, bool fast) {
     return Exchange(link, portName, hooks, fast, [&] {
         CheckBeforeStore(link, hooks);
-        link.WriteMemory(image, hooks.Progress, fast);
+        link.WriteMemory(image, hooks.Progress, StoresAnswerPaced(link, hooks, fast));
     });
 }
 
@@ -333,7 +333,7 @@ ESessionResult StoreTracker(TTrackerLink& link, const std::string& portName,
                                         "0 to %2); nothing was stored"),
                              {std::to_string(address), std::to_string(last)}));
         });
-        link.WriteAddresses(image, addresses, hooks.Progress, fast);
+        link.WriteAddresses(image, addresses, hooks.Progress, StoresAnswerPaced(link, hooks, fast));
     });
 }
 

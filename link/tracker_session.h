@@ -96,7 +96,8 @@ ESessionResult ReadTrackerConfirmed(TTrackerLink& link, const std::string& portN
 
 // Open, hello, identity, store of 0..LastAddress of `image`, end byte. With `fast` the hello
 // reply is taken as soon as it is in, and each store's answer (the next store going once it
-// is in, 50 ms at most); the pauses inside a store request stay.
+// is in, 50 ms at most); the pauses inside a store request stay. hooks.AnswerPacedStores, when
+// set, chooses the stores' pace instead.
 ESessionResult WriteTracker(TTrackerLink& link, const std::string& portName,
                             const TConfigImage& image, const TSessionHooks& hooks,
                             bool fast = false);

@@ -108,6 +108,13 @@ const TFaultRun Runs[] = {
      0,
      nullptr,
      EMemoryAfter::Wanted},
+    // Nothing is read back to find a lost store: an unverified write keeps the fixed pauses.
+    {"DeafWhileStoringUnverifiedTakesTheFixedPauses",
+     {"--fault", "deaf-after-store=40"},
+     {"write", "--no-verify", "PORT", "wanted.qcf"},
+     0,
+     "vormelctl: [^\n]* is stored in [^\n]*, not read back; no backup kept\n",
+     EMemoryAfter::Wanted},
     // Answer-paced, it loses requests; what reads back otherwise is stored again at the fixed
     // pauses in the same command.
     {"DeafWhileStoringAnswerPacedIsStoredAgain",
