@@ -228,7 +228,7 @@ bool TForm1::PortNameGiven(ECommandKind kind) {
 
 TCommandPace TForm1::CommandPace() {
     TCommandPace pace;
-    pace.Fast = FastAction_->isChecked();
+    pace.Pace = FastAction_->isChecked() ? EPace::Fast : EPace::Fixed;
     pace.Status = [this](const QString& text) {
         QMetaObject::invokeMethod(
             this,

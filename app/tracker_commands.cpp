@@ -52,7 +52,8 @@ TCommandOutcome ReadToDump(TTrackerLink& link, const std::string& portName,
     confirming.Confirming = [&pace] {
         Say(pace, QCoreApplication::translate("TrackerCommands", "Confirming…"));
     };
-    if (ReadTrackerConfirmed(link, portName, image, confirming, true, -1, !pace.Fast) ==
+    if (ReadTrackerConfirmed(link, portName, image, confirming,
+                             {.Pace = EPace::Fast, .FixedFirstRead = pace.Pace == EPace::Fixed}) ==
         ESessionResult::NoTracker)
         return EndedOutcome(ECommandEnd::NoTracker);
     const TKeptRead kept = KeepRead(image, link.LastAddress(), DumpFileName);
@@ -63,7 +64,7 @@ TCommandOutcome ReadToDump(TTrackerLink& link, const std::string& portName,
     TCommandOutcome outcome = EndedOutcome(ECommandEnd::Done);
     outcome.Fields = DecodeImage(image);
     outcome.Bytes = int(link.LastAddress()) + 1;
-    outcome.Fast = pace.Fast;
+    outcome.Fast = pace.Pace == EPace::Fast;
     outcome.DumpPath = QString::fromStdString(std::filesystem::absolute(DumpFileName).string());
     (kept.Backup.Kept ? outcome.BackupPath : outcome.BackupError) =
         QString::fromStdString(kept.Backup.Kept ? kept.Backup.Path : kept.Backup.Error);
@@ -144,12 +145,15 @@ TCommandOutcome VerifiedWrite(TTrackerLink& link, const std::string& portName,
     // fixed pauses; what the write learns of its pace is said in the status line.
     QStringList paceNotes;
     PaceStores(
-        storing, pace.Fast ? EStorePaceAsked::Fast : EStorePaceAsked::Fixed,
+        storing, pace.Pace == EPace::Fast ? EStorePaceAsked::Fast : EStorePaceAsked::Fixed,
         [&paceNotes](const std::string& text) { paceNotes.append(QString::fromStdString(text)); });
     TConfigImage read;
     try {
-        if (RecordedWriteTracker(link, portName, image, storing, Warn, nullptr, pace.Fast,
-                                 ERecordEnd::AfterEndByte, &read) == ESessionResult::NoTracker)
+        if (RecordedWriteTracker(link, portName, image, storing,
+                                 {.Pace = pace.Pace,
+                                  .ReadBack = &read,
+                                  .End = ERecordEnd::AfterEndByte,
+                                  .Warn = Warn}) == ESessionResult::NoTracker)
             return EndedOutcome(ECommandEnd::NoTracker);
     } catch (const ETransferStopped& stopped) {
         if (!verifying)
@@ -189,7 +193,7 @@ TCommandOutcome VerifiedWrite(TTrackerLink& link, const std::string& portName,
     }
     TCommandOutcome outcome = EndedOutcome(ECommandEnd::Done);
     outcome.Bytes = int(last) + 1;
-    outcome.Fast = pace.Fast;
+    outcome.Fast = pace.Pace == EPace::Fast;
     outcome.PaceNotes = paceNotes;
     // What the tracker now holds, and above its range what the window would have stored.
     TConfigImage held = image;

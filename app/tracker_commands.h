@@ -19,11 +19,11 @@ namespace vormel {
 
 // How a command paces its exchange and what it says while it runs.
 struct TCommandPace {
-    // Fast transfers: the Read's passes and the Write's hello reply-paced instead of paced by
-    // the fixed pauses, and the Write's stores answer-paced unless the tracker is known to need
-    // the fixed pauses (store/store_pace.h); answer-paced stores that read back otherwise are
-    // stored again at the fixed pauses in the same exchange.
-    bool Fast = false;
+    // EPace::Fast (Fast transfers): the Read's passes and the Write's hello reply-paced instead
+    // of paced by the fixed pauses, and the Write's stores answer-paced unless the tracker is
+    // known to need the fixed pauses (store/store_pace.h); answer-paced stores that read back
+    // otherwise are stored again at the fixed pauses in the same exchange.
+    EPace Pace = EPace::Fixed;
     // Called from the worker with "Confirming…" or "Verifying…" as the command moves on.
     std::function<void(const QString&)> Status;
 };

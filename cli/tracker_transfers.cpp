@@ -80,24 +80,25 @@ int Exchange(const std::string& port, const std::string& label,
 } // namespace
 
 int ReadImage(TTrackerConnection& tracker, const std::string& port, TConfigImage& image,
-              bool paced) {
+              EPace pace) {
     return Exchange(port, Tr("Vormelctl", "Reading"), [&](const TSessionHooks& hooks) {
-        return ReadTrackerConfirmed(tracker.Link(), port, image, hooks, !paced);
+        return ReadTrackerConfirmed(tracker.Link(), port, image, hooks, {.Pace = pace});
     });
 }
 
 int WriteImage(TTrackerConnection& tracker, const std::string& port, const TConfigImage& image,
-               EStorePaceAsked pace, bool paced,
-               const std::function<void(std::uint8_t)>& beforeStore, bool keepRecord) {
+               const TStoreOptions& options) {
     return Exchange(
         port, Tr("Vormelctl", "Writing"),
         [&](const TSessionHooks& hooks) {
             // Nothing is read back: the record goes with the end byte, every store sent.
-            return RecordedWriteTracker(tracker.Link(), port, image, hooks, SayJournalWarning,
-                                        nullptr, !paced, ERecordEnd::AfterEndByte, nullptr,
-                                        keepRecord);
+            return RecordedWriteTracker(tracker.Link(), port, image, hooks,
+                                        {.Pace = options.Pace,
+                                         .End = ERecordEnd::AfterEndByte,
+                                         .KeepRecord = options.KeepRecord,
+                                         .Warn = SayJournalWarning});
         },
-        beforeStore, {}, pace);
+        options.BeforeStore, {}, options.Stores);
 }
 
 namespace {
@@ -130,9 +131,8 @@ EVaCommError ReadBackFailed(const std::string& stored, const EVaCommError& error
 } // namespace
 
 int WriteImageVerified(TTrackerConnection& tracker, const std::string& port,
-                       const TConfigImage& image, EStorePaceAsked pace, bool paced,
-                       const std::string& again,
-                       const std::function<void(std::uint8_t)>& beforeStore, bool keepRecord) {
+                       const TConfigImage& image, const std::string& again,
+                       const TStoreOptions& options) {
     TConfigImage read;
     const auto stored = [&] {
         return Fill(Tr("Vormelctl", "0 to %1"), {std::to_string(tracker.Link().LastAddress())});
@@ -149,8 +149,11 @@ int WriteImageVerified(TTrackerConnection& tracker, const std::string& port,
                 };
                 try {
                     return RecordedWriteTracker(tracker.Link(), port, image, checked,
-                                                SayJournalWarning, nullptr, !paced,
-                                                ERecordEnd::AfterVerify, &read, keepRecord);
+                                                {.Pace = options.Pace,
+                                                 .ReadBack = &read,
+                                                 .End = ERecordEnd::AfterVerify,
+                                                 .KeepRecord = options.KeepRecord,
+                                                 .Warn = SayJournalWarning});
                 } catch (const ETransferStopped&) {
                     throw;
                 } catch (const EVaCommError& error) {
@@ -159,7 +162,7 @@ int WriteImageVerified(TTrackerConnection& tracker, const std::string& port,
                     throw ReadBackFailed(stored(), error);
                 }
             },
-            beforeStore, {}, pace);
+            options.BeforeStore, {}, options.Stores);
     });
     if (code != 0)
         return code;
@@ -169,7 +172,7 @@ int WriteImageVerified(TTrackerConnection& tracker, const std::string& port,
 int ChangeImage(TTrackerConnection& tracker, const std::string& port, TConfigImage& before,
                 TConfigImage& held,
                 const std::function<TTrackerChange(const TConfigImage&)>& change,
-                EStorePaceAsked pace, bool paced, const std::string& again, bool keepRecord) {
+                const std::string& again, const TStoreOptions& options) {
     std::string stored;
     const auto noted = [&](const TConfigImage& read) {
         TTrackerChange wanted = change(read);
@@ -191,7 +194,10 @@ int ChangeImage(TTrackerConnection& tracker, const std::string& port, TConfigIma
                                           try {
                                               return RecordedChangeTracker(
                                                   tracker.Link(), port, before, held, noted,
-                                                  checked, SayJournalWarning, !paced, keepRecord);
+                                                  checked,
+                                                  {.Pace = options.Pace,
+                                                   .KeepRecord = options.KeepRecord,
+                                                   .Warn = SayJournalWarning});
                                           } catch (const ETransferStopped&) {
                                               throw;
                                           } catch (const EVaCommError& error) {
@@ -200,7 +206,7 @@ int ChangeImage(TTrackerConnection& tracker, const std::string& port, TConfigIma
                                               throw ReadBackFailed(stored, error);
                                           }
                                       },
-                                      {}, {}, pace);
+                                      options.BeforeStore, {}, options.Stores);
                               });
 }
 

@@ -27,7 +27,7 @@ int RunRead(const TVerbArgs& args) {
 
     TTrackerConnection tracker;
     TConfigImage image;
-    if (const int code = ReadImage(tracker, port, image, paced); code != 0)
+    if (const int code = ReadImage(tracker, port, image, LinePace(paced)); code != 0)
         return code;
     std::string backup;
     if (const int code = KeepDump(output, image, tracker.Link().LastAddress(), &backup); code != 0)

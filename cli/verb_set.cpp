@@ -72,7 +72,8 @@ int RunSet(const TVerbArgs& args) {
     const bool paced = args.Flag("paced"); // reply-paced reads are the default
     // A few stores at the fixed pauses cost little, and answer-paced ones would be read back
     // over the whole range: only --fast asks for them.
-    const EStorePaceAsked pace = args.Flag("fast") ? EStorePaceAsked::Fast : EStorePaceAsked::Fixed;
+    const EStorePaceAsked stores =
+        args.Flag("fast") ? EStorePaceAsked::Fast : EStorePaceAsked::Fixed;
     const bool lenient = args.Flag("lenient");
     const bool keepRecord = !args.Flag("no-record");
 
@@ -145,7 +146,8 @@ int RunSet(const TVerbArgs& args) {
     };
     TConfigImage before, held;
     if (const int code =
-            ChangeImage(tracker, port, before, held, change, pace, paced, again, keepRecord);
+            ChangeImage(tracker, port, before, held, change, again,
+                        {.Pace = LinePace(paced), .Stores = stores, .KeepRecord = keepRecord});
         code != 0 || ended)
         return code != 0 ? code : *ended;
     const std::uint8_t lastAddress = tracker.Link().LastAddress();

@@ -63,9 +63,9 @@ int RunWrite(const TVerbArgs& args) {
     const std::string& path = args.Operands()[1];
     const bool verify = !args.Flag("no-verify"); // --verify is the default
     const bool paced = args.Flag("paced");
-    const EStorePaceAsked pace = paced               ? EStorePaceAsked::Fixed
-                                 : args.Flag("fast") ? EStorePaceAsked::Fast
-                                                     : EStorePaceAsked::Remembered;
+    const EStorePaceAsked stores = paced               ? EStorePaceAsked::Fixed
+                                   : args.Flag("fast") ? EStorePaceAsked::Fast
+                                                       : EStorePaceAsked::Remembered;
     const bool keepRecord = !args.Flag("no-record");
 
     std::size_t size = 0;
@@ -74,15 +74,19 @@ int RunWrite(const TVerbArgs& args) {
         return 1;
 
     TTrackerConnection tracker;
-    const auto refuseOtherLength = [&](std::uint8_t lastAddress) {
-        if (size != std::size_t(lastAddress) + 1)
-            throw ERequestRefused(DumpLengthMessage(path, size, lastAddress));
+    const TStoreOptions options{
+        .Pace = LinePace(paced),
+        .Stores = stores,
+        .BeforeStore =
+            [&](std::uint8_t lastAddress) {
+                if (size != std::size_t(lastAddress) + 1)
+                    throw ERequestRefused(DumpLengthMessage(path, size, lastAddress));
+            },
+        .KeepRecord = keepRecord,
     };
     const std::string shownPort = ResolvePortName(port).Shown;
     if (!verify) {
-        if (const int code =
-                WriteImage(tracker, port, image, pace, paced, refuseOtherLength, keepRecord);
-            code != 0)
+        if (const int code = WriteImage(tracker, port, image, options); code != 0)
             return code;
         // The record is for finishing a write that was cut off; this one sent every store and
         // its end byte, so its record went with them. Whether the tracker holds the image only
@@ -95,9 +99,7 @@ int RunWrite(const TVerbArgs& args) {
     if (paced)
         again += "--paced ";
     again += ShellWord(port) + " " + ShellWord(path);
-    if (const int code = WriteImageVerified(tracker, port, image, pace, paced, again,
-                                            refuseOtherLength, keepRecord);
-        code != 0)
+    if (const int code = WriteImageVerified(tracker, port, image, again, options); code != 0)
         return code;
     const std::uint8_t last = tracker.Link().LastAddress();
     // Verified over the whole range: no earlier write to this tracker is left unfinished.

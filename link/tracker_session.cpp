@@ -215,19 +215,20 @@ ESessionResult ReadTracker(TTrackerLink& link, const std::string& portName, TCon
 }
 
 ESessionResult ReadTrackerConfirmed(TTrackerLink& link, const std::string& portName,
-                                    TConfigImage& image, const TSessionHooks& hooks, bool fast,
-                                    int storedLast, bool firstPassPaced) {
+                                    TConfigImage& image, const TSessionHooks& hooks,
+                                    const TConfirmedReadOptions& options) {
     image.Reset();
-    return Exchange(link, portName, hooks, fast && !firstPassPaced, [&] {
+    const bool fast = options.Pace == EPace::Fast;
+    return Exchange(link, portName, hooks, fast && !options.FixedFirstRead, [&] {
         const int last = link.LastAddress();
-        if (storedLast >= 0 && last != storedLast)
+        if (options.StoredLast && last != *options.StoredLast)
             throw EVaCommError(
                 Fill(Tr("Link", "the tracker reports addresses 0 to %1 for the read-back, not 0 "
                                 "to %2 as stored"),
-                     {std::to_string(last), std::to_string(storedLast)}),
+                     {std::to_string(last), std::to_string(*options.StoredLast)}),
                 Tr("Link", "What was stored is not verified. Check that the same tracker is on "
                            "the line, then write again."));
-        ConfirmRange(link, image, hooks, fast, firstPassPaced);
+        ConfirmRange(link, image, hooks, fast, options.FixedFirstRead);
     });
 }
 

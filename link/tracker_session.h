@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,24 +76,37 @@ class EUnconfirmedReadError : public EVaCommError {
     std::vector<std::size_t> Addresses_;
 };
 
+// How the requests of an exchange go out: after the fixed pauses (50 ms after a read request;
+// 5, 5 and 50 ms in and after a store request), which every tracker takes, or each as soon as
+// the tracker has replied to (or answered) the one before, the pauses the longest wait.
+enum class EPace { Fixed, Fast };
+
+// How ReadTrackerConfirmed reads.
+struct TConfirmedReadOptions {
+    // The hello and every read.
+    EPace Pace = EPace::Fast;
+    // A read-back: the last address of the range stored. A tracker that reports another range
+    // ends it with EVaCommError before any read request.
+    std::optional<int> StoredLast = std::nullopt;
+    // The window's Read at the fixed pace: the hello and the first read keep the fixed pauses
+    // and alone move the progress; the confirming reads go at `Pace`, or at the fixed pauses
+    // again once one has lost a reply, and hooks.Confirming is called before each.
+    bool FixedFirstRead = false;
+};
+
 // A confirmed read: open, hello, identity, then whole reads of 0..LastAddress, one after the
 // other in the same exchange, until one agrees byte for byte with the read before it; then the
-// end byte. `image` receives that read. A read-back (`storedLast`) takes its reads by the same
+// end byte. `image` receives that read. A read-back (StoredLast) takes its reads by the same
 // rule: a read that equals what was stored but not the read before it is no evidence, so a
 // write is verified only by two agreeing reads that equal what it stored (the caller compares). A
 // surplus byte in any read ends it with EStrayBytesError as ReadMemory does; after
 // ConfirmedReadPasses reads without agreement EUnconfirmedReadError ends it. Every read goes
 // round the addresses the other way from the one it is compared with (PassOrder). Progress runs
-// from 0 to 100 over the first two reads.
-// A read-back gives `storedLast`, the last address of the range stored: a tracker that reports
-// another range ends it with EVaCommError before any read request.
-// With `firstPassPaced` (the window's Read) the hello and the first read keep the fixed pauses
-// and alone move the progress; the confirming reads are reply-paced, or paced again once a
-// reply-paced one has lost a reply, and hooks.Confirming is called before each.
+// from 0 to 100 over the first two reads. See TConfirmedReadOptions for a read-back
+// (StoredLast) and the window's Read (FixedFirstRead).
 ESessionResult ReadTrackerConfirmed(TTrackerLink& link, const std::string& portName,
                                     TConfigImage& image, const TSessionHooks& hooks,
-                                    bool fast = true, int storedLast = -1,
-                                    bool firstPassPaced = false);
+                                    const TConfirmedReadOptions& options = {});
 
 // Open, hello, identity, store of 0..LastAddress of `image`, end byte. With `fast` the hello
 // reply is taken as soon as it is in, and each store's answer (the next store going once it

@@ -273,12 +273,13 @@ ESessionResult RecordedExchange(TTrackerLink& link, const std::string& portName,
 
 ESessionResult RecordedWriteTracker(TTrackerLink& link, const std::string& portName,
                                     const TConfigImage& image, const TSessionHooks& hooks,
-                                    const std::function<void(const std::string&)>& warn,
-                                    const std::vector<std::uint8_t>* addresses, bool fast,
-                                    ERecordEnd end, TConfigImage* readBack, bool keepRecord) {
+                                    const TRecordedWriteOptions& options) {
+    const std::vector<std::uint8_t>* addresses = options.Addresses;
+    TConfigImage* readBack = options.ReadBack;
+    const bool fast = options.Pace == EPace::Fast;
     return RecordedExchange(
-        link, portName, image, hooks, warn, addresses != nullptr, readBack && !addresses, end,
-        keepRecord,
+        link, portName, image, hooks, options.Warn, addresses != nullptr, readBack && !addresses,
+        options.End, options.KeepRecord,
         [&](const TSessionHooks& recorded) {
             return addresses ? StoreTracker(link, portName, image, *addresses, recorded, fast)
                    : readBack
@@ -293,14 +294,16 @@ ESessionResult RecordedWriteTracker(TTrackerLink& link, const std::string& portN
         });
 }
 
-ESessionResult RecordedChangeTracker(
-    TTrackerLink& link, const std::string& portName, TConfigImage& before, TConfigImage& held,
-    const std::function<TTrackerChange(const TConfigImage&)>& change, const TSessionHooks& hooks,
-    const std::function<void(const std::string&)>& warn, bool fast, bool keepRecord) {
+ESessionResult
+RecordedChangeTracker(TTrackerLink& link, const std::string& portName, TConfigImage& before,
+                      TConfigImage& held,
+                      const std::function<TTrackerChange(const TConfigImage&)>& change,
+                      const TSessionHooks& hooks, const TRecordedChangeOptions& options) {
     // The record's image is the change's, known once the read is in and before any store.
     TConfigImage changed;
     return RecordedExchange(
-        link, portName, changed, hooks, warn, true, false, ERecordEnd::AfterVerify, keepRecord,
+        link, portName, changed, hooks, options.Warn, true, false, ERecordEnd::AfterVerify,
+        options.KeepRecord,
         [&](const TSessionHooks& recorded) {
             return ChangeTracker(
                 link, portName, before, held,
@@ -309,7 +312,7 @@ ESessionResult RecordedChangeTracker(
                     changed = wanted.Image;
                     return wanted;
                 },
-                recorded, fast);
+                recorded, options.Pace == EPace::Fast);
         },
         [] { return false; });
 }

@@ -312,7 +312,9 @@ TEST_F(TrackerSessionTest, AConfirmedReadEndsWhenTwoReadsInARowAgree) {
             TConfigImage image;
             std::vector<int> progress;
             const TSessionHooks hooks{[&](int value) { progress.push_back(value); }, {}, {}};
-            ASSERT_EQ(ReadTrackerConfirmed(link, "COM1", image, hooks, fast), ESessionResult::Done);
+            ASSERT_EQ(ReadTrackerConfirmed(link, "COM1", image, hooks,
+                                           {.Pace = fast ? EPace::Fast : EPace::Fixed}),
+                      ESessionResult::Done);
             EXPECT_THAT(port.Problems(), IsEmpty());
             for (std::size_t a = 0; a < TConfigImage::Size; ++a)
                 ASSERT_EQ(image.At(a), a <= 8 ? Memory.At(a) : 0) << "address " << a;
@@ -373,7 +375,8 @@ TEST_F(TrackerSessionTest, AReadBackIsTakenOnlyFromTwoReadsInARowThatAgree) {
         TSessionHooks hooks{[&](int value) { progress.push_back(value); }, {}, {}};
         TConfigImage image;
         try {
-            ASSERT_EQ(ReadTrackerConfirmed(link, "COM1", image, hooks, true, 127),
+            ASSERT_EQ(ReadTrackerConfirmed(link, "COM1", image, hooks,
+                                           {.Pace = EPace::Fast, .StoredLast = 127}),
                       ESessionResult::Done);
             ASSERT_TRUE(c.ReadBack) << "reads that never agreed verified the stores";
             EXPECT_EQ(image, *c.ReadBack);
@@ -475,7 +478,8 @@ TEST_F(TrackerSessionTest, AFirstPassPacedReadConfirmsAtTheReplyPace) {
         hooks.Confirming = [&] { ++confirmings; };
         TConfigImage image;
 
-        ASSERT_EQ(ReadTrackerConfirmed(link, "COM1", image, hooks, true, -1, true),
+        ASSERT_EQ(ReadTrackerConfirmed(link, "COM1", image, hooks,
+                                       {.Pace = EPace::Fast, .FixedFirstRead = true}),
                   ESessionResult::Done);
 
         EXPECT_THAT(port.Problems(), IsEmpty());
@@ -683,7 +687,7 @@ TEST_F(TrackerSessionTest, AReadBackOfAnotherRangeThanTheStoredOneFails) {
     TConfigImage image;
     // The same tracker, but the command stored 0 to 9 (as a caller that learnt it elsewhere).
     try {
-        ReadTrackerConfirmed(Link, "COM1", image, {}, false, 9);
+        ReadTrackerConfirmed(Link, "COM1", image, {}, {.Pace = EPace::Fixed, .StoredLast = 9});
         FAIL() << "a read-back of 0 to 8 verified a store of 0 to 9";
     } catch (const EVaCommError& error) {
         EXPECT_STREQ(error.what(), "the tracker reports addresses 0 to 8 for the read-back, not "

@@ -54,8 +54,9 @@ class RecordedWriteTest : public ::testing::Test {
 
     TWriteJournal Journal() const { return TWriteJournal(WriteJournalFolder()); }
     ESessionResult Write() {
-        return RecordedWriteTracker(Link, PortName, Image, {},
-                                    [this](const std::string& text) { Warnings.push_back(text); });
+        return RecordedWriteTracker(
+            Link, PortName, Image, {},
+            {.Warn = [this](const std::string& text) { Warnings.push_back(text); }});
     }
     void StopAfter(int stores) {
         Link.SetStopCheck([this, stores] { return Checks++ >= stores; });
@@ -98,7 +99,8 @@ TEST_F(RecordedWriteTest, ARecordLivesUntilAWriteOfItsTrackerEndsIt) {
     const std::vector<std::uint8_t> some{3};
     EXPECT_EQ(RecordedWriteTracker(
                   Link, PortName, Image, {},
-                  [this](const std::string& text) { Warnings.push_back(text); }, &some),
+                  {.Addresses = &some,
+                   .Warn = [this](const std::string& text) { Warnings.push_back(text); }}),
               ESessionResult::Done);
     EXPECT_EQ(LoadDump(Journal().Find(PortName)->ImagePath), Range(OtherImage()));
     ASSERT_EQ(Warnings.size(), 1u);
@@ -110,8 +112,7 @@ TEST_F(RecordedWriteTest, ARecordLivesUntilAWriteOfItsTrackerEndsIt) {
     ExpectHello(Port, HelloAnswer(Last));
     ExpectStores(Port, Image, Last);
     ExpectEnd(Port);
-    EXPECT_EQ(RecordedWriteTracker(Link, PortName, Image, {}, {}, nullptr, false,
-                                   ERecordEnd::AfterVerify),
+    EXPECT_EQ(RecordedWriteTracker(Link, PortName, Image, {}, {.End = ERecordEnd::AfterVerify}),
               ESessionResult::Done);
     ASSERT_TRUE(Journal().Find(PortName));
     EXPECT_EQ(LoadDump(Journal().Find(PortName)->ImagePath), Range(Image));
@@ -214,8 +215,7 @@ TEST_F(RecordedWriteTest, AVerifiedWriteKeepsTheRecordUnlessTheReadBackHoldsTheI
         ExpectEnd(port);
         TConfigImage readBack;
         try {
-            EXPECT_EQ(RecordedWriteTracker(link, PortName, Image, {}, {}, nullptr, false,
-                                           ERecordEnd::AfterEndByte, &readBack),
+            EXPECT_EQ(RecordedWriteTracker(link, PortName, Image, {}, {.ReadBack = &readBack}),
                       ESessionResult::Done);
             EXPECT_LT(c.StopAtCheck, 0);
             for (std::size_t a = 0; a <= Last; ++a)
@@ -319,8 +319,7 @@ TEST_F(RecordedWriteTest, AWriteThatCannotKeepItsRecordDoesNotStart) {
     ExpectHello(Port, HelloAnswer(Last));
     ExpectStores(Port, Image, Last);
     ExpectEnd(Port);
-    EXPECT_EQ(RecordedWriteTracker(Link, PortName, Image, {}, {}, nullptr, false,
-                                   ERecordEnd::AfterEndByte, nullptr, false),
+    EXPECT_EQ(RecordedWriteTracker(Link, PortName, Image, {}, {.KeepRecord = false}),
               ESessionResult::Done);
     EXPECT_THAT(Warnings, IsEmpty());
     EXPECT_THAT(Port.Problems(), IsEmpty());
