@@ -253,7 +253,7 @@ bool TForm1::PortNameGiven(ECommandKind kind) {
 
 TCommandPace TForm1::CommandPace() {
     TCommandPace pace;
-    pace.Fast = FastAction_->isChecked();
+    pace.Pace = FastAction_->isChecked() ? EPace::Fast : EPace::Fixed;
     pace.Status = [this](const QString& text) {
         QMetaObject::invokeMethod(
             this,
@@ -295,7 +295,8 @@ bool TForm1::OfferRecordedWrite(ECommandKind kind) {
         StartExchange(ECommandKind::Write, [port = PortName(), image, pace = CommandPace(),
                                             last = std::uint8_t(record->LastAddress)](
                                                TTrackerLink& link, const TSessionHooks& hooks) {
-            TCommandOutcome outcome = WriteCommand(link, port, image, hooks, pace, last);
+            TCommandOutcome outcome = WriteCommand(link, port, image, hooks, pace,
+                                                   TImageRange{last, EImageRange::Recorded});
             outcome.Fields.reset();
             return outcome;
         });
@@ -349,13 +350,15 @@ void TForm1::Button1Click() {
             emit CommandEnded();
         return;
     }
-    StartExchange(ECommandKind::Write,
-                  [port = PortName(), image = *image, pace = CommandPace(),
-                   notes = Marks_->Notes()](TTrackerLink& link, const TSessionHooks& hooks) {
-                      TCommandOutcome outcome = WriteCommand(link, port, image, hooks, pace);
-                      outcome.StoredOtherwise = notes;
-                      return outcome;
-                  });
+    StartExchange(ECommandKind::Write, [port = PortName(), image = *image, pace = CommandPace(),
+                                        notes = Marks_->Notes(), last = SettingsLast_](
+                                           TTrackerLink& link, const TSessionHooks& hooks) {
+        TCommandOutcome outcome = WriteCommand(
+            link, port, image, hooks, pace,
+            last ? std::optional<TImageRange>({*last, EImageRange::Settings}) : std::nullopt);
+        outcome.StoredOtherwise = notes;
+        return outcome;
+    });
 }
 
 std::optional<TConfigImage> TForm1::EncodeFieldsOrShowError(EEncodeFor use) {
@@ -406,7 +409,9 @@ bool TForm1::OpenDump(const QString& path) {
     try {
         // The rule of every front end: a regular file of 1 to 128 bytes; a pipe or a device,
         // which would block the window, is refused unopened.
-        ShowFields(DecodeImage(LoadDumpImage(path.toStdString())));
+        std::size_t size = 0;
+        ShowFields(DecodeImage(LoadDumpImage(path.toStdString(), &size)));
+        SettingsLast_ = std::uint8_t(size - 1);
     } catch (const std::exception& error) {
         QString message = ErrorText(error);
         // "is empty, not a dump file" says what the file is: name it first.
@@ -612,6 +617,7 @@ void TForm1::StartExchange(ECommandKind kind, TExchange exchange, bool trackerRe
 void TForm1::EndCommand(ECommandKind kind, const QString& port, const TCommandOutcome& outcome) {
     if (outcome.Fields && kind == ECommandKind::Read) {
         ShowFields(*outcome.Fields);
+        SettingsLast_ = std::uint8_t(outcome.Bytes - 1);
         Edited_->Clear();
     } else if (outcome.Fields) {
         // The boxes of values stored otherwise now show what the tracker holds.

@@ -157,6 +157,9 @@ class TForm1 : public QWidget {
     bool Busy_ = false;
     bool ClosePending_ = false;
     bool ReadAfterRecordedWrite_ = false; // the recorded image's Write took a Read's place
+    // The last address of the settings shown, when they came from a Read or a dump: a Write
+    // is refused by a tracker of another range. Settings typed into a new window have none.
+    std::optional<std::uint8_t> SettingsLast_;
     QPointer<QWidget> FocusBeforeCommand_;
     TWindowCall NoTrackerCall_;
     std::unique_ptr<TCommandThread> Worker_;

@@ -1,5 +1,6 @@
 #include "app/message_boxes.h"
 
+#include "config/request_refused.h"
 #include "link/stop_request.h"
 #include "link/vacomm_error.h"
 #include "store/file_error.h"
@@ -33,6 +34,8 @@ QString ErrorDetail(const std::exception& error) {
         return QString::fromStdString(serial->Detail());
     if (const auto* file = dynamic_cast<const EFileError*>(&error))
         return QString::fromStdString(file->Detail());
+    if (const auto* refusal = dynamic_cast<const ERequestRefused*>(&error))
+        return QString::fromStdString(refusal->Detail());
     return {};
 }
 

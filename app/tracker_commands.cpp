@@ -53,7 +53,8 @@ TCommandOutcome ReadToDump(TTrackerLink& link, const std::string& portName,
     confirming.Confirming = [&pace] {
         Say(pace, QCoreApplication::translate("TrackerCommands", "Confirming…"));
     };
-    if (ReadTrackerConfirmed(link, portName, image, confirming, true, nullptr, -1, !pace.Fast) ==
+    if (ReadTrackerConfirmed(link, portName, image, confirming,
+                             {.Pace = EPace::Fast, .FixedFirstRead = pace.Pace == EPace::Fixed}) ==
         ESessionResult::NoTracker)
         return EndedOutcome(ECommandEnd::NoTracker);
     const TKeptRead kept = KeepRead(image, link.LastAddress(), DumpFileName, portName);
@@ -64,7 +65,7 @@ TCommandOutcome ReadToDump(TTrackerLink& link, const std::string& portName,
     TCommandOutcome outcome = EndedOutcome(ECommandEnd::Done);
     outcome.Fields = DecodeImage(image);
     outcome.Bytes = int(link.LastAddress()) + 1;
-    outcome.Fast = pace.Fast;
+    outcome.Fast = pace.Pace == EPace::Fast;
     outcome.DumpPath = QString::fromStdString(std::filesystem::absolute(DumpFileName).string());
     (kept.Backup.Kept ? outcome.BackupPath : outcome.BackupError) =
         QString::fromStdString(kept.Backup.Kept ? kept.Backup.Path : kept.Backup.Error);
@@ -105,20 +106,35 @@ QString DifferenceList(const TConfigImage& sent, const TConfigImage& read, std::
 
 TCommandOutcome VerifiedWrite(TTrackerLink& link, const std::string& portName,
                               const TConfigImage& image, const TSessionHooks& hooks,
-                              const TCommandPace& pace,
-                              std::optional<std::uint8_t> requiredLastAddress) {
+                              const TCommandPace& pace, std::optional<TImageRange> range) {
     TSessionHooks storing = hooks;
-    if (requiredLastAddress)
-        storing.BeforeStore = [required = *requiredLastAddress](std::uint8_t last) {
-            if (last != required)
+    // A tracker of another range would take part of the image, or more than it holds: refused
+    // before any store, as vormelctl refuses a dump of another length.
+    if (range)
+        storing.BeforeStore = [range = *range](std::uint8_t last) {
+            if (last == range.LastAddress)
+                return;
+            if (range.From == EImageRange::Recorded)
                 throw ERequestRefused(
-                    QCoreApplication::translate("TrackerCommands",
-                                                "the recorded image holds addresses 0 to %1, but "
-                                                "the tracker's memory has addresses 0 to %2; "
-                                                "nothing was stored")
-                        .arg(int(required))
+                    QCoreApplication::translate(
+                        "TrackerCommands",
+                        "the recorded image holds addresses 0 to %1, but the "
+                        "tracker's memory has addresses 0 to %2; nothing was stored")
+                        .arg(int(range.LastAddress))
                         .arg(int(last))
                         .toStdString());
+            throw ERequestRefused(
+                QCoreApplication::translate(
+                    "TrackerCommands", "the settings in the window are of addresses 0 to %1, "
+                                       "but the tracker now reports addresses 0 to %2; nothing "
+                                       "was stored")
+                    .arg(int(range.LastAddress))
+                    .arg(int(last))
+                    .toStdString(),
+                QCoreApplication::translate("TrackerCommands",
+                                            "Read the tracker to take its settings and its range, "
+                                            "then write again.")
+                    .toStdString());
         };
     // The stored range is read back in the same exchange, before the end byte.
     bool verifying = false;
@@ -130,12 +146,15 @@ TCommandOutcome VerifiedWrite(TTrackerLink& link, const std::string& portName,
     // fixed pauses; what the write learns of its pace is said in the status line.
     QStringList paceNotes;
     PaceStores(
-        storing, pace.Fast ? EStorePaceAsked::Fast : EStorePaceAsked::Fixed,
+        storing, pace.Pace == EPace::Fast ? EStorePaceAsked::Fast : EStorePaceAsked::Fixed,
         [&paceNotes](const std::string& text) { paceNotes.append(QString::fromStdString(text)); });
     TConfigImage read;
     try {
-        if (RecordedWriteTracker(link, portName, image, storing, Warn, nullptr, pace.Fast,
-                                 ERecordEnd::AfterEndByte, &read) == ESessionResult::NoTracker)
+        if (RecordedWriteTracker(link, portName, image, storing,
+                                 {.Pace = pace.Pace,
+                                  .ReadBack = &read,
+                                  .End = ERecordEnd::AfterEndByte,
+                                  .Warn = Warn}) == ESessionResult::NoTracker)
             return EndedOutcome(ECommandEnd::NoTracker);
     } catch (const ETransferStopped& stopped) {
         if (!verifying)
@@ -179,7 +198,7 @@ TCommandOutcome VerifiedWrite(TTrackerLink& link, const std::string& portName,
     }
     TCommandOutcome outcome = EndedOutcome(ECommandEnd::Done);
     outcome.Bytes = int(last) + 1;
-    outcome.Fast = pace.Fast;
+    outcome.Fast = pace.Pace == EPace::Fast;
     outcome.PaceNotes = paceNotes;
     // What the tracker now holds, and above its range what the window would have stored.
     TConfigImage held = image;
@@ -199,11 +218,9 @@ TCommandOutcome ReadCommand(TTrackerLink& link, const std::string& portName,
 
 TCommandOutcome WriteCommand(TTrackerLink& link, const std::string& portName,
                              const TConfigImage& image, const TSessionHooks& hooks,
-                             const TCommandPace& pace,
-                             std::optional<std::uint8_t> requiredLastAddress) {
+                             const TCommandPace& pace, std::optional<TImageRange> range) {
     link.BeginCommand();
-    return SayingStop(
-        [&] { return VerifiedWrite(link, portName, image, hooks, pace, requiredLastAddress); });
+    return SayingStop([&] { return VerifiedWrite(link, portName, image, hooks, pace, range); });
 }
 
 } // namespace vormel

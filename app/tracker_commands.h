@@ -19,11 +19,11 @@ namespace vormel {
 
 // How a command paces its exchange and what it says while it runs.
 struct TCommandPace {
-    // Fast transfers: the Read's passes and the Write's hello reply-paced instead of paced by
-    // the fixed pauses, and the Write's stores answer-paced unless the tracker is known to need
-    // the fixed pauses (store/store_pace.h); answer-paced stores that read back otherwise are
-    // stored again at the fixed pauses in the same exchange.
-    bool Fast = false;
+    // EPace::Fast (Fast transfers): the Read's passes and the Write's hello reply-paced instead
+    // of paced by the fixed pauses, and the Write's stores answer-paced unless the tracker is
+    // known to need the fixed pauses (store/store_pace.h); answer-paced stores that read back
+    // otherwise are stored again at the fixed pauses in the same exchange.
+    EPace Pace = EPace::Fixed;
     // Called from the worker with "Confirming…" or "Verifying…" as the command moves on.
     std::function<void(const QString&)> Status;
 };
@@ -42,11 +42,17 @@ TCommandOutcome ReadCommand(TTrackerLink& link, const std::string& portName,
 // (reply-paced, WriteTrackerVerified) and compares it with what was stored. A difference fails
 // the Write: the outcome lists the settings and addresses that differ and what the tracker
 // holds, and the record of the write is kept so that the next command offers to finish it. With
-// `requiredLastAddress` a tracker of another range is refused before any store. The outcome's
-// Fields hold what the tracker now holds.
+// `range` a tracker of another range is refused before any store. The outcome's Fields hold
+// what the tracker now holds.
+// Where the range of the image comes from, for the refusal's words.
+enum class EImageRange { Settings, Recorded };
+struct TImageRange {
+    std::uint8_t LastAddress = TConfigImage::LastAddress;
+    EImageRange From = EImageRange::Settings;
+};
 TCommandOutcome WriteCommand(TTrackerLink& link, const std::string& portName,
                              const TConfigImage& image, const TSessionHooks& hooks,
                              const TCommandPace& pace = {},
-                             std::optional<std::uint8_t> requiredLastAddress = std::nullopt);
+                             std::optional<TImageRange> range = std::nullopt);
 
 } // namespace vormel

@@ -147,10 +147,10 @@ void ReportAdapterLatency(int runs, int latency) {
     vormel::TConfigImage image;
     const TSeconds replyPaced =
         Timed(runs, [&] { Expect(vormel::ReadTracker(link, device, image, {}, true)); }).Median();
-    const TSeconds confirmed =
-        Timed(runs, [&] {
-            Expect(vormel::ReadTrackerConfirmed(link, device, image, {}, true));
-        }).Median();
+    const TSeconds confirmed = Timed(runs, [&] {
+                                   Expect(vormel::ReadTrackerConfirmed(
+                                       link, device, image, {}, {.Pace = vormel::EPace::Fast}));
+                               }).Median();
     std::printf("adapter latency %2d ms:  reply-paced read %6.3f s (%.3f x line), "
                 "confirmed read %6.3f s\n",
                 latency, replyPaced.count(), replyPaced / LineFloor, confirmed.count());
@@ -201,8 +201,10 @@ int main(int argc, char** argv) {
             }
             return times;
         }();
-        const TTimes confirmedTime = Timed(
-            runs, [&] { Expect(vormel::ReadTrackerConfirmed(link, device, image, {}, true)); });
+        const TTimes confirmedTime = Timed(runs, [&] {
+            Expect(vormel::ReadTrackerConfirmed(link, device, image, {},
+                                                {.Pace = vormel::EPace::Fast}));
+        });
 
         // vormelctl keeps its dump in the working folder and its backups under XDG_DATA_HOME.
         ::setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
@@ -266,7 +268,7 @@ int main(int argc, char** argv) {
         TTimes window[2][2]; // [fast][0: Read, 1: Write]
         for (const bool fast : {false, true}) {
             vormel::TCommandPace pace;
-            pace.Fast = fast;
+            pace.Pace = fast ? vormel::EPace::Fast : vormel::EPace::Fixed;
             window[fast][0] =
                 Timed(runs, [&] { Expect(vormel::ReadCommand(link, device, {}, pace)); });
             window[fast][1] =

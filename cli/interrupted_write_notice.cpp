@@ -8,13 +8,13 @@
 
 namespace vormel::cli {
 
-void SayInterruptedWrite(const std::string& port) {
+void SayInterruptedWrite(const std::string& port, const TTrackerIdentity& identity) {
     // Looked at once a process, at its first exchange with the port: a record found later is
     // the process's own write's.
     static std::set<std::string> looked;
     if (!looked.insert(JournalPort(port)).second)
         return;
-    const std::optional<TInterruptNotice> notice = InterruptedWriteNotice(port);
+    const std::optional<TInterruptNotice> notice = InterruptedWriteNotice(port, identity);
     if (!notice)
         return;
     PrintMessage(notice->Message);

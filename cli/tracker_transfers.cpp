@@ -50,9 +50,12 @@ int Exchange(const std::string& port, const std::string& label,
         TSessionHooks hooks;
         hooks.Progress = progress.Callback();
         hooks.BeforeStore = beforeStore;
-        // Told once the port is held: a write still running elsewhere holds it, and the record
-        // it keeps is not an unfinished one.
-        hooks.Opened = [&] { SayInterruptedWrite(port); };
+        // Told once the hello has shown which tracker this is (the port is held then: a write
+        // still running elsewhere holds it, and the record it keeps is not an unfinished one).
+        hooks.Identified = [&](const TTrackerIdentity& identity) {
+            progress.End();
+            SayInterruptedWrite(port, identity);
+        };
         hooks.Said = [&](const std::string& text) {
             progress.End();
             PrintAbout(port, text);
@@ -77,6 +80,8 @@ int Exchange(const std::string& port, const std::string& label,
         return 1;
     } catch (const ERequestRefused& refusal) { // a write refused before any store
         PrintAbout(port, refusal.what());
+        if (!refusal.Detail().empty())
+            PrintIndented(refusal.Detail());
         return 1;
     }
 }
@@ -84,22 +89,25 @@ int Exchange(const std::string& port, const std::string& label,
 } // namespace
 
 int ReadImage(TTrackerConnection& tracker, const std::string& port, TConfigImage& image,
-              bool paced) {
+              EPace pace) {
     return Exchange(port, Tr("Vormelctl", "Reading"), [&](const TSessionHooks& hooks) {
-        return ReadTrackerConfirmed(tracker.Link(), port, image, hooks, !paced);
+        return ReadTrackerConfirmed(tracker.Link(), port, image, hooks, {.Pace = pace});
     });
 }
 
 int WriteImage(TTrackerConnection& tracker, const std::string& port, const TConfigImage& image,
-               EStorePaceAsked pace, bool paced,
-               const std::function<void(std::uint8_t)>& beforeStore) {
+               const TStoreOptions& options) {
     return Exchange(
         port, Tr("Vormelctl", "Writing"),
         [&](const TSessionHooks& hooks) {
-            return RecordedWriteTracker(tracker.Link(), port, image, hooks, SayJournalWarning,
-                                        nullptr, !paced, ERecordEnd::AfterVerify);
+            // Nothing is read back: the record goes with the end byte, every store sent.
+            return RecordedWriteTracker(tracker.Link(), port, image, hooks,
+                                        {.Pace = options.Pace,
+                                         .End = ERecordEnd::AfterEndByte,
+                                         .KeepRecord = options.KeepRecord,
+                                         .Warn = SayJournalWarning});
         },
-        beforeStore, {}, pace);
+        options.BeforeStore, {}, options.Stores);
 }
 
 namespace {
@@ -132,9 +140,8 @@ EVaCommError ReadBackFailed(const std::string& stored, const EVaCommError& error
 } // namespace
 
 int WriteImageVerified(TTrackerConnection& tracker, const std::string& port,
-                       const TConfigImage& image, EStorePaceAsked pace, bool paced,
-                       const std::string& again,
-                       const std::function<void(std::uint8_t)>& beforeStore) {
+                       const TConfigImage& image, const std::string& again,
+                       const TStoreOptions& options) {
     TConfigImage read;
     const auto stored = [&] {
         return Fill(Tr("Vormelctl", "0 to %1"), {std::to_string(tracker.Link().LastAddress())});
@@ -151,8 +158,11 @@ int WriteImageVerified(TTrackerConnection& tracker, const std::string& port,
                 };
                 try {
                     return RecordedWriteTracker(tracker.Link(), port, image, checked,
-                                                SayJournalWarning, nullptr, !paced,
-                                                ERecordEnd::AfterVerify, &read);
+                                                {.Pace = options.Pace,
+                                                 .ReadBack = &read,
+                                                 .End = ERecordEnd::AfterVerify,
+                                                 .KeepRecord = options.KeepRecord,
+                                                 .Warn = SayJournalWarning});
                 } catch (const ETransferStopped&) {
                     throw;
                 } catch (const EVaCommError& error) {
@@ -161,7 +171,7 @@ int WriteImageVerified(TTrackerConnection& tracker, const std::string& port,
                     throw ReadBackFailed(stored(), error);
                 }
             },
-            beforeStore, {}, pace);
+            options.BeforeStore, {}, options.Stores);
     });
     if (code != 0)
         return code;
@@ -171,7 +181,7 @@ int WriteImageVerified(TTrackerConnection& tracker, const std::string& port,
 int ChangeImage(TTrackerConnection& tracker, const std::string& port, TConfigImage& before,
                 TConfigImage& held,
                 const std::function<TTrackerChange(const TConfigImage&)>& change,
-                EStorePaceAsked pace, bool paced, const std::string& again) {
+                const std::string& again, const TStoreOptions& options) {
     std::string stored;
     const auto noted = [&](const TConfigImage& read) {
         TTrackerChange wanted = change(read);
@@ -193,7 +203,10 @@ int ChangeImage(TTrackerConnection& tracker, const std::string& port, TConfigIma
                                           try {
                                               return RecordedChangeTracker(
                                                   tracker.Link(), port, before, held, noted,
-                                                  checked, SayJournalWarning, !paced);
+                                                  checked,
+                                                  {.Pace = options.Pace,
+                                                   .KeepRecord = options.KeepRecord,
+                                                   .Warn = SayJournalWarning});
                                           } catch (const ETransferStopped&) {
                                               throw;
                                           } catch (const EVaCommError& error) {
@@ -202,7 +215,7 @@ int ChangeImage(TTrackerConnection& tracker, const std::string& port, TConfigIma
                                               throw ReadBackFailed(stored, error);
                                           }
                                       },
-                                      {}, {}, pace);
+                                      options.BeforeStore, {}, options.Stores);
                               });
 }
 

@@ -28,38 +28,55 @@ std::string TrackerRestartAdvice();
 // Exit code of a tracker verb when no tracker answered the hello.
 inline constexpr int NoTrackerExit = 3;
 
-// Reads the tracker on `port` into `image`, confirmed. Returns 0, NoTrackerExit after printing
-// "device not connected ?!?", or 1 after printing the link's error.
-int ReadImage(TTrackerConnection& tracker, const std::string& port, TConfigImage& image,
-              bool paced);
+// The pace of a verb's hello and reads: the window's fixed pauses with --paced, else Fast.
+inline EPace LinePace(bool pacedFlag) {
+    return pacedFlag ? EPace::Fixed : EPace::Fast;
+}
 
-// Stores `image` over the tracker's range, not read back (write --no-verify), at the pace
-// `pace` asks (store/store_pace.h). Its record is removed only by the caller, once a read-back
-// has verified it (EndRecordOfStoredImage). `beforeStore` may refuse by throwing (see
-// TSessionHooks::BeforeStore); its refusal is printed and gives 1. Returns 0, 1 or NoTrackerExit.
+// Reads the tracker on `port` into `image`, confirmed, at `pace`. Returns 0, NoTrackerExit after
+// printing "device not connected ?!?", or 1 after printing the link's error.
+int ReadImage(TTrackerConnection& tracker, const std::string& port, TConfigImage& image,
+              EPace pace);
+
+// How a verb stores.
+struct TStoreOptions {
+    // The hello and the reads.
+    EPace Pace = EPace::Fast;
+    // What the stores are asked to go at (store/store_pace.h).
+    EStorePaceAsked Stores = EStorePaceAsked::Remembered;
+    // May refuse the write by throwing (see TSessionHooks::BeforeStore); its refusal is printed
+    // and gives 1.
+    std::function<void(std::uint8_t)> BeforeStore = {};
+    // False (--no-record): stores even when no record of the write can be kept; else such a
+    // write is refused before any store, printed, and gives 1.
+    bool KeepRecord = true;
+};
+
+// Stores `image` over the tracker's range, not read back (write --no-verify). Its record goes
+// once every store and the end byte are sent: it is for finishing a write that was cut off.
+// Returns 0, 1 or NoTrackerExit.
 int WriteImage(TTrackerConnection& tracker, const std::string& port, const TConfigImage& image,
-               EStorePaceAsked pace, bool paced,
-               const std::function<void(std::uint8_t)>& beforeStore = {});
+               const TStoreOptions& options);
 
 // Stores `image` over the tracker's range and reads it back in the same exchange, before the end
-// byte (WriteTrackerVerified), the stores at the pace `pace` asks; answer-paced stores that read
-// back otherwise are stored again at the fixed pace, and the user told so. Then compares, as
-// ReportDifferences does. Returns 0 when the tracker holds the image, 1 on a difference, a link
-// error (one in the read-back says that the stores went out: "stored 0 to N; the read-back
-// failed: ...") or a refusal, NoTrackerExit when no tracker answered. A stop during the
-// read-back says so and names `again`.
+// byte (WriteTrackerVerified); answer-paced stores that read back otherwise are stored again at
+// the fixed pace, and the user told so. Then compares, as ReportDifferences does. Returns 0 when
+// the tracker holds the image, 1 on a difference, a link error (one in the read-back says that
+// the stores went out: "stored 0 to N; the read-back failed: ...") or a refusal, NoTrackerExit
+// when no tracker answered. A stop during the read-back says so and names `again`. The record
+// of the write is kept as by WriteImage; the caller removes it once the read-back verified
+// (EndRecordOfStoredImage).
 int WriteImageVerified(TTrackerConnection& tracker, const std::string& port,
-                       const TConfigImage& image, EStorePaceAsked pace, bool paced,
-                       const std::string& again,
-                       const std::function<void(std::uint8_t)>& beforeStore = {});
+                       const TConfigImage& image, const std::string& again,
+                       const TStoreOptions& options);
 
 // A change in one exchange (RecordedChangeTracker): the confirmed read into `before`, `change`'s
-// stores at the pace `pace` asks, their read-back into `held`. Errors as WriteImageVerified;
-// the caller compares `held` with the change's image.
+// stores, their read-back into `held`. Errors as WriteImageVerified; the caller compares `held`
+// with the change's image.
 int ChangeImage(TTrackerConnection& tracker, const std::string& port, TConfigImage& before,
                 TConfigImage& held,
                 const std::function<TTrackerChange(const TConfigImage&)>& change,
-                EStorePaceAsked pace, bool paced, const std::string& again);
+                const std::string& again, const TStoreOptions& options);
 
 // Keeps a backup of the dump of addresses 0..lastAddress read on `port` (none when the newest
 // backup of its call sign holds the same bytes); a backup that cannot be kept is reported on

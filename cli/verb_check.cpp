@@ -44,7 +44,8 @@ int RunCheck(const TVerbArgs& args) {
     if (port) {
         TTrackerConnection tracker(args);
         // As cmp: a port that fails is trouble (2), apart from warnings; no tracker stays 3.
-        if (const int code = ReadImage(tracker, *port, image, args.Flag("paced")); code != 0)
+        if (const int code = ReadImage(tracker, *port, image, LinePace(args.Flag("paced")));
+            code != 0)
             return code == 1 ? args.Verb().TroubleExit : code;
         KeepBackupOf(image, tracker.Link().LastAddress(), *port);
         addresses = std::size_t(tracker.Link().LastAddress()) + 1;

@@ -28,7 +28,8 @@ struct TLoaded {
 int Load(const TVerbArgs& args, const std::string& file, TLoaded& loaded) {
     if (const std::optional<std::string> port = args.Value("port")) {
         TTrackerConnection tracker(args);
-        if (const int code = ReadImage(tracker, *port, loaded.Image, args.Flag("paced")); code != 0)
+        if (const int code = ReadImage(tracker, *port, loaded.Image, LinePace(args.Flag("paced")));
+            code != 0)
             return code;
         KeepBackupOf(loaded.Image, tracker.Link().LastAddress(), *port);
         loaded.Addresses = std::size_t(tracker.Link().LastAddress()) + 1;

@@ -27,7 +27,7 @@ int RunRead(const TVerbArgs& args) {
 
     TTrackerConnection tracker(args);
     TConfigImage image;
-    if (const int code = ReadImage(tracker, port, image, paced); code != 0)
+    if (const int code = ReadImage(tracker, port, image, LinePace(paced)); code != 0)
         return code;
     TBackupResult backup;
     if (IsStandardOutput(output)) {

@@ -1,10 +1,11 @@
-// vormelctl set [--fast|--paced] PORT [--from TEXT] Name=value ...: read, change, store, verify,
-// all in one exchange with the tracker. The tracker is read, confirmed (the dump and its backup
-// kept as by `read`); the named members are changed, a flag in its own bits only; only the
-// addresses whose bytes change are stored (at the fixed pauses unless --fast asks for answer-paced
-// stores), and those are read back twice, each way round, for comparison. Every setting whose
-// stored value changed is printed with its old and new value, or that nothing changed. A member
-// beyond the tracker's range is refused before anything is stored.
+// vormelctl set [--fast|--paced] [--no-record] PORT [--from TEXT] Name=value ...: read, change,
+// store, verify, all in one exchange with the tracker. The tracker is read, confirmed (the dump and
+// its backup kept as by `read`); the named members are changed, a flag in its own bits only; only
+// the addresses whose bytes change are stored (at the fixed pauses unless --fast asks for
+// answer-paced stores), and those are read back, confirmed (each read the other way round, until
+// two in a row agree), for comparison. Every setting whose stored value changed is printed with its
+// old and new value, or that nothing changed. A member beyond the tracker's range is refused before
+// anything is stored, as is a set that cannot keep its record, unless --no-record is given.
 
 #include "cli_messages.h"
 #include "cli_output.h"
@@ -74,8 +75,10 @@ int RunSet(const TVerbArgs& args) {
     const bool paced = args.Flag("paced"); // reply-paced reads are the default
     // A few stores at the fixed pauses cost little, and answer-paced ones would be read back
     // over the whole range: only --fast asks for them.
-    const EStorePaceAsked pace = args.Flag("fast") ? EStorePaceAsked::Fast : EStorePaceAsked::Fixed;
+    const EStorePaceAsked stores =
+        args.Flag("fast") ? EStorePaceAsked::Fast : EStorePaceAsked::Fixed;
     const bool lenient = args.Flag("lenient");
+    const bool keepRecord = !args.Flag("no-record");
 
     // Every named value is checked before the port is opened.
     std::vector<TAssignment> given, fromText;
@@ -145,7 +148,9 @@ int RunSet(const TVerbArgs& args) {
         return {after, changed};
     };
     TConfigImage before, held;
-    if (const int code = ChangeImage(tracker, port, before, held, change, pace, paced, again);
+    if (const int code =
+            ChangeImage(tracker, port, before, held, change, again,
+                        {.Pace = LinePace(paced), .Stores = stores, .KeepRecord = keepRecord});
         code != 0 || ended)
         return code != 0 ? code : *ended;
     const std::uint8_t lastAddress = tracker.Link().LastAddress();

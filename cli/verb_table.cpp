@@ -101,6 +101,10 @@ constexpr TOptionInfo WriteOptions[] = {
     {.Names = "tracker-restarted",
      .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
                                "the tracker was switched off and on after a cut-off write")},
+    {.Names = "no-record",
+     .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
+                               "write even when no record of the write can be kept: a write "
+                               "cut off then goes unnoticed")},
 };
 constexpr TOptionInfo SetOptions[] = {
     {.Names = "o,output",
@@ -115,6 +119,10 @@ constexpr TOptionInfo SetOptions[] = {
      .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
                                "read and store at the window's fixed pace instead of the line's "
                                "speed")},
+    {.Names = "no-record",
+     .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
+                               "store even when no record of the write can be kept: a write "
+                               "cut off then goes unnoticed")},
     {.Names = "lenient",
      .Help = QT_TRANSLATE_NOOP(
          "VormelctlHelp",
@@ -327,9 +335,13 @@ constexpr TVerbInfo Verbs[] = {
             "write to a tracker of the same identity has verified before (or --fast asks for\n"
             "it); answer-paced stores that read back otherwise are stored again at the fixed\n"
             "pauses, and the tracker is remembered as needing them.\n"
-            "The record of an unfinished write to PORT lives until a verified write stores its "
-            "image\n"
-            "whole; --discard-record drops it."),
+            "Each write is recorded until it ends: verified, or with --no-verify once every "
+            "store\n"
+            "is sent. A verified write of the whole range ends the record of any earlier write "
+            "to\n"
+            "the same tracker; --discard-record drops a record. A write that cannot keep its "
+            "record\n"
+            "does not start, unless --no-record is given."),
         .Options = WriteOptions,
         .MinOperands = 1,
         .MaxOperands = 2,
@@ -349,9 +361,9 @@ constexpr TVerbInfo Verbs[] = {
             "Reads the tracker on PORT, confirmed (its dump "
             "and backup kept as by read), changes the\n"
             "named settings, stores only the addresses whose "
-            "bytes change and reads those back twice\n"
-            "to compare, all after one hello. Prints each setting whose stored value changed,\n"
-            "old -> new. The stores keep the fixed pauses unless --fast asks otherwise.\n"
+            "bytes change and reads those back,\n"
+            "confirmed, to compare, all after one hello. Prints each setting whose stored value\n"
+            "changed, old -> new. The stores keep the fixed pauses unless --fast asks otherwise.\n"
             "--from FILE names settings as encode --from takes them; the arguments "
             "come after it."),
         .Options = SetOptions,

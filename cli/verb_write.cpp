@@ -6,6 +6,7 @@
 // hello, so that the tracker receives nothing but the hello and the end byte. The stores keep
 // the fixed pauses unless the tracker is known to take answer-paced ones, or --fast asks for
 // them; --paced makes the whole exchange at the window's fixed pauses.
+// A write that cannot keep its record is refused before any store unless --no-record is given.
 
 #include "cli_messages.h"
 #include "dump_image.h"
@@ -62,9 +63,10 @@ int RunWrite(const TVerbArgs& args) {
     const std::string& path = args.Operands()[1];
     const bool verify = !args.Flag("no-verify"); // --verify is the default
     const bool paced = args.Flag("paced");
-    const EStorePaceAsked pace = paced               ? EStorePaceAsked::Fixed
-                                 : args.Flag("fast") ? EStorePaceAsked::Fast
-                                                     : EStorePaceAsked::Remembered;
+    const EStorePaceAsked stores = paced               ? EStorePaceAsked::Fixed
+                                   : args.Flag("fast") ? EStorePaceAsked::Fast
+                                                       : EStorePaceAsked::Remembered;
+    const bool keepRecord = !args.Flag("no-record");
 
     std::size_t size = 0;
     TConfigImage image;
@@ -72,19 +74,23 @@ int RunWrite(const TVerbArgs& args) {
         return 1;
 
     TTrackerConnection tracker(args);
-    const auto refuseOtherLength = [&](std::uint8_t lastAddress) {
-        if (size != std::size_t(lastAddress) + 1)
-            throw ERequestRefused(DumpLengthMessage(path, size, lastAddress));
+    const TStoreOptions options{
+        .Pace = LinePace(paced),
+        .Stores = stores,
+        .BeforeStore =
+            [&](std::uint8_t lastAddress) {
+                if (size != std::size_t(lastAddress) + 1)
+                    throw ERequestRefused(DumpLengthMessage(path, size, lastAddress));
+            },
+        .KeepRecord = keepRecord,
     };
     const std::string shownPort = ResolvePortName(port).Shown;
     if (!verify) {
-        if (const int code = WriteImage(tracker, port, image, pace, paced, refuseOtherLength);
-            code != 0)
+        if (const int code = WriteImage(tracker, port, image, options); code != 0)
             return code;
-        // Only a read-back shows the image stored.
-        if (InterruptedWriteNotice(port))
-            PrintAbout(
-                port, Tr("Vormelctl", "the record of the write is kept, as nothing was read back"));
+        // The record is for finishing a write that was cut off; this one sent every store and
+        // its end byte, so its record went with them. Whether the tracker holds the image only
+        // a read-back shows, which the user declined.
         PrintMessage(Fill(Tr("Vormelctl", "%1 is stored in %2, not read back; no backup kept"),
                           {path, shownPort}));
         return 0;
@@ -93,12 +99,11 @@ int RunWrite(const TVerbArgs& args) {
     if (paced)
         again += "--paced ";
     again += ShellWord(port) + " " + ShellWord(path);
-    if (const int code =
-            WriteImageVerified(tracker, port, image, pace, paced, again, refuseOtherLength);
-        code != 0)
+    if (const int code = WriteImageVerified(tracker, port, image, again, options); code != 0)
         return code;
     const std::uint8_t last = tracker.Link().LastAddress();
-    EndRecordOfStoredImage(port, image, last, SayJournalWarning);
+    // Verified over the whole range: no earlier write to this tracker is left unfinished.
+    EndRecordOfStoredImage(port, image, last, SayJournalWarning, tracker.Link().CommandIdentity());
     // The read-back agrees with the dump: it is kept as every Read is.
     TBackupResult backup;
     KeepBackupOf(image, last, port, &backup);

@@ -47,6 +47,14 @@ ESessionResult Exchange(TTrackerLink& link, const std::string& portName, const T
         if (!Greeted(link, hooks, fast))
             return ESessionResult::NoTracker;
         link.ReadIdentity(fast);
+        if (hooks.Identified) {
+            try {
+                hooks.Identified(*link.CommandIdentity());
+            } catch (...) {
+                link.Finish();
+                throw;
+            }
+        }
         transfer();
         link.Finish();
         return ESessionResult::Done;
@@ -94,9 +102,12 @@ void CheckBeforeStore(TTrackerLink& link, const TSessionHooks& hooks,
 }
 
 // Whole reads of 0..LastAddress into `image` until one agrees byte for byte with the read
-// before it, or with `expected` when given; see ReadTrackerConfirmed.
+// before it; see ReadTrackerConfirmed. The one rule by which every front end and exchange
+// takes a read, a read-back included: the caller compares the agreed read with what it stored.
+// With `scope`, only those addresses are read (a read-back of some stores), and only they of
+// `image` are set.
 void ConfirmRange(TTrackerLink& link, TConfigImage& image, const TSessionHooks& hooks, bool fast,
-                  const TConfigImage* expected, bool firstPassPaced) {
+                  bool firstPassPaced, const std::vector<std::uint8_t>* scope = nullptr) {
     const int last = link.LastAddress();
     TConfigImage previous;
     bool lostReply = false;
@@ -109,10 +120,12 @@ void ConfirmRange(TTrackerLink& link, TConfigImage& image, const TSessionHooks& 
         if (pass > 0 && hooks.Confirming)
             hooks.Confirming();
         try {
-            link.ReadMemory(read,
-                            PassProgress(firstPassPaced && pass > 0 ? nullptr : hooks.Progress,
-                                         pass, expected != nullptr || firstPassPaced),
-                            !paced, PassOrder(compared));
+            const TTrackerLink::TProgress progress = PassProgress(
+                firstPassPaced && pass > 0 ? nullptr : hooks.Progress, pass, firstPassPaced);
+            if (scope)
+                link.ReadAddresses(read, *scope, progress, !paced, PassOrder(compared));
+            else
+                link.ReadMemory(read, progress, !paced, PassOrder(compared));
         } catch (const EStrayBytesError&) {
             throw;
         } catch (const EVaCommError&) {
@@ -122,10 +135,15 @@ void ConfirmRange(TTrackerLink& link, TConfigImage& image, const TSessionHooks& 
             lostReply = true;
             continue;
         }
-        const bool confirmed = (expected && SameRange(read, *expected, last)) ||
-                               (pass > 0 && SameRange(read, previous, last));
-        if (confirmed) {
-            image = read;
+        // Only two reads in a row that agree are evidence of what the tracker holds: a read
+        // that equals what was stored but not the read before it may be an unsteady byte or
+        // a shifted reply that happens to match, and proves nothing about the stores.
+        if (pass > 0 && SameRange(read, previous, last)) {
+            if (!scope)
+                image = read;
+            else
+                for (const std::uint8_t address : *scope)
+                    image.Set(address, read.At(address));
             return;
         }
         if (pass + 1 == ConfirmedReadPasses)
@@ -153,21 +171,6 @@ std::vector<std::size_t> WhereOtherwise(const TConfigImage& read, const TConfigI
         if (read.At(address) != stored.At(address))
             otherwise.push_back(address);
     return otherwise;
-}
-
-// Reads `addresses` twice into `read`, ascending and then descending, so that a reply shifted
-// by a byte too many or too few cannot make the two agree; reads that disagree are no evidence
-// of what the tracker holds and throw EUnconfirmedReadError.
-void ReadTwiceAgreeing(TTrackerLink& link, const std::vector<std::uint8_t>& addresses,
-                       TConfigImage& read, bool fast) {
-    TConfigImage first, second;
-    link.ReadAddresses(first, addresses, {}, fast, EReadOrder::Ascending);
-    link.ReadAddresses(second, addresses, {}, fast, EReadOrder::Descending);
-    const std::vector<std::size_t> disagreeing = WhereOtherwise(first, second, addresses);
-    if (!disagreeing.empty())
-        throw EUnconfirmedReadError(disagreeing);
-    for (const std::uint8_t address : addresses)
-        read.Set(address, second.At(address));
 }
 
 // Answer-paced stores that read back otherwise: the addresses that differ are stored again at
@@ -212,20 +215,20 @@ ESessionResult ReadTracker(TTrackerLink& link, const std::string& portName, TCon
 }
 
 ESessionResult ReadTrackerConfirmed(TTrackerLink& link, const std::string& portName,
-                                    TConfigImage& image, const TSessionHooks& hooks, bool fast,
-                                    const TConfigImage* expected, int storedLast,
-                                    bool firstPassPaced) {
+                                    TConfigImage& image, const TSessionHooks& hooks,
+                                    const TConfirmedReadOptions& options) {
     image.Reset();
-    return Exchange(link, portName, hooks, fast && !firstPassPaced, [&] {
+    const bool fast = options.Pace == EPace::Fast;
+    return Exchange(link, portName, hooks, fast && !options.FixedFirstRead, [&] {
         const int last = link.LastAddress();
-        if (storedLast >= 0 && last != storedLast)
+        if (options.StoredLast && last != *options.StoredLast)
             throw EVaCommError(
                 Fill(Tr("Link", "the tracker reports addresses 0 to %1 for the read-back, not 0 "
                                 "to %2 as stored"),
-                     {std::to_string(last), std::to_string(storedLast)}),
+                     {std::to_string(last), std::to_string(*options.StoredLast)}),
                 Tr("Link", "What was stored is not verified. Check that the same tracker is on "
                            "the line, then write again."));
-        ConfirmRange(link, image, hooks, fast, expected, firstPassPaced);
+        ConfirmRange(link, image, hooks, fast, options.FixedFirstRead);
     });
 }
 
@@ -241,7 +244,7 @@ ESessionResult WriteTrackerVerified(TTrackerLink& link, const std::string& portN
         const auto readRange = [&] {
             // Late answers to the stores must not be taken for replies to the reads.
             link.AwaitQuietLine();
-            ConfirmRange(link, readBack, TSessionHooks{}, fastReadBack, &image, false);
+            ConfirmRange(link, readBack, TSessionHooks{}, fastReadBack, false);
         };
         try {
             if (hooks.Verifying)
@@ -267,7 +270,7 @@ ESessionResult ChangeTracker(TTrackerLink& link, const std::string& portName, TC
     before.Reset();
     held.Reset();
     return Exchange(link, portName, hooks, fast, [&] {
-        ConfirmRange(link, before, hooks, fast, nullptr, false);
+        ConfirmRange(link, before, hooks, fast, false);
         held = before;
         const TTrackerChange wanted = change(before);
         if (wanted.Addresses.empty())
@@ -294,7 +297,7 @@ ESessionResult ChangeTracker(TTrackerLink& link, const std::string& portName, TC
         }
         const auto readBack = [&] {
             link.AwaitQuietLine();
-            ReadTwiceAgreeing(link, scope, held, fast);
+            ConfirmRange(link, held, TSessionHooks{}, fast, false, &scope);
         };
         try {
             if (hooks.Verifying)
@@ -314,7 +317,7 @@ ESessionResult WriteTracker(TTrackerLink& link, const std::string& portName,
                             const TConfigImage& image, const TSessionHooks& hooks, bool fast) {
     return Exchange(link, portName, hooks, fast, [&] {
         CheckBeforeStore(link, hooks);
-        link.WriteMemory(image, hooks.Progress, fast);
+        link.WriteMemory(image, hooks.Progress, StoresAnswerPaced(link, hooks, fast));
     });
 }
 
@@ -331,7 +334,7 @@ ESessionResult StoreTracker(TTrackerLink& link, const std::string& portName,
                                         "0 to %2); nothing was stored"),
                              {std::to_string(address), std::to_string(last)}));
         });
-        link.WriteAddresses(image, addresses, hooks.Progress, fast);
+        link.WriteAddresses(image, addresses, hooks.Progress, StoresAnswerPaced(link, hooks, fast));
     });
 }
 

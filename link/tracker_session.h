@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,10 @@ struct TSessionHooks {
     std::function<void(const std::string&)> Said = {};
     // Called once the port is open (and so held by this program), before anything is sent.
     std::function<void()> Opened = {};
+    // Called with the tracker's identity once it is read, before any transfer (the place to
+    // say what is known of this tracker). It may end the exchange by throwing, as BeforeStore
+    // does: the end byte is sent, the port closed and the exception passed on.
+    std::function<void(const TTrackerIdentity&)> Identified = {};
     // Stores: called with the tracker's identity after the hello, before the first store: true
     // sends each store as soon as the tracker has answered the one before (answer-paced), false
     // keeps the fixed pauses. Unset, the call's own choice holds (see each call).
@@ -71,34 +76,50 @@ class EUnconfirmedReadError : public EVaCommError {
     std::vector<std::size_t> Addresses_;
 };
 
+// How the requests of an exchange go out: after the fixed pauses (50 ms after a read request;
+// 5, 5 and 50 ms in and after a store request), which every tracker takes, or each as soon as
+// the tracker has replied to (or answered) the one before, the pauses the longest wait.
+enum class EPace { Fixed, Fast };
+
+// How ReadTrackerConfirmed reads.
+struct TConfirmedReadOptions {
+    // The hello and every read.
+    EPace Pace = EPace::Fast;
+    // A read-back: the last address of the range stored. A tracker that reports another range
+    // ends it with EVaCommError before any read request.
+    std::optional<int> StoredLast = std::nullopt;
+    // The window's Read at the fixed pace: the hello and the first read keep the fixed pauses
+    // and alone move the progress; the confirming reads go at `Pace`, or at the fixed pauses
+    // again once one has lost a reply, and hooks.Confirming is called before each.
+    bool FixedFirstRead = false;
+};
+
 // A confirmed read: open, hello, identity, then whole reads of 0..LastAddress, one after the
-// other in the same exchange, until one agrees byte for byte with the read before it, or with
-// `expected` when that is given (what was just stored); then the end byte. `image` receives
-// that read. A surplus byte in any read ends it with EStrayBytesError as ReadMemory does; after
+// other in the same exchange, until one agrees byte for byte with the read before it; then the
+// end byte. `image` receives that read. A read-back (StoredLast) takes its reads by the same
+// rule: a read that equals what was stored but not the read before it is no evidence, so a
+// write is verified only by two agreeing reads that equal what it stored (the caller compares). A
+// surplus byte in any read ends it with EStrayBytesError as ReadMemory does; after
 // ConfirmedReadPasses reads without agreement EUnconfirmedReadError ends it. Every read goes
 // round the addresses the other way from the one it is compared with (PassOrder). Progress runs
-// from 0 to 100 over the first two reads (over the first alone when `expected` is given).
-// A read-back gives `storedLast`, the last address of the range stored: a tracker that reports
-// another range ends it with EVaCommError before any read request.
-// With `firstPassPaced` (the window's Read) the hello and the first read keep the fixed pauses
-// and alone move the progress; the confirming reads are reply-paced, or paced again once a
-// reply-paced one has lost a reply, and hooks.Confirming is called before each.
+// from 0 to 100 over the first two reads. See TConfirmedReadOptions for a read-back
+// (StoredLast) and the window's Read (FixedFirstRead).
 ESessionResult ReadTrackerConfirmed(TTrackerLink& link, const std::string& portName,
                                     TConfigImage& image, const TSessionHooks& hooks,
-                                    bool fast = true, const TConfigImage* expected = nullptr,
-                                    int storedLast = -1, bool firstPassPaced = false);
+                                    const TConfirmedReadOptions& options = {});
 
 // Open, hello, identity, store of 0..LastAddress of `image`, end byte. With `fast` the hello
 // reply is taken as soon as it is in, and each store's answer (the next store going once it
-// is in, 50 ms at most); the pauses inside a store request stay.
+// is in, 50 ms at most); the pauses inside a store request stay. hooks.AnswerPacedStores, when
+// set, chooses the stores' pace instead.
 ESessionResult WriteTracker(TTrackerLink& link, const std::string& portName,
                             const TConfigImage& image, const TSessionHooks& hooks,
                             bool fast = false);
 
 // A verified write in one exchange: open, hello, identity, store of 0..LastAddress of `image`,
-// then, before the end byte, whole reads of that range until one equals `image` there or agrees
-// with the read before it (the tracker holds something else), at most ConfirmedReadPasses, each
-// round the addresses the other way from the one before it (PassOrder); then the end byte.
+// then, before the end byte, whole reads of that range until one agrees with the read before it
+// (as ReadTrackerConfirmed: never a read that merely equals `image`), at most ConfirmedReadPasses,
+// each round the addresses the other way from the one before it (PassOrder); then the end byte.
 // `readBack` (cleared first) receives that last read, for the caller to compare with `image`.
 // Progress follows the stores; hooks.Verifying is called before the reads, which wait first for
 // answers to the stores still due. The reads are reply-paced unless `fastReadBack` is false.
@@ -123,9 +144,10 @@ struct TTrackerChange {
 // 0..LastAddress into `before` (as ReadTrackerConfirmed, progress over its first two reads),
 // then `change` (called with it, the port still open) says what to store; hooks.BeforeStore
 // may refuse as for a write (the end byte goes out, the exception is passed on). The addresses
-// are stored (at the fixed pauses unless hooks.AnswerPacedStores says otherwise), then read
-// twice, in ascending and in descending order; two reads that do not agree throw
-// EUnconfirmedReadError. Answer-paced stores of which one went unanswered, or that were
+// are stored (at the fixed pauses unless hooks.AnswerPacedStores says otherwise), then read back
+// by the rule of every confirmed read: reads of those addresses, each the other way round from
+// the one before it (ascending first), until two in a row agree, at most ConfirmedReadPasses
+// (else EUnconfirmedReadError). Answer-paced stores of which one went unanswered, or that were
 // answered by more bytes than stores, read back the whole range instead (a store the tracker
 // missed may have taken later bytes for requests), and what reads back otherwise is stored
 // again at the fixed pace and read again (hooks.AnswerPacedResult is told). Then the end

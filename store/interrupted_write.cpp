@@ -3,12 +3,14 @@
 #include "dump_file.h"
 #include "write_journal.h"
 
+#include "config/request_refused.h"
 #include "config/user_text.h"
 
 #include "link/port_name.h"
 #include "link/transfer_stopped.h"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <memory>
@@ -49,6 +51,28 @@ std::string KeptText(const std::string& port, const TWriteRecord& record, const 
                 {port, record.Time, why, command});
 }
 
+TRecordedIdentity Recorded(const TTrackerIdentity& identity) {
+    return {identity.Bytes[0], identity.Bytes[1], identity.Bytes[2]};
+}
+
+// Whether the record is of another tracker than `identity`; a record that does not say is not.
+bool OfAnotherTracker(const TWriteRecord& record, const TTrackerIdentity& identity) {
+    return record.Identity && *record.Identity != Recorded(identity);
+}
+
+// Whether the record is known to be of the tracker of `identity`.
+bool OfThisTracker(const TWriteRecord& record, const TTrackerIdentity& identity) {
+    return record.Identity && *record.Identity == Recorded(identity);
+}
+
+// What to do when no record can be kept.
+std::string NoRecordDetail() {
+    return Tr("Store", "The record is what tells the next command that a write was cut off and "
+                       "how to finish it. Make room or mend the folder, then write again. To "
+                       "store without a record, accepting that risk: vormelctl write --no-record "
+                       "(or set --no-record).");
+}
+
 // "the record of the write was not removed: FOLDER: WHY"
 std::string NotRemovedText(const std::string& folder, const EFileError& error) {
     return Fill(Tr("Store", "the record of the write was not removed: %1: %2"),
@@ -81,7 +105,9 @@ std::string FinishCommand(const std::string& port, const std::string& imagePath)
     return "vormelctl write " + ShellWord(port) + " " + ShellWord(imagePath);
 }
 
-std::optional<TInterruptNotice> InterruptedWriteNotice(const std::string& portName) {
+std::optional<TInterruptNotice>
+InterruptedWriteNotice(const std::string& portName,
+                       const std::optional<TTrackerIdentity>& identity) {
     const std::optional<TWriteJournal> journal = Journal();
     if (!journal)
         return std::nullopt;
@@ -90,6 +116,18 @@ std::optional<TInterruptNotice> InterruptedWriteNotice(const std::string& portNa
     if (!record)
         return std::nullopt;
     TInterruptNotice notice;
+    if (identity && OfAnotherTracker(*record, *identity)) {
+        //: %1 is the identity, three numbers such as "1 2 127"; %2 the port.
+        notice.Message = Fill(Tr("Store", "a write to another tracker (identity %1) on %2 did "
+                                          "not end; its record is kept for that tracker"),
+                              {IdentityText(*record->Identity), port});
+        notice.Detail =
+            Fill(Tr("Store", "It is never finished into this tracker (identity %1). To finish "
+                             "it, connect that tracker again; to drop the record: %2"),
+                 {IdentityText(Recorded(*identity)),
+                  "vormelctl write --discard-record " + ShellWord(port)});
+        return notice;
+    }
     notice.Message =
         record->Time.empty()
             ? Fill(Tr("Store", "An earlier write to %1 did not end; the tracker may hold a mix of "
@@ -99,6 +137,13 @@ std::optional<TInterruptNotice> InterruptedWriteNotice(const std::string& portNa
                       "An earlier write to %1 did not end (begun %2); the tracker may hold "
                       "a mix of old and new settings"),
                    {port, record->Time});
+    if (!record->Identity) {
+        notice.Message += Tr("Store", "; the record does not say which tracker it was");
+        notice.Detail = Fill(Tr("Store", "If it was this tracker, to finish it: %1 (or write the "
+                                         "settings again)"),
+                             {FinishCommand(port, record->ImagePath)});
+        return notice;
+    }
     notice.Detail = Fill(Tr("Store", "To finish it: %1 (or write the settings again)"),
                          {FinishCommand(port, record->ImagePath)});
     return notice;
@@ -107,19 +152,22 @@ std::optional<TInterruptNotice> InterruptedWriteNotice(const std::string& portNa
 namespace {
 
 // The exchange `run` kept in the write journal, with the record of `image` begun in its
-// BeforeStore; `someAddresses` when it stores only some of them. `held` says after a Done
-// exchange whether the tracker holds the image (for ERecordEnd::AfterEndByte).
-ESessionResult RecordedExchange(const std::string& portName, const TConfigImage& image,
-                                const TSessionHooks& hooks,
+// BeforeStore; `someAddresses` when it stores only some of them, `verifiesWhole` when it reads
+// back the whole range it stored. `held` says after a Done exchange whether the tracker holds
+// the image (for ERecordEnd::AfterEndByte). See RecordedWriteTracker.
+ESessionResult RecordedExchange(TTrackerLink& link, const std::string& portName,
+                                const TConfigImage& image, const TSessionHooks& hooks,
                                 const std::function<void(const std::string&)>& warn,
-                                bool someAddresses, ERecordEnd end,
+                                bool someAddresses, bool verifiesWhole, ERecordEnd end,
+                                bool keepRecord,
                                 const std::function<ESessionResult(const TSessionHooks&)>& run,
                                 const std::function<bool()>& held) {
     const std::optional<TWriteJournal> journal = Journal();
     const std::string port = JournalPort(portName);
-    std::optional<TWriteRecord> record; // the one that finishes this write, if kept
-    bool own = false;                   // made (or matched) by this write
-    bool made = false;                  // made by this write
+    std::optional<TWriteRecord> record;  // the one that finishes this write, if kept
+    std::optional<TWriteRecord> earlier; // of the same tracker, found before the stores
+    bool own = false;                    // made (or matched) by this write
+    bool made = false;                   // made by this write
     const auto say = [&](const std::string& text) {
         if (warn)
             warn(text);
@@ -129,26 +177,48 @@ ESessionResult RecordedExchange(const std::string& portName, const TConfigImage&
     recorded.BeforeStore = [&](std::uint8_t lastAddress) {
         if (hooks.BeforeStore)
             hooks.BeforeStore(lastAddress);
-        if (!journal) {
-            say(Tr("Store", "no record of the write kept: neither XDG_STATE_HOME nor HOME is set"));
-            return;
-        }
-        if (const std::optional<TWriteRecord> earlier = journal->Find(port)) {
-            record = earlier;
-            own = RecordHolds(*earlier, image, lastAddress);
-            if (!own)
-                say(KeptText(port, *earlier,
-                             someAddresses
-                                 ? Tr("Store", "this command stores only the settings it names")
-                                 : Tr("Store", "this write stores another image")));
-            return;
+        if (!keepRecord)
+            return; // asked for: no record made, an earlier one left as it is
+        if (!journal)
+            throw ERequestRefused(Tr("Store", "no record of the write can be kept: neither "
+                                              "XDG_STATE_HOME nor HOME is set; nothing was stored"),
+                                  NoRecordDetail());
+        const TTrackerIdentity identity = link.CommandIdentity().value_or(TTrackerIdentity{});
+        if (const std::optional<TWriteRecord> found = journal->Find(port)) {
+            if (OfAnotherTracker(*found, identity))
+                throw ERequestRefused(
+                    //: %1 is the identity, three numbers such as "1 2 127"; %2 the port.
+                    Fill(Tr("Store", "a write to another tracker (identity %1) on %2 did not end; "
+                                     "its record is kept, and nothing was stored"),
+                         {IdentityText(*found->Identity), port}),
+                    Fill(Tr("Store", "Its image is never written into this tracker. Finish that "
+                                     "write with its own tracker, or drop its record (%1), or "
+                                     "write without a record (--no-record)."),
+                         {"vormelctl write --discard-record " + ShellWord(port)}));
+            earlier = found;
+            if (RecordHolds(*found, image, lastAddress)) {
+                record = found;
+                own = true;
+                return;
+            }
+            if (someAddresses) {
+                // Finishing the earlier write stores every address; this one stores some.
+                record = found;
+                say(KeptText(port, *found,
+                             Tr("Store", "this command stores only the settings it names")));
+                return;
+            }
+            // A write of the whole range replaces it: finishing this one finishes both.
         }
         try {
-            record = journal->Begin(port, image.Bytes().first(std::size_t(lastAddress) + 1));
+            record = journal->Begin(port, image.Bytes().first(std::size_t(lastAddress) + 1),
+                                    std::chrono::system_clock::now(), Recorded(identity));
             own = made = true;
         } catch (const EFileError& error) {
-            say(Fill(Tr("Store", "no record of the write kept: %1: %2"),
-                     {journal->Folder(), error.what()}));
+            throw ERequestRefused(Fill(Tr("Store", "no record of the write can be kept: %1: %2; "
+                                                   "nothing was stored"),
+                                       {journal->Folder(), error.what()}),
+                                  NoRecordDetail());
         }
     };
     // What finishes the write, once the record is known: `ownPattern`, with this write's command
@@ -165,8 +235,12 @@ ESessionResult RecordedExchange(const std::string& portName, const TConfigImage&
 
     try {
         const ESessionResult result = run(recorded);
-        if (result == ESessionResult::Done && journal && own && held() &&
-            end == ERecordEnd::AfterEndByte) {
+        // A read-back that differs leaves the write unfinished.
+        const bool holds = result == ESessionResult::Done && held();
+        // Verified, a write of the whole range ends a record of this tracker, whatever its image.
+        const bool verifiedWhole = verifiesWhole && earlier && link.CommandIdentity() &&
+                                   OfThisTracker(*earlier, *link.CommandIdentity());
+        if (holds && journal && (own || verifiedWhole) && end == ERecordEnd::AfterEndByte) {
             try {
                 journal->End(port);
             } catch (const EFileError& error) {
@@ -175,8 +249,10 @@ ESessionResult RecordedExchange(const std::string& portName, const TConfigImage&
         }
         return result;
     } catch (const ETransferStopped& stopped) {
-        if (!stopped.Reach().Begun() && made) {
-            // The tracker holds its settings as before: nothing to finish.
+        if (!stopped.Reach().Begun() && made && !earlier) {
+            // The tracker holds its settings as before: nothing to finish. (After an earlier
+            // cut-off it holds a mix still, and this write's record, which replaced that one's,
+            // stays to finish it.)
             try {
                 journal->End(port);
             } catch (const EFileError&) {
@@ -197,11 +273,13 @@ ESessionResult RecordedExchange(const std::string& portName, const TConfigImage&
 
 ESessionResult RecordedWriteTracker(TTrackerLink& link, const std::string& portName,
                                     const TConfigImage& image, const TSessionHooks& hooks,
-                                    const std::function<void(const std::string&)>& warn,
-                                    const std::vector<std::uint8_t>* addresses, bool fast,
-                                    ERecordEnd end, TConfigImage* readBack) {
+                                    const TRecordedWriteOptions& options) {
+    const std::vector<std::uint8_t>* addresses = options.Addresses;
+    TConfigImage* readBack = options.ReadBack;
+    const bool fast = options.Pace == EPace::Fast;
     return RecordedExchange(
-        portName, image, hooks, warn, addresses != nullptr, end,
+        link, portName, image, hooks, options.Warn, addresses != nullptr, readBack && !addresses,
+        options.End, options.KeepRecord,
         [&](const TSessionHooks& recorded) {
             return addresses ? StoreTracker(link, portName, image, *addresses, recorded, fast)
                    : readBack
@@ -216,14 +294,16 @@ ESessionResult RecordedWriteTracker(TTrackerLink& link, const std::string& portN
         });
 }
 
-ESessionResult RecordedChangeTracker(
-    TTrackerLink& link, const std::string& portName, TConfigImage& before, TConfigImage& held,
-    const std::function<TTrackerChange(const TConfigImage&)>& change, const TSessionHooks& hooks,
-    const std::function<void(const std::string&)>& warn, bool fast) {
+ESessionResult
+RecordedChangeTracker(TTrackerLink& link, const std::string& portName, TConfigImage& before,
+                      TConfigImage& held,
+                      const std::function<TTrackerChange(const TConfigImage&)>& change,
+                      const TSessionHooks& hooks, const TRecordedChangeOptions& options) {
     // The record's image is the change's, known once the read is in and before any store.
     TConfigImage changed;
     return RecordedExchange(
-        portName, changed, hooks, warn, true, ERecordEnd::AfterVerify,
+        link, portName, changed, hooks, options.Warn, true, false, ERecordEnd::AfterVerify,
+        options.KeepRecord,
         [&](const TSessionHooks& recorded) {
             return ChangeTracker(
                 link, portName, before, held,
@@ -232,14 +312,15 @@ ESessionResult RecordedChangeTracker(
                     changed = wanted.Image;
                     return wanted;
                 },
-                recorded, fast);
+                recorded, options.Pace == EPace::Fast);
         },
         [] { return false; });
 }
 
 bool EndRecordOfStoredImage(const std::string& portName, const TConfigImage& stored,
                             std::uint8_t lastAddress,
-                            const std::function<void(const std::string&)>& warn) {
+                            const std::function<void(const std::string&)>& warn,
+                            const std::optional<TTrackerIdentity>& identity) {
     const std::optional<TWriteJournal> journal = Journal();
     if (!journal)
         return false;
@@ -247,8 +328,10 @@ bool EndRecordOfStoredImage(const std::string& portName, const TConfigImage& sto
     const std::optional<TWriteRecord> record = journal->Find(port);
     if (!record)
         return false;
-    if (!RecordHolds(*record, stored, lastAddress))
-        return false; // another image's: the write said so before its stores
+    // A verified write of the whole range leaves nothing of an earlier write of this tracker.
+    if (!RecordHolds(*record, stored, lastAddress) &&
+        !(identity && OfThisTracker(*record, *identity)))
+        return false; // another image's, or another tracker's: the write said so before
     try {
         journal->End(port);
         return true;

@@ -5,6 +5,7 @@
 
 #include "config/config_image.h"
 #include "link/tracker_session.h"
+#include "store/write_journal.h"
 
 #include <functional>
 #include <optional>
@@ -22,8 +23,14 @@ struct TInterruptNotice {
     std::string Detail;  // what to do: the command that finishes it
 };
 
-// Said before a command on `portName` when a record of an unfinished write to it is kept.
-std::optional<TInterruptNotice> InterruptedWriteNotice(const std::string& portName);
+// Said once the hello of a command on `portName` has shown the tracker's identity, when a record
+// of an unfinished write to the port is kept: with the command that finishes it when the record
+// is of this tracker; named as another tracker's, with no way to finish it into this one, when
+// it is not; said to be of an unknown tracker when the record does not say (an earlier version's).
+// Without `identity` (no hello yet) the record is told as it stands.
+std::optional<TInterruptNotice>
+InterruptedWriteNotice(const std::string& portName,
+                       const std::optional<TTrackerIdentity>& identity = std::nullopt);
 
 // A word as a shell takes it: as it stands when it holds only plain characters, else in single
 // quotes, so that a command shown to the user can be pasted as it is.
@@ -36,40 +43,67 @@ std::string FinishCommand(const std::string& port, const std::string& imagePath)
 // back), or only by EndRecordOfStoredImage after the caller's read-back has verified it.
 enum class ERecordEnd { AfterEndByte, AfterVerify };
 
-// WriteTracker (or StoreTracker of `addresses`, when given), kept in the write journal: the image
+// How RecordedWriteTracker writes.
+struct TRecordedWriteOptions {
+    // The hello, and the stores unless hooks.AnswerPacedStores chooses theirs.
+    EPace Pace = EPace::Fixed;
+    // Only these addresses of the image are stored (StoreTracker).
+    const std::vector<std::uint8_t>* Addresses = nullptr;
+    // A verified write (WriteTrackerVerified, with no Addresses): receives the range read back.
+    TConfigImage* ReadBack = nullptr;
+    ERecordEnd End = ERecordEnd::AfterEndByte;
+    // False (the user accepts the risk): no record is made, and an earlier one is left as it is.
+    bool KeepRecord = true;
+    // Told why an earlier record is kept, or a record could not be removed; may be empty.
+    std::function<void(const std::string&)> Warn = {};
+};
+
+// WriteTracker (or StoreTracker of Addresses, when given), kept in the write journal: the image
 // and its record are written after the identity (and hooks.BeforeStore), before the first store
-// request. A record lives until its image is stored: an earlier record of the port whose image is
-// another (or whose range is) is kept as it is, and `warn` is told so; only the write's own record
-// is removed, once the end byte is sent (ERecordEnd::AfterEndByte) or by EndRecordOfStoredImage.
-// A write stopped before it stored anything removes its own record again. ETransferStopped and
-// EStoreCutOff are passed on with the command that finishes the write in their detail. A record
-// that cannot be kept does not stop the write: `warn` (may be empty) receives why.
-// With `readBack` (and no `addresses`) the write is WriteTrackerVerified: `readBack` receives
-// the range read back, and the record is removed only when it equals what was stored; a stop
-// during the read-back keeps it.
+// request. A record lives until its image is stored: an earlier record of the port that a store
+// of some addresses does not finish is kept as it is, and Warn is told so; only the write's own
+// record is removed, once the end byte is sent (ERecordEnd::AfterEndByte) or by
+// EndRecordOfStoredImage. A write stopped before it stored anything removes its own record again.
+// ETransferStopped and EStoreCutOff are passed on with the command that finishes the write in
+// their detail. A write that cannot keep its record (no state folder, one that is full, not
+// private, a link, another user's) does not start: ERequestRefused says why and what to do,
+// before any store; nor does one to a tracker other than the one whose unfinished write is
+// recorded for the port. Without KeepRecord no record is made. A write of the whole range
+// replaces an earlier record of the same tracker with its own (its image covers every address
+// that write stored).
+// With ReadBack the record is removed only when the range read back equals what was stored; a
+// stop during the read-back keeps it. Verified, it ends a record of the same tracker of any image.
 ESessionResult RecordedWriteTracker(TTrackerLink& link, const std::string& portName,
                                     const TConfigImage& image, const TSessionHooks& hooks,
-                                    const std::function<void(const std::string&)>& warn = {},
-                                    const std::vector<std::uint8_t>* addresses = nullptr,
-                                    bool fast = false, ERecordEnd end = ERecordEnd::AfterEndByte,
-                                    TConfigImage* readBack = nullptr);
+                                    const TRecordedWriteOptions& options = {});
+
+// How RecordedChangeTracker changes.
+struct TRecordedChangeOptions {
+    // The hello and the reads, and the stores unless hooks.AnswerPacedStores chooses theirs.
+    EPace Pace = EPace::Fast;
+    bool KeepRecord = true; // as TRecordedWriteOptions::KeepRecord
+    std::function<void(const std::string&)> Warn = {};
+};
 
 // ChangeTracker kept in the write journal: the record of the change's image is begun after the
 // read, before the first store, and removed only by EndRecordOfStoredImage once the caller has
-// compared what the tracker holds. ETransferStopped and EStoreCutOff are passed on as by
-// RecordedWriteTracker.
-ESessionResult RecordedChangeTracker(
-    TTrackerLink& link, const std::string& portName, TConfigImage& before, TConfigImage& held,
-    const std::function<TTrackerChange(const TConfigImage&)>& change, const TSessionHooks& hooks,
-    const std::function<void(const std::string&)>& warn = {}, bool fast = true);
+// compared what the tracker holds. The record rules are RecordedWriteTracker's for a store of
+// some addresses; ETransferStopped and EStoreCutOff are passed on as by RecordedWriteTracker.
+ESessionResult
+RecordedChangeTracker(TTrackerLink& link, const std::string& portName, TConfigImage& before,
+                      TConfigImage& held,
+                      const std::function<TTrackerChange(const TConfigImage&)>& change,
+                      const TSessionHooks& hooks, const TRecordedChangeOptions& options = {});
 
 // After a read-back verified that the tracker holds `stored` over 0..lastAddress: removes the
-// record of the port when its image is that one over that range, and returns true. A record of
-// another image is kept (RecordedWriteTracker said so before its stores); `warn` receives why a
-// record could not be removed.
+// record of the port when its image is that one over that range, or, for a write of the whole
+// range (`identity` given), when it is a record of that tracker, whatever its image; returns
+// true then. Another record is kept (RecordedWriteTracker said so before its stores); `warn`
+// receives why a record could not be removed.
 bool EndRecordOfStoredImage(const std::string& portName, const TConfigImage& stored,
                             std::uint8_t lastAddress,
-                            const std::function<void(const std::string&)>& warn = {});
+                            const std::function<void(const std::string&)>& warn = {},
+                            const std::optional<TTrackerIdentity>& identity = std::nullopt);
 
 // Drops the record of the port on the user's request (not the notes of a request cut off, which
 // the next command still completes).

@@ -23,6 +23,7 @@ constexpr const char* PortKey = "port=";
 constexpr const char* TimeKey = "time=";
 constexpr const char* RangeKey = "last-address=";
 constexpr const char* ImageKey = "image=";
+constexpr const char* IdentityKey = "identity=";
 
 [[noreturn]] void Fail(int code) {
     throw EFileError(FileErrorMessage(code), code);
@@ -67,6 +68,24 @@ int ParseLastAddress(const std::string& text) {
                : 0;
 }
 
+// Three numbers 0..255 parted by single spaces, or nothing.
+std::optional<TRecordedIdentity> ParseIdentity(const std::string& text) {
+    TRecordedIdentity identity{};
+    const char* at = text.data();
+    const char* const end = text.data() + text.size();
+    for (std::size_t i = 0; i < identity.size(); ++i) {
+        if (i > 0 && (at == end || *at++ != ' '))
+            return std::nullopt;
+        unsigned value = 0;
+        const auto [next, error] = std::from_chars(at, end, value);
+        if (error != std::errc() || value > 255)
+            return std::nullopt;
+        identity[i] = std::uint8_t(value);
+        at = next;
+    }
+    return at == end ? std::optional(identity) : std::nullopt;
+}
+
 void Remove(const std::string& path) {
     // No such file, or no such folder: nothing there to remove.
     if (::unlink(path.c_str()) != 0 && errno != ENOENT && errno != ENOTDIR)
@@ -74,6 +93,11 @@ void Remove(const std::string& path) {
 }
 
 } // namespace
+
+std::string IdentityText(const TRecordedIdentity& identity) {
+    return std::to_string(identity[0]) + " " + std::to_string(identity[1]) + " " +
+           std::to_string(identity[2]);
+}
 
 std::string WriteJournalFolder() {
     return ProgramFolder(EXdgBase::State, "", Tr("Store", "the write record"));
@@ -92,9 +116,11 @@ std::string TWriteJournal::ImagePath(const std::string& port) const {
 }
 
 TWriteRecord TWriteJournal::Begin(const std::string& port, std::span<const std::uint8_t> dump,
-                                  std::chrono::system_clock::time_point when) const {
+                                  std::chrono::system_clock::time_point when,
+                                  std::optional<TRecordedIdentity> identity) const {
     MakePrivateFolder(Folder_);
-    TWriteRecord record{port, UtcText(when), static_cast<int>(dump.size()) - 1, ImagePath(port)};
+    TWriteRecord record{port, UtcText(when), static_cast<int>(dump.size()) - 1, ImagePath(port),
+                        identity};
     WritePrivateFile(Folder_, FileKey(port) + ".qcf",
                      std::string(reinterpret_cast<const char*>(dump.data()), dump.size()));
     std::ostringstream text;
@@ -102,6 +128,8 @@ TWriteRecord TWriteJournal::Begin(const std::string& port, std::span<const std::
          << TimeKey << record.Time << '\n'
          << RangeKey << record.LastAddress << '\n'
          << ImageKey << record.ImagePath << '\n';
+    if (identity)
+        text << IdentityKey << IdentityText(*identity) << '\n';
     WritePrivateFile(Folder_, FileKey(port) + ".record", text.str());
     return record;
 }
@@ -116,9 +144,9 @@ std::optional<TWriteRecord> TWriteJournal::Find(const std::string& port) const {
         struct stat info {};
         if (::lstat(path.c_str(), &info) != 0)
             return std::nullopt;
-        return TWriteRecord{port, {}, 0, ImagePath(port)};
+        return TWriteRecord{port, {}, 0, ImagePath(port), std::nullopt};
     }
-    TWriteRecord record{port, {}, 0, ImagePath(port)};
+    TWriteRecord record{port, {}, 0, ImagePath(port), std::nullopt};
     char line[4096];
     while (std::fgets(line, sizeof line, file) != nullptr) {
         std::string text(line);
@@ -134,6 +162,8 @@ std::optional<TWriteRecord> TWriteJournal::Find(const std::string& port) const {
             record.Time = *time;
         else if (const auto range = value(RangeKey))
             record.LastAddress = ParseLastAddress(*range);
+        else if (const auto identity = value(IdentityKey))
+            record.Identity = ParseIdentity(*identity);
     }
     std::fclose(file);
     return record;

@@ -6,9 +6,11 @@
 // a power cut), and the tracker may hold a mix of old and new settings.
 //
 // Each port has two files, named by the port: "<port>.qcf", the image being written, a dump
-// that `vormelctl write` takes as it stands, and "<port>.record", the port, the time and the
-// range. The port's characters other than letters, digits, "." and "-" are written as %XX.
+// that `vormelctl write` takes as it stands, and "<port>.record", the port, the time, the range
+// and the identity bytes of the tracker written to (a record of an earlier version has none). The
+// port's characters other than letters, digits, "." and "-" are written as %XX.
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -25,12 +27,20 @@ std::string WriteJournalFolder();
 // letters, digits, "." and "-" as %XX.
 std::string JournalFileKey(const std::string& port);
 
+// The three identity bytes the tracker answered the hello with.
+using TRecordedIdentity = std::array<std::uint8_t, 3>;
+
 struct TWriteRecord {
     std::string Port;      // the device, as the write opened it
     std::string Time;      // when the write began, UTC: "2026-12-22 10:53:07 UTC"
     int LastAddress = 0;   // the range written: 0..LastAddress
     std::string ImagePath; // the dump of the image being written
+    // The tracker written to; none in a record that does not say (unknown).
+    std::optional<TRecordedIdentity> Identity;
 };
+
+// "1 2 127"
+std::string IdentityText(const TRecordedIdentity& identity);
 
 class TWriteJournal {
   public:
@@ -42,7 +52,8 @@ class TWriteJournal {
     // (store/private_folder.h). Replaces an earlier record of the port. Throws EFileError.
     TWriteRecord
     Begin(const std::string& port, std::span<const std::uint8_t> dump,
-          std::chrono::system_clock::time_point when = std::chrono::system_clock::now()) const;
+          std::chrono::system_clock::time_point when = std::chrono::system_clock::now(),
+          std::optional<TRecordedIdentity> identity = std::nullopt) const;
 
     // The record of `port`, if one is kept. An unreadable or damaged record still counts: its
     // fields then hold what could be read.

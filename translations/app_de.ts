@@ -441,6 +441,14 @@ Ein Rechtsklick auf den Hintergrund des Fensters öffnet einen Dump oder eine Si
         <source>%1 addresses differ</source>
         <translation>%1 Adressen anders</translation>
     </message>
+    <message>
+        <source>the settings in the window are of addresses 0 to %1, but the tracker now reports addresses 0 to %2; nothing was stored</source>
+        <translation>die Einstellungen im Fenster gelten für die Adressen 0 bis %1, der Tracker meldet jetzt aber die Adressen 0 bis %2; es wurde nichts gespeichert</translation>
+    </message>
+    <message>
+        <source>Read the tracker to take its settings and its range, then write again.</source>
+        <translation>Lesen Sie den Tracker, um seine Einstellungen und seinen Bereich zu übernehmen, und schreiben Sie dann erneut.</translation>
+    </message>
 </context>
 <context>
     <name>WriteQuestion</name>

@@ -264,10 +264,6 @@
         <translation>DATEI fehlt</translation>
     </message>
     <message>
-        <source>the record of the write is kept, as nothing was read back</source>
-        <translation>die Aufzeichnung des Schreibens bleibt erhalten, da nichts zurückgelesen wurde</translation>
-    </message>
-    <message>
         <source>%1 is stored in %2, not read back; no backup kept</source>
         <translation>%1 ist in %2 gespeichert, nicht zurückgelesen; keine Sicherung angelegt</translation>
     </message>
@@ -814,6 +810,14 @@ their name.</source>
         <translation>im festen Takt des Fensters lesen und speichern statt im Tempo der Leitung</translation>
     </message>
     <message>
+        <source>write even when no record of the write can be kept: a write cut off then goes unnoticed</source>
+        <translation>auch dann schreiben, wenn keine Aufzeichnung des Schreibens angelegt werden kann: ein abgebrochenes Schreiben bleibt dann unbemerkt</translation>
+    </message>
+    <message>
+        <source>store even when no record of the write can be kept: a write cut off then goes unnoticed</source>
+        <translation>auch dann speichern, wenn keine Aufzeichnung des Schreibens angelegt werden kann: ein abgebrochenes Schreiben bleibt dann unbemerkt</translation>
+    </message>
+    <message>
         <source>Stores the dump FILE into the tracker on PORT, over the range the tracker reports, then
 reads it back (confirmed) and lists every setting and address that differs. A dump whose
 length is not that range is refused after the hello, before anything is stored.
@@ -821,17 +825,19 @@ The stores keep the fixed pauses, which every tracker takes, unless an answer-pa
 write to a tracker of the same identity has verified before (or --fast asks for
 it); answer-paced stores that read back otherwise are stored again at the fixed
 pauses, and the tracker is remembered as needing them.
-The record of an unfinished write to PORT lives until a verified write stores its image
-whole; --discard-record drops it.</source>
-        <translation>Speichert den Dump DATEI über den Bereich, den der Tracker meldet, in den Tracker an PORT, liest ihn dann (bestätigt) zurück und listet jede Einstellung und Adresse auf, die abweicht. Ein Dump, dessen Länge nicht diesem Bereich entspricht, wird nach dem Hallo abgewiesen, bevor etwas gespeichert wird. Gespeichert wird mit den festen Pausen, die jeder Tracker verträgt, außer ein Schreiben im Takt der Antworten auf einen Tracker derselben Kennung wurde schon einmal bestätigt (oder --fast verlangt es); was nach dem Speichern im Takt der Antworten abweicht, wird mit den festen Pausen erneut gespeichert, und für den Tracker wird vermerkt, dass er sie braucht. Die Aufzeichnung eines unfertigen Schreibens auf PORT bleibt, bis ein geprüftes Schreiben ihr Abbild vollständig speichert; --discard-record verwirft sie.</translation>
+Each write is recorded until it ends: verified, or with --no-verify once every store
+is sent. A verified write of the whole range ends the record of any earlier write to
+the same tracker; --discard-record drops a record. A write that cannot keep its record
+does not start, unless --no-record is given.</source>
+        <translation>Speichert den Dump DATEI über den Bereich, den der Tracker meldet, in den Tracker an PORT, liest ihn dann (bestätigt) zurück und listet jede Einstellung und Adresse auf, die abweicht. Ein Dump, dessen Länge nicht diesem Bereich entspricht, wird nach dem Hallo abgewiesen, bevor etwas gespeichert wird. Gespeichert wird mit den festen Pausen, die jeder Tracker verträgt, außer ein Schreiben im Takt der Antworten auf einen Tracker derselben Kennung wurde schon einmal bestätigt (oder --fast verlangt es); was nach dem Speichern im Takt der Antworten abweicht, wird mit den festen Pausen erneut gespeichert, und für den Tracker wird vermerkt, dass er sie braucht. Jedes Schreiben wird aufgezeichnet, bis es endet: geprüft, oder mit --no-verify, sobald jede Speicheranfrage gesendet ist. Ein geprüftes Schreiben des ganzen Bereichs beendet die Aufzeichnung jedes früheren Schreibens auf denselben Tracker; --discard-record verwirft eine Aufzeichnung. Ein Schreiben, das seine Aufzeichnung nicht anlegen kann, beginnt nicht, außer mit --no-record.</translation>
     </message>
     <message>
         <source>Reads the tracker on PORT, confirmed (its dump and backup kept as by read), changes the
-named settings, stores only the addresses whose bytes change and reads those back twice
-to compare, all after one hello. Prints each setting whose stored value changed,
-old -&gt; new. The stores keep the fixed pauses unless --fast asks otherwise.
+named settings, stores only the addresses whose bytes change and reads those back,
+confirmed, to compare, all after one hello. Prints each setting whose stored value
+changed, old -&gt; new. The stores keep the fixed pauses unless --fast asks otherwise.
 --from FILE names settings as encode --from takes them; the arguments come after it.</source>
-        <translation>Liest den Tracker an PORT bestätigt (sein Dump und seine Sicherung werden wie von read angelegt), ändert die genannten Einstellungen, speichert nur die Adressen, deren Bytes sich ändern, und liest diese zum Vergleich zweimal zurück, alles nach einem Hallo. Gibt jede Einstellung aus, deren gespeicherter Wert sich geändert hat, alt -&gt; neu. Gespeichert wird mit den festen Pausen, außer --fast verlangt es anders. --from DATEI nennt Einstellungen, wie encode --from sie nimmt; die Argumente kommen danach.</translation>
+        <translation>Liest den Tracker an PORT bestätigt (sein Dump und seine Sicherung werden wie von read angelegt), ändert die genannten Einstellungen, speichert nur die Adressen, deren Bytes sich ändern, und liest diese zum Vergleich bestätigt zurück, alles nach einem Hallo. Gibt jede Einstellung aus, deren gespeicherter Wert sich geändert hat, alt -&gt; neu. Gespeichert wird mit den festen Pausen, außer --fast verlangt es anders. --from DATEI nennt Einstellungen, wie encode --from sie nimmt; die Argumente kommen danach.</translation>
     </message>
     <message>
         <source>the dump file to write (needed; - for stdout)</source>

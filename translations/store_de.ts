@@ -84,20 +84,8 @@
         <translation>Zum Abschließen: %1 (oder schreiben Sie die Einstellungen erneut)</translation>
     </message>
     <message>
-        <source>no record of the write kept: neither XDG_STATE_HOME nor HOME is set</source>
-        <translation>keine Aufzeichnung des Schreibens angelegt: weder XDG_STATE_HOME noch HOME ist gesetzt</translation>
-    </message>
-    <message>
         <source>this command stores only the settings it names</source>
         <translation>dieser Befehl speichert nur die Einstellungen, die er nennt</translation>
-    </message>
-    <message>
-        <source>this write stores another image</source>
-        <translation>dieses Schreiben speichert ein anderes Abbild</translation>
-    </message>
-    <message>
-        <source>no record of the write kept: %1: %2</source>
-        <translation>keine Aufzeichnung des Schreibens angelegt: %1: %2</translation>
     </message>
     <message>
         <source>Write the settings again to finish it; to finish the earlier write: %1</source>
@@ -208,6 +196,44 @@
     <message>
         <source>the tracker&apos;s pace could not be remembered: %1</source>
         <translation>der Takt des Trackers konnte nicht vermerkt werden: %1</translation>
+    </message>
+    <message>
+        <source>The record is what tells the next command that a write was cut off and how to finish it. Make room or mend the folder, then write again. To store without a record, accepting that risk: vormelctl write --no-record (or set --no-record).</source>
+        <translation>Die Aufzeichnung sagt dem nächsten Befehl, dass ein Schreiben abgebrochen wurde und wie es abzuschließen ist. Schaffen Sie Platz oder beheben Sie das Problem mit dem Ordner und schreiben Sie dann erneut. Um ohne Aufzeichnung zu speichern und dieses Risiko in Kauf zu nehmen: vormelctl write --no-record (oder set --no-record).</translation>
+    </message>
+    <message>
+        <source>a write to another tracker (identity %1) on %2 did not end; its record is kept for that tracker</source>
+        <extracomment>%1 is the identity, three numbers such as &quot;1 2 127&quot;; %2 the port.</extracomment>
+        <translation>ein Schreiben auf einen anderen Tracker (Kennung %1) an %2 wurde nicht beendet; seine Aufzeichnung bleibt für diesen Tracker erhalten</translation>
+    </message>
+    <message>
+        <source>It is never finished into this tracker (identity %1). To finish it, connect that tracker again; to drop the record: %2</source>
+        <translation>Es wird nie in diesen Tracker (Kennung %1) hinein abgeschlossen. Zum Abschließen schließen Sie jenen Tracker wieder an; zum Verwerfen der Aufzeichnung: %2</translation>
+    </message>
+    <message>
+        <source>; the record does not say which tracker it was</source>
+        <translation>; die Aufzeichnung sagt nicht, welcher Tracker es war</translation>
+    </message>
+    <message>
+        <source>If it was this tracker, to finish it: %1 (or write the settings again)</source>
+        <translation>Falls es dieser Tracker war, zum Abschließen: %1 (oder schreiben Sie die Einstellungen erneut)</translation>
+    </message>
+    <message>
+        <source>no record of the write can be kept: neither XDG_STATE_HOME nor HOME is set; nothing was stored</source>
+        <translation>keine Aufzeichnung des Schreibens möglich: weder XDG_STATE_HOME noch HOME ist gesetzt; es wurde nichts gespeichert</translation>
+    </message>
+    <message>
+        <source>a write to another tracker (identity %1) on %2 did not end; its record is kept, and nothing was stored</source>
+        <extracomment>%1 is the identity, three numbers such as &quot;1 2 127&quot;; %2 the port.</extracomment>
+        <translation>ein Schreiben auf einen anderen Tracker (Kennung %1) an %2 wurde nicht beendet; seine Aufzeichnung bleibt erhalten, und es wurde nichts gespeichert</translation>
+    </message>
+    <message>
+        <source>Its image is never written into this tracker. Finish that write with its own tracker, or drop its record (%1), or write without a record (--no-record).</source>
+        <translation>Sein Abbild wird nie in diesen Tracker geschrieben. Schließen Sie jenes Schreiben mit seinem eigenen Tracker ab, verwerfen Sie seine Aufzeichnung (%1) oder schreiben Sie ohne Aufzeichnung (--no-record).</translation>
+    </message>
+    <message>
+        <source>no record of the write can be kept: %1: %2; nothing was stored</source>
+        <translation>keine Aufzeichnung des Schreibens möglich: %1: %2; es wurde nichts gespeichert</translation>
     </message>
 </context>
 </TS>

@@ -331,9 +331,10 @@ class TWindowCommandsTest : public QObject {
         for (const QList<QVariant>& call : progress)
             seen << call.at(0).toInt();
         QCOMPARE(seen, expected);
-        // One exchange: the hello, 32 store requests of three bytes, then the read-back of one
-        // pass of 32 read requests that equals what was stored, then the end byte.
-        const std::size_t stores = 1 + 32 * 3, readBack = 32 * 2 + 1;
+        // One exchange: the hello, 32 store requests of three bytes, then the read-back of two
+        // agreeing passes of 32 read requests, the second the other way round, then the end
+        // byte.
+        const std::size_t stores = 1 + 32 * 3, readBack = 2 * 32 * 2 + 1;
         const std::vector<std::uint8_t> bytes =
             LoggedBytes(AwaitEmulatorLog(log, stores + readBack, std::chrono::seconds(10)));
         QCOMPARE(bytes.size(), stores + readBack);
@@ -343,6 +344,8 @@ class TWindowCommandsTest : public QObject {
             QCOMPARE(bytes[2 + 3 * a], std::uint8_t(a));
             QCOMPARE(bytes[stores + 2 * a], std::uint8_t('R'));
             QCOMPARE(bytes[stores + 1 + 2 * a], std::uint8_t(a));
+            QCOMPARE(bytes[stores + 64 + 2 * a], std::uint8_t('R'));
+            QCOMPARE(bytes[stores + 64 + 1 + 2 * a], std::uint8_t(31 - a));
         }
         QCOMPARE(bytes.back(), std::uint8_t('$'));
         QVERIFY(!std::filesystem::exists(Dump()));
@@ -554,9 +557,9 @@ class TWindowCommandsTest : public QObject {
         QCOMPARE(path->text(), QString("RELAY"));
         QVERIFY(!Control<QCheckBox>("CheckBox1")->isChecked());
         QCOMPARE(Control<QProgressBar>("ProgressBar1")->value(), 100);
-        // One Write: a hello, sixteen store requests of three bytes, its read-back of sixteen
-        // read requests, an end byte.
-        const std::size_t oneWrite = 1 + 16 * 3 + 16 * 2 + 1;
+        // One Write: a hello, sixteen store requests of three bytes, its read-back of two passes
+        // of sixteen read requests, an end byte.
+        const std::size_t oneWrite = 1 + 16 * 3 + 2 * 16 * 2 + 1;
         AwaitEmulatorLog(log, oneWrite, std::chrono::seconds(10));
         QTest::qWait(100);
         const std::vector<std::uint8_t> bytes = LoggedBytes(ReadEmulatorLog(log));

@@ -40,8 +40,11 @@ TConfigFields TypedFields() {
     TConfigFields fields = SampleSettings();
     fields.CallSign = "DL2XYZ-5";
     fields.BeaconText = "typed in the window";
+    // 238 minutes is stored as 0xEE, the byte the emulator's stray bytes are, at address 28.
+    fields.BeaconInterval = "238";
     return fields;
 }
+constexpr int StrayByteValueAt = 28;
 
 // The trackers here report addresses 0 to 31: what the faults do shows in a quarter of the
 // memory as well as in all of it, at a quarter of the time a Write's paced stores take.
@@ -62,11 +65,13 @@ QByteArray WrittenMemory(const TConfigImage& stored, const TConfigImage& held) {
 
 // The faults of a line, one at a time and in pairs, and how each command ends on it: an empty
 // end is a Read confirmed or a Write verified, any other the pattern of the status line after
-// "... failed: ".
+// "... failed: ". `inverseAt`: the tracker's memory holds there the inverse of what the window
+// writes (-1: none).
 void AddFaultRows() {
     QTest::addColumn<QStringList>("faults");
     QTest::addColumn<QString>("readEnd");
     QTest::addColumn<QString>("writeEnd");
+    QTest::addColumn<int>("inverseAt");
     const auto said = [](const QString& text) { return QRegularExpression::escape(text); };
     const QString stray = said("unexpected bytes from the tracker during the read");
     const QString readBack = said("stored 0 to 31, but the read-back failed: ");
@@ -82,14 +87,17 @@ void AddFaultRows() {
         QStringList Faults;
         QString ReadEnd;
         QString WriteEnd;
+        int InverseAt = -1;
     } rows[] = {
         {"stray byte", {"stray-byte=5"}, stray, readBack + stray},
         {"stray byte after the last address", {"stray-byte=31"}, stray, readBack + stray},
         {"surplus bytes", {"surplus=7"}, stray, readBack + stray},
         {"no reply", {"no-reply=3"}, noReplyAt3, readBack + noReplyAt3},
-        // A Write compares its read-back with what it stored, which the first of the two
-        // replies at address 9 is.
-        {"unsteady", {"unsteady=9"}, said("reads of the tracker do not agree at address 9"), ""},
+        // No two reads in a row agree at address 9: neither a Read nor a read-back takes them.
+        {"unsteady",
+         {"unsteady=9"},
+         said("reads of the tracker do not agree at address 9"),
+         readBack + said("reads of the tracker do not agree at address 9")},
         {"no identity", {"no-identity"}, noIdentity, noIdentity},
         {"extra bytes after the identity",
          {"extra-after-identity=2"},
@@ -113,9 +121,21 @@ void AddFaultRows() {
          {"later-last-address=15", "stray-byte=20"},
          stray,
          readBack + stray},
+        // Every other read gives the stored value, no two in a row agree: a read-back that
+        // happens to equal what was stored is no evidence.
+        {"ignored store read back unsteadily",
+         {"ignore-store=28", "unsteady=28"},
+         said("reads of the tracker do not agree at address 28"),
+         readBack + said("reads of the tracker do not agree at address 28"),
+         28},
+        // The stray byte stands in for the missing reply and equals the stored value.
+        {"ignored store and a stray byte that equals it",
+         {"stray-byte=27", "no-reply=28", "ignore-store=28"},
+         stray,
+         readBack + stray},
     };
     for (const auto& row : rows)
-        QTest::newRow(row.Name) << row.Faults << row.ReadEnd << row.WriteEnd;
+        QTest::newRow(row.Name) << row.Faults << row.ReadEnd << row.WriteEnd << row.InverseAt;
 }
 
 // Whether `status` is "<command> failed: " and then what `end` matches.
@@ -172,6 +192,13 @@ class TWindowHostileLineTest : public QObject {
         return !ended.isEmpty() || ended.wait(CommandLimitMs);
     }
 
+    static TConfigImage MemoryBefore(int inverseAt) {
+        TConfigImage memory = EncodeImage(SampleSettings());
+        if (inverseAt >= 0)
+            memory.Set(std::size_t(inverseAt),
+                       std::uint8_t(~EncodeImage(TypedFields()).At(std::size_t(inverseAt))));
+        return memory;
+    }
   private slots:
     void init() {
         StartDir = QDir::currentPath();
@@ -194,7 +221,8 @@ class TWindowHostileLineTest : public QObject {
     void ReadKeepsOnlyTheTrueMemory() {
         QFETCH(QStringList, faults);
         QFETCH(QString, readEnd);
-        const TConfigImage memory = EncodeImage(SampleSettings());
+        QFETCH(int, inverseAt);
+        const TConfigImage memory = MemoryBefore(inverseAt);
         auto emulator = StartEmulator(memory, faults);
         WriteBytes(Dump(), "earlier dump");
         Form->ShowFields(TypedFields());
@@ -222,7 +250,9 @@ class TWindowHostileLineTest : public QObject {
     void WriteIsVerifiedOrFails() {
         QFETCH(QStringList, faults);
         QFETCH(QString, writeEnd);
-        const TConfigImage memory = EncodeImage(SampleSettings());
+        QFETCH(int, inverseAt);
+        QCOMPARE(EncodeImage(TypedFields()).At(StrayByteValueAt), 0xEE);
+        const TConfigImage memory = MemoryBefore(inverseAt);
         auto emulator = StartEmulator(memory, faults);
         Form->ShowFields(TypedFields());
 

@@ -444,6 +444,32 @@ class TWindowTrustTest : public QObject {
         QVERIFY(RecordOf(*emulator).has_value());
     }
 
+    // A tracker that reports another range at the Write than at the Read would take part of
+    // the settings: refused before any store, as a dump of another length is.
+    void WriteToAnotherRangeThanTheReadsStoresNothing() {
+        const TConfigImage memory = EncodeImage(SampleSettings());
+        auto emulator = StartEmulator(memory, {"--no-pacing", "--fault", "later-last-address=40"});
+        QVERIFY(Click("Button2"));
+        QVERIFY2(StatusText().contains("confirmed"), qPrintable(StatusText()));
+        TypeInto(Control<QLineEdit>("Edit1"), "DL2XYZ-5");
+
+        QVERIFY(Click("Button1"));
+
+        QCOMPARE(Boxes.Shown.size(), 1);
+        QCOMPARE(Boxes.Shown[0].Text,
+                 "the settings in the window are of addresses 0 to 127, but the tracker now "
+                 "reports addresses 0 to 40; nothing was stored.");
+        QVERIFY2(StatusText().startsWith("Write failed: "), qPrintable(StatusText()));
+        QVERIFY2(!StatusText().contains("verified"), qPrintable(StatusText()));
+        // The Read's exchange, then the Write's hello and its end byte alone.
+        const std::size_t read = 1 + 2 * 2 * 128 + 1;
+        const std::vector<std::uint8_t> bytes =
+            LoggedBytes(AwaitEmulatorLog(Log(), read + 2, std::chrono::seconds(10)));
+        QCOMPARE(std::vector<std::uint8_t>(bytes.begin() + std::ptrdiff_t(read), bytes.end()),
+                 std::vector<std::uint8_t>({'!', '$'}));
+        QCOMPARE(ReadBytes(Memory()), ImageBytes(memory));
+    }
+
     // An empty port box is said as such, before anything else.
     void EmptyPortBoxIsAClearBox_data() {
         QTest::addColumn<QString>("button");

@@ -396,12 +396,12 @@ TEST_F(VormelctlOffline, HelpSettingsListsEverySettingWithItsLabel) {
     EXPECT_NE(Run({"--help"}).Out.find("vormelctl help settings"), std::string::npos);
 }
 
-TEST_F(VormelctlOffline, TheInterruptedWriteNoticeShowsAPortNamesControlBytesEscaped) {
+TEST_F(VormelctlOffline, APortNamesControlBytesAreEscapedWhenARecordIsKeptForIt) {
     // A record of an unfinished write to a port whose name holds an escape sequence.
     const fs::path state = Dir_ / "state";
     ASSERT_EQ(setenv("XDG_STATE_HOME", state.c_str(), 1), 0);
-    // The name is a link to a pseudo-terminal that nobody answers on: the port opens (the notice
-    // comes once the port is held) and the hello goes unanswered.
+    // The name is a link to a pseudo-terminal that nobody answers on: the port opens and the
+    // hello goes unanswered.
     const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
     ASSERT_GE(master, 0);
     const auto closeMaster = qScopeGuard([master] { ::close(master); });
@@ -413,9 +413,9 @@ TEST_F(VormelctlOffline, TheInterruptedWriteNoticeShowsAPortNamesControlBytesEsc
     const auto read = Run({"read", port});
     unsetenv("XDG_STATE_HOME");
     EXPECT_EQ(read.ExitCode, 3);
-    // The notice names the device the link leads to; the name as given, in the lines about the
-    // port, shows its escape byte as \x1b.
-    EXPECT_NE(read.Err.find("vormelctl: An earlier write to "), std::string::npos) << read.Err;
+    // The record is told of once a hello has shown which tracker this is: no tracker, no
+    // notice. The name as given, in the lines about the port, shows its escape byte as \x1b.
+    EXPECT_EQ(read.Err.find("vormelctl: An earlier write to "), std::string::npos) << read.Err;
     EXPECT_NE(read.Err.find((Dir_ / "tty\\x1b[2J").string() + ": device not connected ?!?"),
               std::string::npos)
         << read.Err;

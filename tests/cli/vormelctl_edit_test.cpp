@@ -192,6 +192,34 @@ TEST_F(VormelctlTrackerTest, SetFastOnATrackerDeafWhileStoringStoresAgainAtTheFi
     EXPECT_THAT(again.Err, Not(HasSubstr("did not all take hold")));
 }
 
+// A set keeps its record as a write does: one that cannot is refused after the confirmed read,
+// before any store; --no-record stores all the same and leaves no record.
+TEST_F(VormelctlTrackerTest, ASetThatCannotKeepItsRecordStoresNothingUnlessAskedTo) {
+    const TConfigImage before = FieldMemory();
+    TEmulatedTracker tracker({"--no-pacing"}, before);
+    const std::filesystem::path state = Work / "data/state/vormel-config";
+    std::filesystem::create_directories(state);
+    std::filesystem::permissions(state, std::filesystem::perms::all); // writable by others
+
+    const TCommandResult refused = Run({"set", tracker.Device(), "BeaconInterval=20"});
+    EXPECT_EQ(refused.ExitCode, 1);
+    EXPECT_THAT(refused.Err, HasSubstr(": no record of the write can be kept: "));
+    EXPECT_THAT(refused.Err, HasSubstr("nothing was stored\n"));
+    EXPECT_THAT(refused.Err, HasSubstr("set --no-record"));
+    EXPECT_EQ(refused.Out, "");
+    tracker.SettledLog(); // a store sent in error has reached the memory by now
+    EXPECT_EQ(tracker.Memory(), before);
+
+    const TCommandResult stored =
+        Run({"set", "--no-record", tracker.Device(), "BeaconInterval=20"});
+    ASSERT_EQ(stored.ExitCode, 0) << stored.Err;
+    EXPECT_EQ(stored.Out, "BeaconInterval: 10 -> 20\n");
+    tracker.SettledLog();
+    EXPECT_EQ(DecodeImage(tracker.Memory()).BeaconInterval, "20");
+    for (const auto& entry : std::filesystem::directory_iterator(state))
+        EXPECT_NE(entry.path().extension(), ".record") << entry.path();
+}
+
 TEST_F(VormelctlTrackerTest, SetRefusesABadValueBeforeThePortIsOpened) {
     TEmulatedTracker tracker({"--no-pacing"}, FieldMemory());
     const struct {

@@ -18,6 +18,13 @@ namespace {
 // What the tracker's memory holds once the verb has ended.
 enum class EMemoryAfter { AsBefore, Wanted };
 
+// A byte of the file a row writes, other than OtherImage's.
+struct TWantedByte {
+    std::size_t Address;
+    int Value; // InverseOfTheTrackers: the inverse of the byte the tracker holds there
+};
+constexpr int InverseOfTheTrackers = -1;
+
 struct TFaultRun {
     const char* Name;
     std::vector<std::string> Faults; // emulator options beside --last-address 31
@@ -25,6 +32,7 @@ struct TFaultRun {
     int ExitCode;
     const char* Error; // a pattern of standard error; none: nothing on it
     EMemoryAfter Memory;
+    std::vector<TWantedByte> Wanted = {};
 };
 
 std::ostream& operator<<(std::ostream& out, const TFaultRun& run) {
@@ -100,6 +108,13 @@ const TFaultRun Runs[] = {
      0,
      nullptr,
      EMemoryAfter::Wanted},
+    // Nothing is read back to find a lost store: an unverified write keeps the fixed pauses.
+    {"DeafWhileStoringUnverifiedTakesTheFixedPauses",
+     {"--fault", "deaf-after-store=40"},
+     {"write", "--no-verify", "PORT", "wanted.qcf"},
+     0,
+     "vormelctl: [^\n]* is stored in [^\n]*, not read back; no backup kept\n",
+     EMemoryAfter::Wanted},
     // Answer-paced, it loses requests; what reads back otherwise is stored again at the fixed
     // pauses in the same command.
     {"DeafWhileStoringAnswerPacedIsStoredAgain",
@@ -111,6 +126,38 @@ const TFaultRun Runs[] = {
      "remembered as needing the fixed pauses\n"
      "vormelctl: [^\n]* is stored in [^\n]* and read back alike; its backup is [^\n]*\n",
      EMemoryAfter::Wanted},
+    // A store the tracker ignores, of a byte it reads back unsteadily: every other read gives
+    // the stored value, but no two reads in a row agree, so the write is not verified.
+    {"IgnoredStoreReadBackUnsteadily",
+     {"--fault", "ignore-store=28", "--fault", "unsteady=28"},
+     {"write", "PORT", "wanted.qcf"},
+     1,
+     "vormelctl: /dev/.+: reads of the tracker do not agree at address 28\n(vormelctl: .*\n)*",
+     EMemoryAfter::Wanted,
+     {{28, InverseOfTheTrackers}}},
+    {"IgnoredStoreReadBackUnsteadilyPaced",
+     {"--fault", "ignore-store=28", "--fault", "unsteady=28"},
+     {"write", "--paced", "PORT", "wanted.qcf"},
+     1,
+     "vormelctl: /dev/.+: reads of the tracker do not agree at address 28\n(vormelctl: .*\n)*",
+     EMemoryAfter::Wanted,
+     {{28, InverseOfTheTrackers}}},
+    // A store the tracker ignores, whose missing reply is made up by a surplus byte that
+    // equals the stored value: the read going the other way round finds the gap.
+    {"IgnoredStoreAndAStrayByteThatEqualsIt",
+     {"--fault", "stray-byte=29", "--fault", "no-reply=30", "--fault", "ignore-store=30"},
+     {"write", "PORT", "wanted.qcf"},
+     1,
+     Shifted,
+     EMemoryAfter::Wanted,
+     {{30, 0xEE}}},
+    {"IgnoredStoreAndAStrayByteThatEqualsItPaced",
+     {"--fault", "stray-byte=29", "--fault", "no-reply=30", "--fault", "ignore-store=30"},
+     {"write", "--paced", "PORT", "wanted.qcf"},
+     1,
+     Shifted,
+     EMemoryAfter::Wanted,
+     {{30, 0xEE}}},
     {"LateStoreAnswersAndALateReply",
      {"--fault", "late-store=100", "--fault", "late-reply=5:200"},
      {"write", "PORT", "wanted.qcf"},
@@ -129,7 +176,12 @@ TEST_P(FaultPairTest, EndsInAClearErrorOrWithTheTrackersTrueMemory) {
     TEmulatedTracker tracker(options, SampleImage());
     const TBytes earlier = Prefix(OtherImage(), 32);
     WriteFile(Work / "config.qcf", earlier);
-    WriteFile(Work / "wanted.qcf", Prefix(OtherImage(), 32));
+    TConfigImage wanted = OtherImage();
+    for (const TWantedByte& byte : run.Wanted)
+        wanted.Set(byte.Address, byte.Value == InverseOfTheTrackers
+                                     ? std::uint8_t(~SampleImage().At(byte.Address))
+                                     : std::uint8_t(byte.Value));
+    WriteFile(Work / "wanted.qcf", Prefix(wanted, 32));
 
     std::vector<std::string> args = run.Verb;
     for (std::string& arg : args)
@@ -148,21 +200,30 @@ TEST_P(FaultPairTest, EndsInAClearErrorOrWithTheTrackersTrueMemory) {
     if (run.ExitCode != 0 && run.Verb.front() == "read") {
         EXPECT_EQ(FileBytes(Work / "config.qcf"), earlier) << "a failed read replaced the dump";
     }
-    // The tracker's memory as the verb should leave it: above address 31 as it was; a store
-    // that stores another value leaves that one address with its lowest bit flipped.
-    const bool wanted = run.Memory == EMemoryAfter::Wanted;
-    const bool differs =
-        std::find(run.Faults.begin(), run.Faults.end(), "store-differs=25") != run.Faults.end();
+    // What the tracker holds: as before, or the file over its range, except where it ignores
+    // a store (the byte stays) or stores another value (the lowest bit turned); above address
+    // 31 as it was.
+    const bool stored = run.Memory == EMemoryAfter::Wanted;
     TConfigImage expected = SampleImage();
-    if (wanted) {
-        for (std::size_t a = 0; a <= 31; ++a)
-            expected.Set(a, OtherImage().At(a));
-        if (differs)
-            expected.Set(25, std::uint8_t(OtherImage().At(25) ^ 1));
+    if (stored) {
+        for (std::size_t a = 0; a <= 31; ++a) {
+            const std::string at = "=" + std::to_string(a);
+            const auto named = [&](const char* fault) {
+                return std::find(run.Faults.begin(), run.Faults.end(), fault + at) !=
+                       run.Faults.end();
+            };
+            if (named("store-differs"))
+                expected.Set(a, wanted.At(a) ^ 0x01);
+            else if (!named("ignore-store"))
+                expected.Set(a, wanted.At(a));
+        }
     } else {
         tracker.SettledLog(); // a store sent in error has reached the memory by now
     }
-    const TConfigImage memory = wanted ? tracker.MemoryOnceItHolds(expected) : tracker.Memory();
+    // A write that was not verified keeps no backup of what it stored.
+    if (run.ExitCode != 0 && run.Verb.front() == "write")
+        EXPECT_TRUE(KeptBackups().empty());
+    const TConfigImage memory = stored ? tracker.MemoryOnceItHolds(expected) : tracker.Memory();
     for (std::size_t a = 0; a < TConfigImage::Size; ++a)
         EXPECT_EQ(memory.At(a), expected.At(a)) << "address " << a;
 }

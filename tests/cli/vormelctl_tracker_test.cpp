@@ -83,12 +83,13 @@ TEST_F(VormelctlTrackerTest, WriteThenReadRoundTripsTheMemoryByteForByte) {
     EXPECT_EQ(Prefix(tracker.MemoryOnceItHolds(OtherImage()), 128), wanted);
     const TCommandResult unverified = Run({"write", "--no-verify", tracker.Device(), "wanted.qcf"});
     ASSERT_EQ(unverified.ExitCode, 0) << unverified.Err;
-    // Nothing read back: the write's record is kept, and the last line says so.
-    EXPECT_EQ(unverified.Err, "vormelctl: " + tracker.Device() +
-                                  ": the record of the write is kept, as nothing was read back\n"
-                                  "vormelctl: wanted.qcf is stored in " +
-                                  tracker.Device() + ", not read back; no backup kept\n");
+    // Nothing read back, but every store and the end byte went out: nothing is left to finish,
+    // so no record stays behind to warn the next command.
+    EXPECT_EQ(unverified.Err, "vormelctl: wanted.qcf is stored in " + tracker.Device() +
+                                  ", not read back; no backup kept\n");
     EXPECT_EQ(KeptBackups().size(), 1u);
+    for (const auto& entry : std::filesystem::directory_iterator(Work / "data/state/vormel-config"))
+        EXPECT_NE(entry.path().extension(), ".record") << entry.path();
 
     const TCommandResult read = Run({"read", tracker.Device(), "-o", "back.qcf"});
     ASSERT_EQ(read.ExitCode, 0) << read.Err;
@@ -113,13 +114,16 @@ TEST_F(VormelctlTrackerTest, AFileSizeLimitFailsTheFileNotTheCommand) {
         const TCommandResult result = Run(args);
         ::setrlimit(RLIMIT_FSIZE, &before);
         EXPECT_NE(result.ExitCode, -1) << "killed by a signal";
-        // The write says which of its files it could not keep, the Read why its dump failed.
+        // The Read says why its dump failed; the write, that it cannot keep its record, so it
+        // stores nothing.
+        EXPECT_EQ(result.ExitCode, 1);
         if (args.front() == "read") {
-            EXPECT_EQ(result.ExitCode, 1);
             EXPECT_THAT(result.Err, HasSubstr("config.qcf: I/O error 27 (File too large)"));
             EXPECT_FALSE(std::filesystem::exists(Work / "config.qcf"));
         } else {
-            EXPECT_THAT(result.Err, HasSubstr("no backup of the Read kept"));
+            EXPECT_THAT(result.Err, HasSubstr("no record of the write can be kept: "));
+            EXPECT_THAT(result.Err, HasSubstr("; nothing was stored"));
+            EXPECT_EQ(tracker.Memory(), SampleImage());
         }
     }
 }

@@ -50,7 +50,8 @@ TEST_P(SurplusPropertyTest, NoReadEverYieldsAWrongImageAsSuccess) {
         try {
             const ESessionResult result =
                 GetParam().Confirmed
-                    ? ReadTrackerConfirmed(link, "COM1", image, {}, GetParam().Fast)
+                    ? ReadTrackerConfirmed(link, "COM1", image, {},
+                                           {.Pace = GetParam().Fast ? EPace::Fast : EPace::Fixed})
                     : ReadTracker(link, "COM1", image, {}, GetParam().Fast);
             if (result == ESessionResult::Done) {
                 ASSERT_EQ(image, memory) << "a wrong image was read as a good one";
@@ -77,7 +78,7 @@ enum class EFaultPair { SurplusAndMissingReply, LateReplyThenSurplus };
 struct TPairKind {
     const char* Name;
     bool Fast;
-    bool ReadBack; // compared with what was stored, as a Write's verification does
+    bool ReadBack; // a read-back of the range just stored, as a Write's verification is
     EFaultPair Pair;
 };
 
@@ -125,8 +126,10 @@ TEST_P(FaultPairPropertyTest, NoReadEverYieldsAWrongImageAsSuccess) {
 
         TConfigImage image;
         try {
-            const ESessionResult result = ReadTrackerConfirmed(link, "COM1", image, {}, kind.Fast,
-                                                               kind.ReadBack ? &memory : nullptr);
+            const ESessionResult result = ReadTrackerConfirmed(
+                link, "COM1", image, {},
+                {.Pace = kind.Fast ? EPace::Fast : EPace::Fixed,
+                 .StoredLast = kind.ReadBack ? std::optional<int>(last) : std::nullopt});
             ASSERT_EQ(result, ESessionResult::Done);
             for (std::size_t a = 0; a <= std::size_t(last); ++a)
                 ASSERT_EQ(image.At(a), memory.At(a))

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 namespace vormel::test {
@@ -311,7 +312,9 @@ TEST_F(TrackerSessionTest, AConfirmedReadEndsWhenTwoReadsInARowAgree) {
             TConfigImage image;
             std::vector<int> progress;
             const TSessionHooks hooks{[&](int value) { progress.push_back(value); }, {}, {}};
-            ASSERT_EQ(ReadTrackerConfirmed(link, "COM1", image, hooks, fast), ESessionResult::Done);
+            ASSERT_EQ(ReadTrackerConfirmed(link, "COM1", image, hooks,
+                                           {.Pace = fast ? EPace::Fast : EPace::Fixed}),
+                      ESessionResult::Done);
             EXPECT_THAT(port.Problems(), IsEmpty());
             for (std::size_t a = 0; a < TConfigImage::Size; ++a)
                 ASSERT_EQ(image.At(a), a <= 8 ? Memory.At(a) : 0) << "address " << a;
@@ -341,24 +344,107 @@ TEST_F(TrackerSessionTest, ReadsThatNeverAgreeFailNamingTheAddresses) {
     EXPECT_THAT(Port.Problems(), IsEmpty()); // no fifth read, no end byte
 }
 
-TEST_F(TrackerSessionTest, AReadBackThatMatchesWhatWasStoredNeedsNoSecondRead) {
-    ExpectPasses(Port, {Memory}, 127);
-    TConfigImage image;
-    ASSERT_EQ(ReadTrackerConfirmed(Link, "COM1", image, Hooks, true, &Memory),
-              ESessionResult::Done);
-    EXPECT_EQ(image, Memory);
-    EXPECT_EQ(Progress.back(), 100);
-    EXPECT_THAT(Port.Problems(), IsEmpty());
-
-    // One that differs is read again, so that the difference is the tracker's, not the line's.
-    TVirtualClock clock;
-    TFakeSerialPort port(clock);
-    TTrackerLink link(port, clock);
+// A read-back takes its reads as every confirmed read does: two in a row that agree. A read
+// that equals what was stored proves nothing on its own: a tracker that ignored the store and
+// reads the byte back unsteadily gives the stored value every other read.
+TEST_F(TrackerSessionTest, AReadBackIsTakenOnlyFromTwoReadsInARowThatAgree) {
+    const TConfigImage kept = WithByte(Memory, 4, std::uint8_t(~Memory.At(4))); // store ignored
     const TConfigImage held = WithByte(Memory, 40, 0x55);
-    ExpectPasses(port, {held, held}, 127);
-    ASSERT_EQ(ReadTrackerConfirmed(link, "COM1", image, {}, true, &Memory), ESessionResult::Done);
-    EXPECT_EQ(image, held);
-    EXPECT_THAT(port.Problems(), IsEmpty());
+    const struct {
+        const char* Name;
+        std::vector<TConfigImage> Passes;
+        std::optional<TConfigImage> ReadBack; // none: the reads never agree
+    } cases[] = {
+        {"held", {Memory, Memory}, Memory},
+        {"holds another byte", {held, held}, held},
+        {"a glitch, then two that agree", {held, Memory, Memory}, Memory},
+        {"unsteady over an ignored store", {kept, Memory, kept, Memory}, std::nullopt},
+        {"the stored image first, then unsteady", {Memory, kept, Memory, kept}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TVirtualClock clock;
+        TFakeSerialPort port(clock);
+        TTrackerLink link(port, clock);
+        ExpectHello(port, HelloAnswer(127));
+        for (std::size_t pass = 0; pass < c.Passes.size(); ++pass)
+            ExpectPass(port, c.Passes[pass], 127, int(pass));
+        if (c.ReadBack)
+            ExpectEnd(port);
+        std::vector<int> progress;
+        TSessionHooks hooks{[&](int value) { progress.push_back(value); }, {}, {}};
+        TConfigImage image;
+        try {
+            ASSERT_EQ(ReadTrackerConfirmed(link, "COM1", image, hooks,
+                                           {.Pace = EPace::Fast, .StoredLast = 127}),
+                      ESessionResult::Done);
+            ASSERT_TRUE(c.ReadBack) << "reads that never agreed verified the stores";
+            EXPECT_EQ(image, *c.ReadBack);
+        } catch (const EUnconfirmedReadError& error) {
+            ASSERT_FALSE(c.ReadBack) << error.what();
+            EXPECT_THAT(error.Addresses(), ElementsAre(4));
+        }
+        // The bar runs from 0 to 100 over the first two reads, never back.
+        ASSERT_GE(progress.size(), 2 * 128u);
+        EXPECT_TRUE(std::is_sorted(progress.begin(), progress.begin() + 2 * 128));
+        EXPECT_EQ(progress[2 * 128 - 1], 100);
+        EXPECT_THAT(port.Problems(), IsEmpty());
+        EXPECT_FALSE(link.IsOpen());
+    }
+}
+
+// A change reads back the addresses it stored by the same rule: reads of them, each the other
+// way round, until two in a row agree; a read that equals the change but not the read before it
+// is no evidence. What is handed back is the agreed read, for the caller to compare.
+TEST_F(TrackerSessionTest, AChangeReadsItsStoresBackUntilTwoReadsInARowAgree) {
+    const std::vector<std::uint8_t> addresses{3, 6};
+    const TConfigImage wanted = WithByte(WithByte(Memory, 3, 0x11), 6, 0x22);
+    const TConfigImage kept = WithByte(wanted, 3, Memory.At(3)); // the store at 3 ignored
+    const TConfigImage glitch = WithByte(wanted, 6, 0x99);
+    const struct {
+        const char* Name;
+        std::vector<TConfigImage> Passes; // what each read of 3 and 6 finds
+        std::optional<TConfigImage> Held; // none: the reads never agree
+    } cases[] = {
+        {"held", {wanted, wanted}, wanted},
+        {"a glitch, then two that agree", {glitch, wanted, wanted}, wanted},
+        {"an ignored store read steadily", {kept, kept}, kept},
+        {"unsteady over an ignored store", {kept, wanted, kept, wanted}, std::nullopt},
+        {"the change first, then unsteady", {wanted, kept, wanted, kept}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TVirtualClock clock;
+        TFakeSerialPort port(clock);
+        TTrackerLink link(port, clock);
+        ExpectHello(port, HelloAnswer(8));
+        ExpectPass(port, Memory, 8, 0);
+        ExpectPass(port, Memory, 8, 1);
+        for (const std::uint8_t a : addresses)
+            port.Expect({'W', a, wanted.At(a)}).Answer({wanted.At(a)}, TrackerDelay);
+        for (std::size_t pass = 0; pass < c.Passes.size(); ++pass) {
+            std::vector<std::uint8_t> order = addresses;
+            if (PassOrder(int(pass)) == EReadOrder::Descending)
+                std::reverse(order.begin(), order.end());
+            for (const std::uint8_t a : order)
+                port.Expect({'R', a}).Answer({c.Passes[pass].At(a)}, TrackerDelay);
+        }
+        if (c.Held)
+            ExpectEnd(port);
+        TConfigImage before, held;
+        const auto change = [&](const TConfigImage&) { return TTrackerChange{wanted, addresses}; };
+        try {
+            ASSERT_EQ(ChangeTracker(link, "COM1", before, held, change, {}), ESessionResult::Done);
+            ASSERT_TRUE(c.Held) << "reads that never agreed verified the stores";
+            for (std::size_t a = 0; a <= 8; ++a)
+                EXPECT_EQ(held.At(a), c.Held->At(a)) << "address " << a;
+        } catch (const EUnconfirmedReadError& error) {
+            ASSERT_FALSE(c.Held) << error.what();
+            EXPECT_THAT(error.Addresses(), ElementsAre(3));
+        }
+        EXPECT_THAT(port.Problems(), IsEmpty());
+        EXPECT_FALSE(link.IsOpen());
+    }
 }
 
 // The window's Read: the hello and the first read at the fixed pauses, which alone move the
@@ -392,7 +478,8 @@ TEST_F(TrackerSessionTest, AFirstPassPacedReadConfirmsAtTheReplyPace) {
         hooks.Confirming = [&] { ++confirmings; };
         TConfigImage image;
 
-        ASSERT_EQ(ReadTrackerConfirmed(link, "COM1", image, hooks, true, nullptr, -1, true),
+        ASSERT_EQ(ReadTrackerConfirmed(link, "COM1", image, hooks,
+                                       {.Pace = EPace::Fast, .FixedFirstRead = true}),
                   ESessionResult::Done);
 
         EXPECT_THAT(port.Problems(), IsEmpty());
@@ -449,10 +536,10 @@ TEST_F(TrackerSessionTest, AVerifiedWriteReadsTheRangeBackBeforeItsEndByte) {
         std::chrono::milliseconds StoreAnswer; // when the answer to each store comes
         TConfigImage ReadBack;                 // what the caller is handed
     } cases[] = {
-        {"held at once", {Memory}, TrackerDelay, Memory},
-        {"a pass that differs is read once more", {glitch, Memory}, TrackerDelay, Memory},
+        {"held", {Memory, Memory}, TrackerDelay, Memory},
+        {"a pass that differs is read once more", {glitch, Memory, Memory}, TrackerDelay, Memory},
         {"stores ignored", {old, old}, TrackerDelay, old},
-        {"late answers to the stores", {Memory}, 400ms, Memory},
+        {"late answers to the stores", {Memory, Memory}, 400ms, Memory},
     };
     for (const auto& c : cases) {
         for (const bool fastReadBack : {true, false}) {
@@ -600,7 +687,7 @@ TEST_F(TrackerSessionTest, AReadBackOfAnotherRangeThanTheStoredOneFails) {
     TConfigImage image;
     // The same tracker, but the command stored 0 to 9 (as a caller that learnt it elsewhere).
     try {
-        ReadTrackerConfirmed(Link, "COM1", image, {}, false, &Memory, 9);
+        ReadTrackerConfirmed(Link, "COM1", image, {}, {.Pace = EPace::Fixed, .StoredLast = 9});
         FAIL() << "a read-back of 0 to 8 verified a store of 0 to 9";
     } catch (const EVaCommError& error) {
         EXPECT_STREQ(error.what(), "the tracker reports addresses 0 to 8 for the read-back, not "

@@ -1,6 +1,7 @@
 // The write kept in the journal, on the in-memory port: when the record is there, when it
 // goes, and what a stopped or cut-off write tells the user to do.
 
+#include "config/request_refused.h"
 #include "link/transfer_stopped.h"
 #include "store/dump_file.h"
 #include "store/interrupted_write.h"
@@ -22,6 +23,7 @@ namespace {
 
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 constexpr std::uint8_t Last = 8;
 
@@ -52,8 +54,9 @@ class RecordedWriteTest : public ::testing::Test {
 
     TWriteJournal Journal() const { return TWriteJournal(WriteJournalFolder()); }
     ESessionResult Write() {
-        return RecordedWriteTracker(Link, PortName, Image, {},
-                                    [this](const std::string& text) { Warnings.push_back(text); });
+        return RecordedWriteTracker(
+            Link, PortName, Image, {},
+            {.Warn = [this](const std::string& text) { Warnings.push_back(text); }});
     }
     void StopAfter(int stores) {
         Link.SetStopCheck([this, stores] { return Checks++ >= stores; });
@@ -79,48 +82,97 @@ TEST_F(RecordedWriteTest, TheRecordIsThereDuringTheStoresAndGoesWithTheEndByte) 
     EXPECT_THAT(Port.Problems(), IsEmpty());
 }
 
-TEST_F(RecordedWriteTest, ARecordLivesUntilItsOwnImageIsStored) {
-    Journal().Begin(PortName, Range(OtherImage()));
+constexpr TRecordedIdentity ThisTracker{1, 2, Last}; // as HelloAnswer(Last) says
+constexpr TRecordedIdentity OtherTracker{1, 9, Last};
+
+TEST_F(RecordedWriteTest, ARecordLivesUntilAWriteOfItsTrackerEndsIt) {
+    Journal().Begin(PortName, Range(OtherImage()), std::chrono::system_clock::now(), ThisTracker);
     Port.Expect(Bytes("!")); // no tracker
     EXPECT_EQ(Write(), ESessionResult::NoTracker);
     ASSERT_TRUE(InterruptedWriteNotice(PortName));
     EXPECT_EQ(LoadDump(Journal().Find(PortName)->ImagePath), Range(OtherImage()));
 
-    // A write of another image, and a store of some addresses, keep it and say so.
-    ExpectHello(Port, HelloAnswer(Last));
-    ExpectStores(Port, Image, Last);
-    ExpectEnd(Port);
-    EXPECT_EQ(Write(), ESessionResult::Done);
+    // A store of some addresses keeps it and says so.
     ExpectHello(Port, HelloAnswer(Last));
     Port.Expect({'W', 3, Image.At(3)}).Answer({Image.At(3)}, TrackerDelay);
     ExpectEnd(Port);
     const std::vector<std::uint8_t> some{3};
     EXPECT_EQ(RecordedWriteTracker(
                   Link, PortName, Image, {},
-                  [this](const std::string& text) { Warnings.push_back(text); }, &some),
+                  {.Addresses = &some,
+                   .Warn = [this](const std::string& text) { Warnings.push_back(text); }}),
               ESessionResult::Done);
-    ASSERT_TRUE(InterruptedWriteNotice(PortName));
     EXPECT_EQ(LoadDump(Journal().Find(PortName)->ImagePath), Range(OtherImage()));
-    ASSERT_EQ(Warnings.size(), 2u);
-    EXPECT_THAT(Warnings[0], HasSubstr("is kept: this write stores another image; to finish "
-                                       "that write: vormelctl write " +
+    ASSERT_EQ(Warnings.size(), 1u);
+    EXPECT_THAT(Warnings[0], HasSubstr("is kept: this command stores only the settings it names; "
+                                       "to finish that write: vormelctl write " +
                                        PortName));
-    EXPECT_THAT(Warnings[1], HasSubstr("is kept: this command stores only the settings it names"));
 
-    // A write to be verified leaves it to the read-back; one of the recorded image removes it
-    // once verified, and not before.
+    // A write of the whole range takes its place: finishing it finishes both.
     ExpectHello(Port, HelloAnswer(Last));
-    ExpectStores(Port, OtherImage(), Last);
+    ExpectStores(Port, Image, Last);
     ExpectEnd(Port);
-    EXPECT_EQ(RecordedWriteTracker(Link, PortName, OtherImage(), {}, {}, nullptr, false,
-                                   ERecordEnd::AfterVerify),
+    EXPECT_EQ(RecordedWriteTracker(Link, PortName, Image, {}, {.End = ERecordEnd::AfterVerify}),
               ESessionResult::Done);
-    ASSERT_TRUE(InterruptedWriteNotice(PortName));
-    EXPECT_FALSE(EndRecordOfStoredImage(PortName, Image, Last));
-    ASSERT_TRUE(InterruptedWriteNotice(PortName));
-    EXPECT_TRUE(EndRecordOfStoredImage(PortName, OtherImage(), Last));
+    ASSERT_TRUE(Journal().Find(PortName));
+    EXPECT_EQ(LoadDump(Journal().Find(PortName)->ImagePath), Range(Image));
+    EXPECT_EQ(Journal().Find(PortName)->Identity, ThisTracker);
+    EXPECT_FALSE(EndRecordOfStoredImage(PortName, OtherImage(), Last));
+    EXPECT_TRUE(EndRecordOfStoredImage(PortName, Image, Last));
     EXPECT_FALSE(InterruptedWriteNotice(PortName));
+
+    // Verified over the whole range, a write ends a record of its tracker whatever its image;
+    // never one of another tracker, nor one that does not say.
+    const TTrackerIdentity identity{{1, 2, Last}};
+    for (const std::optional<TRecordedIdentity>& of :
+         {std::optional(OtherTracker), std::optional<TRecordedIdentity>(),
+          std::optional(ThisTracker)}) {
+        Journal().Begin(PortName, Range(OtherImage()), std::chrono::system_clock::now(), of);
+        EXPECT_EQ(EndRecordOfStoredImage(PortName, Image, Last, {}, identity), of == ThisTracker);
+    }
+    EXPECT_FALSE(Journal().Find(PortName));
     EXPECT_THAT(Port.Problems(), IsEmpty());
+}
+
+// A record belongs to the tracker it was made with: the hello of another tracker hears of it
+// as another tracker's, and a write to that one is refused before any store.
+TEST_F(RecordedWriteTest, ARecordOfAnotherTrackerIsNamedAndNeverFinishedIntoThisOne) {
+    Journal().Begin(PortName, Range(OtherImage()), std::chrono::system_clock::now(), OtherTracker);
+    const TTrackerIdentity identity{{1, 2, Last}};
+    const auto notice = InterruptedWriteNotice(PortName, identity);
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->Message, "a write to another tracker (identity 1 9 8) on " + PortName +
+                                   " did not end; its record is kept for that tracker");
+    EXPECT_THAT(notice->Detail, HasSubstr("never finished into this tracker (identity 1 2 8)"));
+    EXPECT_THAT(notice->Detail, Not(HasSubstr("vormelctl write " + PortName)));
+    // Its own tracker is offered to finish it.
+    EXPECT_THAT(InterruptedWriteNotice(PortName, TTrackerIdentity{{1, 9, Last}})->Detail,
+                HasSubstr("To finish it: vormelctl write " + PortName));
+
+    // Writing its image (the command that would finish it) into this tracker: the hello and
+    // the end byte, nothing else.
+    ExpectHello(Port, HelloAnswer(Last));
+    ExpectEnd(Port);
+    try {
+        RecordedWriteTracker(Link, PortName, OtherImage(), {});
+        FAIL() << "another tracker's write was finished into this one";
+    } catch (const ERequestRefused& refusal) {
+        EXPECT_THAT(refusal.what(), HasSubstr("a write to another tracker (identity 1 9 8)"));
+        EXPECT_THAT(refusal.Detail(), HasSubstr("--no-record"));
+    }
+    EXPECT_THAT(Port.Problems(), IsEmpty());
+    EXPECT_EQ(Journal().Find(PortName)->Identity, OtherTracker);
+    EXPECT_EQ(LoadDump(Journal().Find(PortName)->ImagePath), Range(OtherImage()));
+}
+
+// A record of an earlier version says nothing of its tracker: told as such, and finished as
+// before.
+TEST_F(RecordedWriteTest, ARecordWithoutIdentityIsSaidToBeOfAnUnknownTracker) {
+    Journal().Begin(PortName, Range(OtherImage()));
+    const auto notice = InterruptedWriteNotice(PortName, TTrackerIdentity{{1, 2, Last}});
+    ASSERT_TRUE(notice);
+    EXPECT_THAT(notice->Message, HasSubstr("the record does not say which tracker it was"));
+    EXPECT_THAT(notice->Detail, HasSubstr("If it was this tracker, to finish it: vormelctl write"));
 }
 
 TEST_F(RecordedWriteTest, ARecordIsDroppedOnRequest) {
@@ -158,14 +210,12 @@ TEST_F(RecordedWriteTest, AVerifiedWriteKeepsTheRecordUnlessTheReadBackHoldsTheI
                     .Answer({Image.At(std::size_t(a))}, TrackerDelay);
         } else {
             ExpectPass(port, c.Held, Last, 0);
-            if (c.Held != Image)
-                ExpectPass(port, c.Held, Last, 1);
+            ExpectPass(port, c.Held, Last, 1);
         }
         ExpectEnd(port);
         TConfigImage readBack;
         try {
-            EXPECT_EQ(RecordedWriteTracker(link, PortName, Image, {}, {}, nullptr, false,
-                                           ERecordEnd::AfterEndByte, &readBack),
+            EXPECT_EQ(RecordedWriteTracker(link, PortName, Image, {}, {.ReadBack = &readBack}),
                       ESessionResult::Done);
             EXPECT_LT(c.StopAtCheck, 0);
             for (std::size_t a = 0; a <= Last; ++a)
@@ -199,7 +249,7 @@ class StoppedRecordedWriteTest : public RecordedWriteTest,
 INSTANTIATE_TEST_SUITE_P(Stops, StoppedRecordedWriteTest,
                          ::testing::Values(TStopCase{"BeforeAnyStore", 0, false, false, false},
                                            TStopCase{"BeforeAnyStoreAfterAnEarlierCutOff", 0, true,
-                                                     true, false},
+                                                     true, true},
                                            TStopCase{"AfterSomeStores", 3, false, true, true}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
@@ -218,18 +268,14 @@ TEST_P(StoppedRecordedWriteTest, KeepsTheRecordWhileTheTrackerHoldsAMix) {
         EXPECT_EQ(stopped.Reach().Stored, c.Stores);
         const std::string finish = "To finish the write: vormelctl write " + PortName + " " +
                                    Journal().ImagePath(PortName) + " (or write the settings again)";
-        // After an earlier write's cut-off, its record is the one kept: writing its image
-        // finishes that write.
-        const std::string earlier =
-            "Write the settings again to finish it; to finish the earlier write: vormelctl "
-            "write " +
-            PortName + " " + Journal().ImagePath(PortName);
-        EXPECT_EQ(stopped.Detail(), c.FinishCommand ? finish : c.EarlierRecord ? earlier : "");
+        // After an earlier write's cut-off the tracker holds a mix still: this write's record
+        // took that one's place, and writing its image finishes both.
+        EXPECT_EQ(stopped.Detail(), c.FinishCommand ? finish : "");
     }
     const auto record = Journal().Find(PortName);
     ASSERT_EQ(record.has_value(), c.RecordAfter);
     if (record) {
-        EXPECT_EQ(LoadDump(record->ImagePath), Range(c.EarlierRecord ? OtherImage() : Image));
+        EXPECT_EQ(LoadDump(record->ImagePath), Range(Image));
     }
     EXPECT_THAT(Port.Problems(), IsEmpty());
 }
@@ -254,15 +300,28 @@ TEST_F(RecordedWriteTest, ACutOffWriteKeepsTheRecordAndSaysHowToFinish) {
     EXPECT_THAT(notice->Detail, HasSubstr("vormelctl write " + PortName));
 }
 
-// A record that cannot be kept does not stop the write; the warning says why.
-TEST_F(RecordedWriteTest, ARecordThatCannotBeKeptIsWarnedOfAndTheWriteGoesOn) {
+// A write that cannot keep its record does not start: refused after the hello, before any
+// store, saying why and what to do; without a record, when asked, it goes on.
+TEST_F(RecordedWriteTest, AWriteThatCannotKeepItsRecordDoesNotStart) {
     WriteFile((Dir / "state").string(), "a file where the folder would go");
+    ExpectHello(Port, HelloAnswer(Last));
+    ExpectEnd(Port);
+    try {
+        Write();
+        FAIL() << "a write went on without its record";
+    } catch (const ERequestRefused& refusal) {
+        EXPECT_THAT(refusal.what(), HasSubstr("no record of the write can be kept: "));
+        EXPECT_THAT(refusal.what(), HasSubstr("; nothing was stored"));
+        EXPECT_THAT(refusal.Detail(), HasSubstr("vormelctl write --no-record"));
+    }
+    EXPECT_EQ(Port.WrittenBytes(), Bytes("!$"));
+
     ExpectHello(Port, HelloAnswer(Last));
     ExpectStores(Port, Image, Last);
     ExpectEnd(Port);
-    EXPECT_EQ(Write(), ESessionResult::Done);
-    ASSERT_EQ(Warnings.size(), 1u);
-    EXPECT_THAT(Warnings[0], HasSubstr("no record of the write kept"));
+    EXPECT_EQ(RecordedWriteTracker(Link, PortName, Image, {}, {.KeepRecord = false}),
+              ESessionResult::Done);
+    EXPECT_THAT(Warnings, IsEmpty());
     EXPECT_THAT(Port.Problems(), IsEmpty());
 }
 

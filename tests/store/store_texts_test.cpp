@@ -221,11 +221,12 @@ TEST(StoreTexts, TheNoticeOfAnUnfinishedWriteSpeaksTheUsersLanguage) {
     const TTempDir dir;
     const TEnvironment state("XDG_STATE_HOME", (dir / "state").c_str());
     const std::string port = (dir / "ttyUSB9").string(); // no such device: taken as named
-    const TWriteRecord record =
-        TWriteJournal(WriteJournalFolder())
-            .Begin(JournalPort(port), std::vector<std::uint8_t>(9, 1), Noon);
+    const TWriteRecord record = TWriteJournal(WriteJournalFolder())
+                                    .Begin(JournalPort(port), std::vector<std::uint8_t>(9, 1), Noon,
+                                           TRecordedIdentity{1, 2, 8});
     const auto notice = [&] {
-        const std::optional<TInterruptNotice> said = InterruptedWriteNotice(port);
+        const std::optional<TInterruptNotice> said =
+            InterruptedWriteNotice(port, TTrackerIdentity{{1, 2, 8}});
         return said ? said->Message + "\n" + said->Detail : std::string("none");
     };
     const std::string command = FinishCommand(JournalPort(port), record.ImagePath);
