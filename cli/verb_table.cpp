@@ -73,6 +73,10 @@ constexpr TOptionInfo ReadOptions[] = {
     {.Names = "paced",
      .Help =
          QT_TRANSLATE_NOOP("VormelctlHelp", "both reads at the window's fixed pace: about 13.5 s")},
+    {.Names = "json",
+     .Help = QT_TRANSLATE_NOOP(
+         "VormelctlHelp",
+         "one JSON object: the settings as show gives them, the dump, the backup")},
 };
 constexpr TOptionInfo WriteOptions[] = {
     {.Names = "verify",
@@ -116,6 +120,10 @@ constexpr TOptionInfo SetOptions[] = {
          "VormelctlHelp",
          "first the settings of FILE, Name=value lines as show prints them (- for stdin)"),
      .ValueKind = EArgumentKind::File},
+    {.Names = "json",
+     .Help = QT_TRANSLATE_NOOP(
+         "VormelctlHelp",
+         "one JSON object: the changes, the addresses stored, the verification, the dump")},
 };
 
 constexpr TOptionInfo PortsOptions[] = {

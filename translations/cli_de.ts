@@ -327,6 +327,10 @@
         <source>is a settings text (Name=value lines), not a dump; for its dump: vormelctl encode --from %1 -o FILE.qcf</source>
         <translation>ist ein Einstellungstext (Name=Wert-Zeilen), kein Dump; zu seinem Dump: vormelctl encode --from %1 -o DATEI.qcf</translation>
     </message>
+    <message>
+        <source>--json and -o - would both write to standard output; name a FILE with -o</source>
+        <translation>--json und -o - würden beide auf die Standardausgabe schreiben; nennen Sie mit -o eine DATEI</translation>
+    </message>
 </context>
 <context>
     <name>VormelctlHelp</name>
@@ -835,6 +839,14 @@ backup of the Read is kept. Several files are checked as show shows them: each u
 a line &apos;# FILE&apos;, then one verdict line over them all, or one JSON object with a
 member for each; the exit status is the worst of the files&apos;.</source>
         <translation>Warnt vor Einstellungen im Dump DATEI oder im Tracker an PORT, mit denen ein fehlerhafter Rahmen ausgesendet würde: eine Zeile je Warnung. Mit --port wird der Dump des Trackers nicht geschrieben; eine Sicherung des Lesens wird angelegt. Mehrere Dateien werden geprüft, wie show sie zeigt: jede unter einer Zeile „# DATEI“, dann eine Zeile mit dem Urteil über alle, oder ein JSON-Objekt mit einem Eintrag je Datei; der Exit-Status ist der schlechteste der Dateien.</translation>
+    </message>
+    <message>
+        <source>one JSON object: the settings as show gives them, the dump, the backup</source>
+        <translation>ein JSON-Objekt: die Einstellungen, wie show sie angibt, der Dump, die Sicherung</translation>
+    </message>
+    <message>
+        <source>one JSON object: the changes, the addresses stored, the verification, the dump</source>
+        <translation>ein JSON-Objekt: die Änderungen, die gespeicherten Adressen, die Prüfung, der Dump</translation>
     </message>
 </context>
 </TS>
