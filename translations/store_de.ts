@@ -209,5 +209,9 @@
         <source>the tracker&apos;s pace could not be remembered: %1</source>
         <translation>der Takt des Trackers konnte nicht vermerkt werden: %1</translation>
     </message>
+    <message>
+        <source>File size limit reached</source>
+        <translation>Maximale Dateigröße erreicht</translation>
+    </message>
 </context>
 </TS>

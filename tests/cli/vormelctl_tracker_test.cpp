@@ -116,7 +116,7 @@ TEST_F(VormelctlTrackerTest, AFileSizeLimitFailsTheFileNotTheCommand) {
         // The write says which of its files it could not keep, the Read why its dump failed.
         if (args.front() == "read") {
             EXPECT_EQ(result.ExitCode, 1);
-            EXPECT_THAT(result.Err, HasSubstr("config.qcf: I/O error 27 (File too large)"));
+            EXPECT_THAT(result.Err, HasSubstr("config.qcf: File size limit reached"));
             EXPECT_FALSE(std::filesystem::exists(Work / "config.qcf"));
         } else {
             EXPECT_THAT(result.Err, HasSubstr("no backup of the Read kept"));
