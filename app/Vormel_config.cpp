@@ -3,6 +3,7 @@
 #include "app/accessible_names.h"
 #include "app/backup_menu.h"
 #include "app/edited_fields.h"
+#include "app/error_brief.h"
 #include "app/file_chooser.h"
 #include "app/message_boxes.h"
 #include "app/prefix_completion.h"
@@ -377,10 +378,11 @@ std::optional<TConfigImage> TForm1::EncodeFieldsOrShowError(EEncodeFor use) {
                 : tr("The value in “%1” is not a whole number. Correct it and try Save again.")
                       .arg(BoxName(*field));
         const QString message = ErrorText(error);
+        // Briefly the box alone: "Write failed: " and the longest label do not fit together.
         ShowStatus({use == EEncodeFor::Write
                         ? FailedText(ECommandKind::Write, message)
                         : FileFailedStatusLine(EFileAction::Save, message).Text,
-                    detail});
+                    detail, field ? NotANumberBrief(BoxName(*field)) : QString()});
         ShowError(message, detail);
         if (field)
             FocusAndSelect(*field);

@@ -1,5 +1,6 @@
 #include "app/error_brief.h"
 
+#include "app/read_back_error.h"
 #include "link/tracker_session.h"
 #include "link/transfer_stopped.h"
 #include "link/vacomm_error.h"
@@ -23,7 +24,27 @@ QString ErrorBrief(const std::exception& error) {
         return QCoreApplication::translate("ErrorBrief", "stray bytes");
     if (dynamic_cast<const ETransferStopped*>(&error))
         return QCoreApplication::translate("ErrorBrief", "stopped");
+    if (dynamic_cast<const EReadBackError*>(&error))
+        return QCoreApplication::translate("ErrorBrief", "stored, not verified");
+    if (const auto* open = dynamic_cast<const EPortOpenError*>(&error)) {
+        switch (open->Why()) {
+        case EPortOpenFailure::NoSuchPort:
+            return QCoreApplication::translate("ErrorBrief", "no such port");
+        case EPortOpenFailure::NotSerial:
+            return QCoreApplication::translate("ErrorBrief", "not a serial port");
+        case EPortOpenFailure::AccessDenied:
+            return QCoreApplication::translate("ErrorBrief", "port access denied");
+        case EPortOpenFailure::InUse:
+            return QCoreApplication::translate("ErrorBrief", "port in use");
+        case EPortOpenFailure::Other:
+            break;
+        }
+    }
     return {};
+}
+
+QString NotANumberBrief(const QString& label) {
+    return QCoreApplication::translate("ErrorBrief", "%1: no number").arg(label);
 }
 
 } // namespace vormel

@@ -11,4 +11,8 @@ namespace vormel {
 // The error in brief, in the user's language; empty when it has no brief form.
 QString ErrorBrief(const std::exception& error);
 
+// A value that is no whole number, in brief: "High Speed: no number", `label` the box's;
+// the whole line of the bar, without the command, which the error box beside it names.
+QString NotANumberBrief(const QString& label);
+
 } // namespace vormel

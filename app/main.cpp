@@ -2,6 +2,7 @@
 
 #include "app/Vormel_config.h"
 #include "app/application_title.h"
+#include "app/file_size_signal.h"
 #include "app/hint_timing_style.h"
 #include "app/message_boxes.h"
 #include "app/program_options.h"
@@ -31,6 +32,7 @@ void AnswerHelpOrVersion(int argc, char* argv[]) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    vormel::IgnoreFileSizeSignal();
     AnswerHelpOrVersion(argc, argv);
     QApplication application(argc, argv);
     // Qt hands the user's locale to the C library as the application starts; the numbers the

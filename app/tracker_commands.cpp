@@ -1,4 +1,5 @@
 #include "app/tracker_commands.h"
+#include "app/read_back_error.h"
 
 #include "app/field_boxes.h"
 #include "config/decode_image.h"
@@ -169,12 +170,12 @@ TCommandOutcome VerifiedWrite(TTrackerLink& link, const std::string& portName,
     } catch (const EVaCommError& error) {
         if (!verifying)
             throw;
-        throw EVaCommError(QCoreApplication::translate(
-                               "TrackerCommands", "stored 0 to %1, but the read-back failed: %2")
-                               .arg(link.LastAddress())
-                               .arg(QString::fromStdString(error.what()))
-                               .toStdString(),
-                           error.Detail());
+        throw EReadBackError(QCoreApplication::translate(
+                                 "TrackerCommands", "stored 0 to %1, but the read-back failed: %2")
+                                 .arg(link.LastAddress())
+                                 .arg(QString::fromStdString(error.what()))
+                                 .toStdString(),
+                             error.Detail());
     }
     const std::uint8_t last = link.LastAddress();
     const std::vector<TByteChange> differences = DifferingBytes(image, read, last);

@@ -31,16 +31,19 @@ void PrintFields(std::FILE* out, const TConfigFields& fields) {
     }
 }
 
-void PrintFieldsJson(std::FILE* out, const TConfigFields& fields) {
+std::string FieldsJson(const TConfigFields& fields, std::string_view indent) {
     std::string json = "{";
     for (const TFieldInfo& field : FieldTable()) {
-        json += json.size() == 1 ? "\n  " : ",\n  ";
-        json += JsonString(std::string(field.Name)) + ": ";
+        json += json.size() == 1 ? "\n" : ",\n";
+        json += std::string(indent) + "  " + JsonString(std::string(field.Name)) + ": ";
         json += field.Kind == EFieldKind::Flag ? (fields.*field.Flag ? "true" : "false")
                                                : JsonValue(field.Name, fields.*field.Text);
     }
-    json += "\n}\n";
-    std::fputs(json.c_str(), out);
+    return json + "\n" + std::string(indent) + "}";
+}
+
+void PrintFieldsJson(std::FILE* out, const TConfigFields& fields) {
+    std::fputs((FieldsJson(fields) + "\n").c_str(), out);
 }
 
 void PrintMemberChanges(std::FILE* out, const std::vector<TMemberChange>& changes) {

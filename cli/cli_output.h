@@ -16,6 +16,9 @@ namespace vormel::cli {
 // ParseSettingsText (settings_text.h) reads back as the same values.
 void PrintFields(std::FILE* out, const TConfigFields& fields);
 void PrintFieldsJson(std::FILE* out, const TConfigFields& fields);
+// The object PrintFieldsJson prints, its members indented by `indent` and two blanks, its
+// closing brace by `indent`, without a newline at the end: for a member of another object.
+std::string FieldsJson(const TConfigFields& fields, std::string_view indent = {});
 
 // "CallSign: N0CALL-7 -> N0CALL-9", one line a change, terminal-safe; an empty value as "".
 void PrintMemberChanges(std::FILE* out, const std::vector<TMemberChange>& changes);

@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     std::setlocale(LC_NUMERIC, "C");
     vormel::InstallTranslations();
     // A file-size limit (ulimit -f) reached is an error of the write that reached it, said as
-    // every other failed write is ("File too large"), not a signal that kills the command
+    // every other failed write is ("File size limit reached"), not a signal that kills the command
     // between the tracker's requests or in the middle of a dump.
     std::signal(SIGXFSZ, SIG_IGN);
     const std::vector<std::string> arguments(argv + 1, argv + argc);

@@ -1,11 +1,13 @@
-// vormelctl set [--fast|--paced] [--no-record] PORT [--from TEXT] Name=value ...: read, change,
-// store, verify, all in one exchange with the tracker. The tracker is read, confirmed (the dump and
-// its backup kept as by `read`); the named members are changed, a flag in its own bits only; only
-// the addresses whose bytes change are stored (at the fixed pauses unless --fast asks for
-// answer-paced stores), and those are read back, confirmed (each read the other way round, until
-// two in a row agree), for comparison. Every setting whose stored value changed is printed with its
-// old and new value, or that nothing changed. A member beyond the tracker's range is refused before
-// anything is stored, as is a set that cannot keep its record, unless --no-record is given.
+// vormelctl set [--fast|--paced] [--no-record] [--json] PORT [--from TEXT] Name=value ...: read,
+// change, store, verify, all in one exchange with the tracker. The tracker is read, confirmed (the
+// dump and its backup kept as by `read`); the named members are changed, a flag in its own bits
+// only; only the addresses whose bytes change are stored (at the fixed pauses unless --fast asks
+// for answer-paced stores), and those are read back, confirmed (each read the other way round,
+// until two in a row agree), for comparison. Every setting whose stored value changed is printed
+// with its old and new value, or that nothing changed; with --json one object says what changed,
+// the addresses stored, the verification and the dump's path. A member beyond the tracker's range
+// is refused before anything is stored, as is a set that cannot keep its record, unless
+// --no-record is given.
 
 #include "cli_messages.h"
 #include "cli_output.h"
@@ -14,6 +16,7 @@
 #include "interrupted_write_notice.h"
 #include "setting_change.h"
 #include "settings_text.h"
+#include "tracker_json.h"
 #include "tracker_transfers.h"
 #include "verbs.h"
 
@@ -79,6 +82,7 @@ int RunSet(const TVerbArgs& args) {
         args.Flag("fast") ? EStorePaceAsked::Fast : EStorePaceAsked::Fixed;
     const bool lenient = args.Flag("lenient");
     const bool keepRecord = !args.Flag("no-record");
+    const bool json = args.Flag("json");
 
     // Every named value is checked before the port is opened.
     std::vector<TAssignment> given, fromText;
@@ -109,9 +113,13 @@ int RunSet(const TVerbArgs& args) {
     std::optional<int> ended;
     std::vector<TAssignment> named;
     TConfigImage after;
+    TSetReport report{.DumpPath = output};
     const auto change = [&](const TConfigImage& before) -> TTrackerChange {
         const std::uint8_t lastAddress = tracker.Link().LastAddress();
-        if (const int code = KeepDump(output, before, lastAddress, port); code != 0) {
+        TBackupResult backup;
+        const int code = KeepDump(output, before, lastAddress, port, &backup);
+        report.BackupPath = backup.Kept ? backup.Path : std::string();
+        if (code != 0) {
             ended = code;
             return {};
         }
@@ -138,13 +146,21 @@ int RunSet(const TVerbArgs& args) {
         }
         const std::vector<std::uint8_t> changed = ChangedAddresses(before, after, lastAddress);
         if (changed.empty()) {
-            std::puts(
-                Tr("Vormelctl", "nothing changed: the tracker holds these values already").c_str());
+            if (json)
+                std::fputs(SetJson({.Verification = "nothing stored",
+                                    .DumpPath = output,
+                                    .BackupPath = report.BackupPath})
+                               .c_str(),
+                           stdout);
+            else
+                std::puts(Tr("Vormelctl", "nothing changed: the tracker holds these values already")
+                              .c_str());
             ended = 0;
             return {};
         }
         for (const TAssignment& assignment : named)
             again += " " + ShellWord(assignment.Text());
+        report.Stored = changed;
         return {after, changed};
     };
     TConfigImage before, held;
@@ -154,11 +170,25 @@ int RunSet(const TVerbArgs& args) {
         code != 0 || ended)
         return code != 0 ? code : *ended;
     const std::uint8_t lastAddress = tracker.Link().LastAddress();
-    if (const int code = ReportDifferences(port, after, held, lastAddress, again); code != 0)
-        return code;
+    const int verified = ReportDifferences(port, after, held, lastAddress, again);
+    report.Changes = DiffImages(before, held).Members;
+    if (json) {
+        // A tracker that holds something else is said so on standard output too, so that a
+        // script reading the object alone does not take it for a success.
+        report.Verification = verified == 0 ? "verified" : "differs";
+        if (verified != 0) {
+            report.DifferingMembers = DiffImages(after, held).Members;
+            report.DifferingBytes = DifferingBytes(after, held, lastAddress);
+        }
+        std::fputs(SetJson(report).c_str(), stdout);
+    }
+    if (verified != 0)
+        return verified;
     // A record of this image goes; one of another image stays, and is said to.
     EndRecordOfStoredImage(port, after, lastAddress, SayJournalWarning);
-    const std::vector<TMemberChange> changes = DiffImages(before, held).Members;
+    if (json)
+        return 0;
+    const std::vector<TMemberChange>& changes = report.Changes;
     if (changes.empty())
         std::puts(Tr("Vormelctl", "nothing changed: the settings read the same as before").c_str());
     PrintMemberChanges(stdout, changes);

@@ -79,6 +79,10 @@ constexpr TOptionInfo ReadOptions[] = {
     {.Names = "tracker-restarted",
      .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
                                "the tracker was switched off and on after a cut-off write")},
+    {.Names = "json",
+     .Help = QT_TRANSLATE_NOOP(
+         "VormelctlHelp",
+         "one JSON object: the settings as show gives them, the dump, the backup")},
 };
 constexpr TOptionInfo WriteOptions[] = {
     {.Names = "verify",
@@ -136,6 +140,10 @@ constexpr TOptionInfo SetOptions[] = {
     {.Names = "tracker-restarted",
      .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
                                "the tracker was switched off and on after a cut-off write")},
+    {.Names = "json",
+     .Help = QT_TRANSLATE_NOOP(
+         "VormelctlHelp",
+         "one JSON object: the changes, the addresses stored, the verification, the dump")},
 };
 
 constexpr TOptionInfo PortsOptions[] = {

@@ -129,18 +129,19 @@ std::vector<std::string> ProgramsHolding(const std::string& device) {
     return holders;
 }
 
-std::string OpenFailureDetail(const std::string& device, int errnoCode, bool busy) {
+TOpenDiagnosis DiagnoseOpenFailure(const std::string& device, int errnoCode, bool busy) {
+    using enum EPortOpenFailure;
     if (::access(device.c_str(), R_OK | W_OK) != 0 && errno == EACCES)
-        return PermissionDetail(device, UsersGroup(device));
+        return {AccessDenied, PermissionDetail(device, UsersGroup(device))};
     // The user may use the device: a refusal now comes from whoever has it.
     if (const auto holders = ProgramsHolding(device);
         !holders.empty() || busy || errnoCode == EBUSY)
-        return HeldDetail(device, holders);
+        return {InUse, HeldDetail(device, holders)};
     if (errnoCode == EACCES || errnoCode == EPERM)
-        return PermissionDetail(device, UsersGroup(device));
+        return {AccessDenied, PermissionDetail(device, UsersGroup(device))};
     if (errnoCode != 0)
-        return SystemMessage(errnoCode) + ".";
-    return {};
+        return {Other, SystemMessage(errnoCode) + "."};
+    return {Other, {}};
 }
 
 } // namespace vormel

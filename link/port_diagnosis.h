@@ -2,6 +2,8 @@
 // Why a serial device cannot be opened, found out after the open failed: the details of the
 // open errors of TVaComm (link/vacomm_messages.h has their texts).
 
+#include "vacomm_error.h"
+
 #include <string>
 #include <vector>
 
@@ -20,9 +22,14 @@ std::string NonDeviceKind(const std::string& path);
 // processes this user may look into are seen, and from the device's lock file.
 std::vector<std::string> ProgramsHolding(const std::string& device);
 
-// The detail for an existing character device whose open failed with `errnoCode`. `busy`
+struct TOpenDiagnosis {
+    EPortOpenFailure Why;
+    std::string Detail;
+};
+
+// Why an existing character device's open failed with `errnoCode`, and the detail. `busy`
 // says the serial library found it locked or in exclusive use. Permission comes first (the
 // user may not use the device at all), then the programs holding it, then the system's text.
-std::string OpenFailureDetail(const std::string& device, int errnoCode, bool busy);
+TOpenDiagnosis DiagnoseOpenFailure(const std::string& device, int errnoCode, bool busy);
 
 } // namespace vormel

@@ -67,11 +67,12 @@ void TVaComm::Open(const std::string& name) {
         const bool bare = port.DevicePath == "/dev/" + name;
         if (bare && QFileInfo::exists(QString::fromLocal8Bit(name.c_str())))
             detail += " " + LocalFileHint(name);
-        throw EVaCommError(InvalidPortMessage(port.Shown), detail);
+        throw EPortOpenError(InvalidPortMessage(port.Shown), detail, EPortOpenFailure::NoSuchPort);
     }
     // A file, folder or FIFO is no serial line: it is refused without being opened.
     if (const std::string kind = NonDeviceKind(port.DevicePath); !kind.empty())
-        throw EVaCommError(CantOpenMessage(port.Shown), NotSerialDetail(port.DevicePath, kind));
+        throw EPortOpenError(CantOpenMessage(port.Shown), NotSerialDetail(port.DevicePath, kind),
+                             EPortOpenFailure::NotSerial);
 
     auto serial = std::make_unique<QSerialPort>();
     // The real device, so that a link to it and the device itself share one lock file.
@@ -87,14 +88,17 @@ void TVaComm::Open(const std::string& name) {
         const int code = errno;
         switch (serial->error()) {
         case QSerialPort::DeviceNotFoundError:
-            throw EVaCommError(InvalidPortMessage(port.Shown), NoSuchDeviceDetail(ExistingPorts()));
+            throw EPortOpenError(InvalidPortMessage(port.Shown),
+                                 NoSuchDeviceDetail(ExistingPorts()), EPortOpenFailure::NoSuchPort);
         case QSerialPort::UnsupportedOperationError: // the line settings were refused
-            throw EVaCommError(DcbMessage(code != 0 ? code : EINVAL),
-                               NotSerialDetail(port.DevicePath, WithoutLineSettings()));
-        default: // held by another program (lock file or exclusive line), or no access
-            throw EVaCommError(CantOpenMessage(port.Shown),
-                               OpenFailureDetail(port.DevicePath, code,
-                                                 serial->error() == QSerialPort::PermissionError));
+            throw EPortOpenError(DcbMessage(code != 0 ? code : EINVAL),
+                                 NotSerialDetail(port.DevicePath, WithoutLineSettings()),
+                                 EPortOpenFailure::NotSerial);
+        default: { // held by another program (lock file or exclusive line), or no access
+            TOpenDiagnosis why = DiagnoseOpenFailure(
+                port.DevicePath, code, serial->error() == QSerialPort::PermissionError);
+            throw EPortOpenError(CantOpenMessage(port.Shown), std::move(why.Detail), why.Why);
+        }
         }
     }
     Port_ = std::move(serial);

@@ -22,6 +22,28 @@ class EVaCommError : public std::runtime_error {
     std::string Detail_;
 };
 
+// Why a port could not be opened, as far as the system tells it.
+enum class EPortOpenFailure {
+    NoSuchPort,   // no device of that name
+    NotSerial,    // a file, folder, FIFO or a device without line settings
+    AccessDenied, // the user may not use the device
+    InUse,        // another program holds it (its lock file or an exclusive line)
+    Other,        // anything else; the detail gives the system's text
+};
+
+// The port named could not be opened; `Why` says what kind of refusal it was, the message and
+// the detail say it to the user.
+class EPortOpenError : public EVaCommError {
+  public:
+    EPortOpenError(const std::string& message, std::string detail, EPortOpenFailure why)
+        : EVaCommError(message, std::move(detail)), Why_(why) {}
+
+    EPortOpenFailure Why() const { return Why_; }
+
+  private:
+    EPortOpenFailure Why_;
+};
+
 // Bytes the tracker sent beyond its replies, after the identity or during a read: a reply may
 // then have been taken for the wrong address, so the image read is not to be trusted.
 class EStrayBytesError : public EVaCommError {

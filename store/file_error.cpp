@@ -33,6 +33,8 @@ std::string FileErrorMessage(int code) {
     case ENOSPC:
     case EDQUOT:
         return Tr("Store", "Disk full");
+    case EFBIG: // a file-size limit (ulimit -f) reached, or the file system's largest file
+        return Tr("Store", "File size limit reached");
     default:
         return IoErrorMessage(code);
     }

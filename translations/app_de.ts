@@ -23,6 +23,30 @@
         <source>stopped</source>
         <translation>abgebrochen</translation>
     </message>
+    <message>
+        <source>stored, not verified</source>
+        <translation>gespeichert, ungeprüft</translation>
+    </message>
+    <message>
+        <source>no such port</source>
+        <translation>Port nicht gefunden</translation>
+    </message>
+    <message>
+        <source>not a serial port</source>
+        <translation>kein serieller Port</translation>
+    </message>
+    <message>
+        <source>port access denied</source>
+        <translation>kein Zugriff auf den Port</translation>
+    </message>
+    <message>
+        <source>port in use</source>
+        <translation>Port belegt</translation>
+    </message>
+    <message>
+        <source>%1: no number</source>
+        <translation>%1: keine Zahl</translation>
+    </message>
 </context>
 <context>
     <name>FieldBoxes</name>

@@ -340,6 +340,10 @@
         <source>probe interrupted; this port and those after it are not listed</source>
         <translation>Abfrage unterbrochen; dieser Port und die folgenden werden nicht aufgeführt</translation>
     </message>
+    <message>
+        <source>--json and -o - would both write to standard output; name a FILE with -o</source>
+        <translation>--json und -o - würden beide auf die Standardausgabe schreiben; nennen Sie mit -o eine DATEI</translation>
+    </message>
 </context>
 <context>
     <name>VormelctlHelp</name>
@@ -876,6 +880,14 @@ member for each; the exit status is the worst of the files&apos;.</source>
     <message>
         <source>the tracker was switched off and on after a cut-off write</source>
         <translation>der Tracker wurde nach einem abgebrochenen Schreiben aus- und wieder eingeschaltet</translation>
+    </message>
+    <message>
+        <source>one JSON object: the settings as show gives them, the dump, the backup</source>
+        <translation>ein JSON-Objekt: die Einstellungen, wie show sie angibt, der Dump, die Sicherung</translation>
+    </message>
+    <message>
+        <source>one JSON object: the changes, the addresses stored, the verification, the dump</source>
+        <translation>ein JSON-Objekt: die Änderungen, die gespeicherten Adressen, die Prüfung, der Dump</translation>
     </message>
 </context>
 </TS>

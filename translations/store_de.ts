@@ -235,5 +235,9 @@
         <source>no record of the write can be kept: %1: %2; nothing was stored</source>
         <translation>keine Aufzeichnung des Schreibens möglich: %1: %2; es wurde nichts gespeichert</translation>
     </message>
+    <message>
+        <source>File size limit reached</source>
+        <translation>Maximale Dateigröße erreicht</translation>
+    </message>
 </context>
 </TS>

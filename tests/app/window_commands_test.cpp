@@ -371,6 +371,9 @@ class TWindowCommandsTest : public QObject {
                               "The value in “Beacon interval” is not a whole number. Correct it "
                               "and try Write again."}));
         QCOMPARE(StatusText(), QString("Write failed: '12x' is not a valid integer value"));
+        // The bar, briefly, names the box by its label.
+        QCOMPARE(Control<QStatusBar>("StatusBar1")->currentMessage(),
+                 QString("Beacon interval: no number"));
         // The bad box has the focus, its text selected for typing over.
         QCOMPARE(QApplication::focusWidget(), Control<QWidget>("Edit6"));
         QCOMPARE(Control<QLineEdit>("Edit6")->selectedText(), QString("12x"));
@@ -621,6 +624,8 @@ class TWindowCommandsTest : public QObject {
         QCOMPARE(Boxes.Shown[0].Kind, EBoxKind::Error);
         QVERIFY2(Boxes.Shown[0].Text.contains("/dev/vormel-no-such-port"),
                  qPrintable(Boxes.Shown[0].Text));
+        QCOMPARE(Control<QStatusBar>("StatusBar1")->currentMessage(),
+                 QString("Read failed: no such port"));
         QCOMPARE(Form->GatherFields(), before);
         QVERIFY(!Form->IsBusy());
         QVERIFY(Control<QPushButton>("Button2")->isEnabled());

@@ -4,6 +4,7 @@
 #include "app/Vormel_config.h"
 #include "app/error_brief.h"
 #include "app/message_boxes.h"
+#include "app/read_back_error.h"
 #include "app/status_line.h"
 #include "config/config_fields.h"
 #include "link/port_discovery.h"
@@ -25,6 +26,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSerialPortInfo>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -395,12 +397,18 @@ class TWindowDesignTest : public QObject {
             QStringList briefs = {ErrorBrief(EStrayBytesError("stray")),
                                   ErrorBrief(ETransferStopped()),
                                   QCoreApplication::translate("vormel::TForm1", "No port given")};
+            // A port that cannot be opened, for each reason that has a brief form.
+            for (const EPortOpenFailure why :
+                 {EPortOpenFailure::NoSuchPort, EPortOpenFailure::NotSerial,
+                  EPortOpenFailure::AccessDenied, EPortOpenFailure::InUse})
+                briefs << ErrorBrief(EPortOpenError("can't open", {}, why));
             if (kind == ECommandKind::Read)
                 briefs << ErrorBrief(ENoReplyError("no reply", 127))
                        << ErrorBrief(EUnconfirmedReadError(one))
                        << ErrorBrief(EUnconfirmedReadError(all));
             else
-                briefs << QCoreApplication::translate("TrackerCommands", "1 address differs")
+                briefs << ErrorBrief(EReadBackError("stored 0 to 127, but the read-back failed"))
+                       << QCoreApplication::translate("TrackerCommands", "1 address differs")
                        << QCoreApplication::translate("TrackerCommands", "%1 addresses differ")
                               .arg(128);
             for (const QString& brief : briefs) {
@@ -409,6 +417,10 @@ class TWindowDesignTest : public QObject {
             }
             lines << BusyStatusLine(kind);
         }
+        // A value that is no whole number, named by the label of its box (a Write's and a
+        // Save's line alike): every label the window shows.
+        for (const QLabel* label : Form->findChildren<QLabel*>(QRegularExpression("^Label")))
+            lines << TStatusLine{"x", {}, NotANumberBrief(label->text())};
         lines << OpenedStatusLine("/home/op/N0CALL-15.qcf", at)
               << SavedStatusLine("/home/op/N0CALL-15.qcf", 128, at) << WriteCancelledStatusLine()
               << RecordDiscardedStatusLine("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A1-if00")

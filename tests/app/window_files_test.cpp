@@ -4,6 +4,7 @@
 
 #include "app/Vormel_config.h"
 #include "app/file_chooser.h"
+#include "app/file_size_signal.h"
 #include "app/stored_otherwise_marks.h"
 #include "config/config_fields.h"
 #include "config/decode_image.h"
@@ -35,6 +36,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace vormel;
@@ -304,6 +306,33 @@ class TWindowFilesTest : public QObject {
         QCOMPARE(Boxes.Shown[0].Text, QString("File access denied."));
         QCOMPARE(StatusText(), QString("Save failed: File access denied"));
         QCOMPARE(ReadFile(PathIn("old.qcf")), std::string("old"));
+    }
+
+    // Under a file-size limit (ulimit -f) smaller than a dump, a Save fails as on a full disk:
+    // its box and status line say why, the old file stays, and no signal ends the window (the
+    // window ignores SIGXFSZ from its start, as here; window_interrupt_test checks the program).
+    void SaveOverAFileSizeLimitFailsAsOnAFullDisk() {
+        WriteFile(PathIn("old.qcf"), "old");
+        Form->ShowFields(SampleFields());
+        Chooser.Answer = QString::fromStdString(PathIn("old.qcf"));
+        IgnoreFileSizeSignal();
+        rlimit before{};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &before), 0);
+        rlimit limited = before;
+        limited.rlim_cur = 100; // less than a dump
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+
+        Shortcut(QKeySequence::Save);
+
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        QCOMPARE(Boxes.Shown.size(), 1);
+        QCOMPARE(Boxes.Shown[0].Text, QString("File size limit reached."));
+        QVERIFY2(Boxes.Shown[0].Detail.contains("Not saved: " +
+                                                QString::fromStdString(PathIn("old.qcf"))),
+                 qPrintable(Boxes.Shown[0].Detail));
+        QCOMPARE(StatusText(), QString("Save failed: File size limit reached"));
+        QCOMPARE(ReadFile(PathIn("old.qcf")), std::string("old"));
+        QCOMPARE(QDir::current().entryList(QDir::Files), QStringList{"old.qcf"});
     }
 
     void DroppedDumpIsOpened() {

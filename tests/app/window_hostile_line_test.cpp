@@ -268,6 +268,10 @@ class TWindowHostileLineTest : public QObject {
             return;
         }
         QVERIFY2(FailedWith(status, "Write", writeEnd), qPrintable(status));
+        // The bar says briefly that the stores went out unchecked, the tooltip why.
+        if (writeEnd.startsWith(QRegularExpression::escape("stored 0 to 31, but the read-back")))
+            QCOMPARE(Control<QStatusBar>("StatusBar1")->currentMessage(),
+                     QString("Write failed: stored, not verified"));
         QCOMPARE(Boxes.Shown.size(), 1);
         QCOMPARE(Boxes.Shown[0].Kind, EBoxKind::Error);
         // The boxes keep what was typed, whatever the tracker took.

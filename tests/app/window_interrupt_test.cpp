@@ -28,6 +28,7 @@
 #include <csignal>
 #include <fstream>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 
@@ -50,6 +51,29 @@ bool Catches(pid_t pid, int signal) {
     for (std::string line; std::getline(status, line);)
         if (line.starts_with("SigCgt:"))
             return (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1)) & 1;
+    return false;
+}
+
+// Whether `pid` ignores `signal` (the ignored mask in /proc).
+bool Ignores(pid_t pid, int signal) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("SigIgn:"))
+            return (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1)) & 1;
+    return false;
+}
+
+// Waits for `pid` to end; false (after killing it) when it has not within `patienceMs`.
+bool Reaped(pid_t pid, int& status, int patienceMs) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(patienceMs);
+    pid_t reaped = 0;
+    while ((reaped = ::waitpid(pid, &status, WNOHANG)) == 0 &&
+           std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (reaped == pid)
+        return true;
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &status, 0);
     return false;
 }
 
@@ -317,18 +341,38 @@ class TWindowInterruptTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(Catches(pid, signal), PatienceMs);
         ::kill(pid, signal);
         int status = 0;
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(PatienceMs);
-        pid_t reaped = 0;
-        while ((reaped = ::waitpid(pid, &status, WNOHANG)) == 0 &&
-               std::chrono::steady_clock::now() < end)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        if (reaped != pid) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, &status, 0);
+        if (!Reaped(pid, status, PatienceMs))
             QFAIL("the window did not end on the signal");
-        }
         QVERIFY2(WIFEXITED(status), "ended by the signal itself");
         QCOMPARE(WEXITSTATUS(status), 128 + signal);
+    }
+
+    // The program under a file-size limit (ulimit -f) smaller than a dump: the limit reached is
+    // a failed write with its box (window_files_test), not SIGXFSZ ending the window. The limit
+    // is the test's own while the window starts, which it inherits.
+    void AFileSizeLimitIsNoSignalThatEndsTheWindow() {
+        std::vector<std::string> words{VORMEL_CONFIG_PATH};
+        std::vector<char*> argv{words[0].data(), nullptr};
+        rlimit before{};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &before), 0);
+        rlimit limited = before;
+        limited.rlim_cur = 100;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+        pid_t pid = -1;
+        const int spawned =
+            ::posix_spawn(&pid, VORMEL_CONFIG_PATH, nullptr, nullptr, argv.data(), environ);
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        QCOMPARE(spawned, 0);
+        // Up, with its stop handlers, and ignoring the limit's signal.
+        QTRY_VERIFY_WITH_TIMEOUT(Catches(pid, SIGTERM), PatienceMs);
+        QVERIFY(Ignores(pid, SIGXFSZ));
+        ::kill(pid, SIGXFSZ);
+        ::kill(pid, SIGTERM);
+        int status = 0;
+        if (!Reaped(pid, status, PatienceMs))
+            QFAIL("the window did not end on SIGTERM");
+        QVERIFY2(WIFEXITED(status), "ended by a signal");
+        QCOMPARE(WEXITSTATUS(status), 128 + SIGTERM);
     }
 };
 

@@ -283,29 +283,34 @@ class TWindowLanguageTest : public QObject {
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("detail");
+        QTest::addColumn<QString>("shown"); // what the bar shows, briefly
         QTest::newRow("C, no port") << QLocale::c() << ""
                                     << "Read failed: No port given"
                                     << "No port given."
                                     << "Type the tracker's port into the port box (for example "
-                                       "/dev/ttyUSB0) or choose one from its list.";
+                                       "/dev/ttyUSB0) or choose one from its list."
+                                    << "Read failed: No port given";
         QTest::newRow("German, no port")
             << German << ""
             << "Lesen fehlgeschlagen: Kein Port angegeben"
             << "Kein Port angegeben."
             << "Tragen Sie den Port des Trackers in das Portfeld ein (zum Beispiel /dev/ttyUSB0) "
-               "oder wählen Sie einen aus seiner Liste.";
+               "oder wählen Sie einen aus seiner Liste."
+            << "Lesefehler: Kein Port angegeben";
         // The serial port's own words: a regular file is no serial device.
         QTest::newRow("C, port refused")
             << QLocale::c() << "./plain"
             << "Read failed: Can't open device ./plain"
             << "Can't open device ./plain."
-            << "./plain is a regular file, not a serial device: choose the tracker's port.";
+            << "./plain is a regular file, not a serial device: choose the tracker's port."
+            << "Read failed: not a serial port";
         QTest::newRow("German, port refused")
             << German << "./plain"
             << "Lesen fehlgeschlagen: Gerät ./plain kann nicht geöffnet werden"
             << "Gerät ./plain kann nicht geöffnet werden."
             << "./plain ist eine reguläre Datei, kein serielles Gerät: Wählen Sie den Port des "
-               "Trackers.";
+               "Trackers."
+            << "Lesefehler: kein serieller Port";
     }
     void FailedReadSaysSoInTheLanguage() {
         QFETCH(QLocale, language);
@@ -313,6 +318,7 @@ class TWindowLanguageTest : public QObject {
         QFETCH(QString, status);
         QFETCH(QString, box);
         QFETCH(QString, detail);
+        QFETCH(QString, shown);
         const auto translations = SpeakLanguage(language);
         MakeWindow();
         TypeInto(Control<QComboBox>("ComboBox1")->lineEdit(), port);
@@ -320,6 +326,7 @@ class TWindowLanguageTest : public QObject {
         QTest::mouseClick(Control<QPushButton>("Button2"), Qt::LeftButton);
         QVERIFY(ended.count() == 1 || ended.wait(60000));
         QCOMPARE(StatusText(*Control<QStatusBar>("StatusBar1")), status);
+        QCOMPARE(Control<QStatusBar>("StatusBar1")->currentMessage(), shown);
         QCOMPARE(Boxes.Shown.size(), 1);
         QCOMPARE(Boxes.Shown[0].Text, box);
         QCOMPARE(Boxes.Shown[0].Detail, detail);

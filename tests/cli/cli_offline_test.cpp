@@ -531,9 +531,13 @@ TEST_F(VormelctlOffline, AFileSizeLimitIsAFailedWriteNotASignal) {
         std::vector<std::string> Args;
         std::string OutputFile;
         std::string Message;
+        std::string Reason;
     } cases[] = {
-        {Example, "", "vormelctl: x.qcf: "},
-        {{"show", "a.qcf"}, (Dir_ / "shown.txt").string(), "vormelctl: standard output: "},
+        {Example, "", "vormelctl: x.qcf: ", "File size limit reached"},
+        {{"show", "a.qcf"},
+         (Dir_ / "shown.txt").string(),
+         "vormelctl: standard output: ",
+         "File too large"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.Args));
@@ -549,7 +553,7 @@ TEST_F(VormelctlOffline, AFileSizeLimitIsAFailedWriteNotASignal) {
         ::setrlimit(RLIMIT_FSIZE, &before);
         EXPECT_EQ(result.ExitCode, 1);
         EXPECT_EQ(result.Err.rfind(c.Message, 0), 0u) << result.Err;
-        EXPECT_NE(result.Err.find("File too large"), std::string::npos) << result.Err;
+        EXPECT_NE(result.Err.find(c.Reason), std::string::npos) << result.Err;
         EXPECT_FALSE(fs::exists(Dir_ / "x.qcf"));
     }
 }

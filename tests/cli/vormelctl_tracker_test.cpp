@@ -118,7 +118,7 @@ TEST_F(VormelctlTrackerTest, AFileSizeLimitFailsTheFileNotTheCommand) {
         // stores nothing.
         EXPECT_EQ(result.ExitCode, 1);
         if (args.front() == "read") {
-            EXPECT_THAT(result.Err, HasSubstr("config.qcf: I/O error 27 (File too large)"));
+            EXPECT_THAT(result.Err, HasSubstr("config.qcf: File size limit reached"));
             EXPECT_FALSE(std::filesystem::exists(Work / "config.qcf"));
         } else {
             EXPECT_THAT(result.Err, HasSubstr("no record of the write can be kept: "));

@@ -7,6 +7,7 @@
 
 #include "port_holder_process.h"
 #include "raw_pty.h"
+#include "tests/support/as_nobody.h"
 #include "tests/support/serial_lock.h"
 #include "tests/support/temp_dir.h"
 
@@ -17,6 +18,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <poll.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -33,11 +35,14 @@ using ::testing::IsEmpty;
 struct TOpenFailure {
     std::string Message;
     std::string Detail;
+    std::optional<EPortOpenFailure> Why = {}; // none when the error is no EPortOpenError
 };
 
 TOpenFailure OpenFailureWithDetail(TVaComm& port, const std::string& name) {
     try {
         port.Open(name);
+    } catch (const EPortOpenError& error) {
+        return {error.what(), error.Detail(), error.Why()};
     } catch (const EVaCommError& error) {
         return {error.what(), error.Detail()};
     }
@@ -221,6 +226,7 @@ TEST_F(VaCommTest, MissingDeviceIsAnInvalidPortNumberAndTheDetailNamesThePortsTh
         const TOpenFailure failure = OpenFailureWithDetail(Port, name);
         EXPECT_EQ(failure.Message, message);
         EXPECT_EQ(failure.Detail.rfind("No such device", 0), 0u) << failure.Detail;
+        EXPECT_EQ(failure.Why, EPortOpenFailure::NoSuchPort);
         EXPECT_FALSE(Port.IsOpen());
     }
 }
@@ -254,6 +260,7 @@ TEST_F(VaCommTest, WhatIsNoSerialLineIsRefusedWithoutHangingAndLeavesNothingOpen
         const TOpenFailure failure = OpenFailureWithDetail(Port, c.Device);
         EXPECT_EQ(failure.Message, c.Message);
         EXPECT_THAT(failure.Detail, ::testing::HasSubstr(c.Detail));
+        EXPECT_EQ(failure.Why, EPortOpenFailure::NotSerial);
         EXPECT_FALSE(Port.IsOpen());
         EXPECT_THAT(SerialLockFiles(c.Device), IsEmpty());
     }
@@ -269,6 +276,7 @@ TEST_F(VaCommTest, PortHeldByAnotherProgramCannotBeOpened) {
         TPortHolderProcess holder(Pty.DevicePath());
         const TOpenFailure failure = OpenFailureWithDetail(Port, Pty.DevicePath());
         EXPECT_EQ(failure.Message, CantOpenMessage(Pty.DevicePath()));
+        EXPECT_EQ(failure.Why, EPortOpenFailure::InUse);
         // The holder is named when this user may see its open files, as root may.
         if (::geteuid() == 0)
             EXPECT_THAT(failure.Detail, ::testing::MatchesRegex(".* is held by "
@@ -282,6 +290,19 @@ TEST_F(VaCommTest, PortHeldByAnotherProgramCannotBeOpened) {
     }
     Port.Open(link.string()); // free again once the other program has let go
     EXPECT_TRUE(Port.IsOpen());
+}
+
+// A device the user may not use is refused as access denied, with the group that may.
+TEST_F(VaCommTest, DeviceTheUserMayNotUseIsAccessDenied) {
+    ASSERT_EQ(::chmod(Pty.DevicePath().c_str(), 0600), 0);
+    const int exit = ExitOfCheckAsNobody([&] {
+        TVaComm port;
+        const TOpenFailure failure = OpenFailureWithDetail(port, Pty.DevicePath());
+        return failure.Message == CantOpenMessage(Pty.DevicePath()) &&
+               failure.Why == EPortOpenFailure::AccessDenied &&
+               failure.Detail.starts_with("Permission denied");
+    });
+    EXPECT_EQ(exit, 0) << (exit == 3 ? "the child could not drop to nobody" : "not access denied");
 }
 
 TEST_F(VaCommTest, OpenPortTurnsAwayUnprivilegedOpenersAndCloseLetsThemIn) {

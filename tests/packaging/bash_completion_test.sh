@@ -57,7 +57,7 @@ cases=(
     "vormelctl s|set show symbols"
     "vormelctl preview --speed 50 |a.qcf b.qcf sub"
     "vormelctl show --|--explain --help --json --version"
-    "vormelctl read --|--fast --help --output --paced --tracker-restarted --version"
+    "vormelctl read --|--fast --help --json --output --paced --tracker-restarted --version"
     "vormelctl set COM1 --pa|--paced"
     "vormelctl show |a.qcf b.qcf sub"
     "vormelctl diff a.qcf |a.qcf b.qcf sub"

@@ -54,6 +54,7 @@ TEST(FileErrorMessage, MapsSystemErrorsByMeaning) {
         {EROFS, "File access denied"},
         {ENOSPC, "Disk full"},
         {EDQUOT, "Disk full"},
+        {EFBIG, "File size limit reached"},
         {EIO, "I/O error 5"},
         {EISDIR, "File access denied"}, // as making a file where a folder is, on Windows
     };

@@ -109,6 +109,8 @@ TEST(StoreTexts, FileErrorsAndTheirDetailsSpeakTheUsersLanguage) {
         {"TooManyFiles", message(EMFILE), "Zu viele offene Dateien", "Too many open files"},
         {"AccessDenied", message(EACCES), "Zugriff auf die Datei verweigert", "File access denied"},
         {"DiskFull", message(ENOSPC), "Datenträger voll", "Disk full"},
+        {"FileSizeLimit", message(EFBIG), "Maximale Dateigröße erreicht",
+         "File size limit reached"},
         {"OtherCode", message(EIO), "E/A-Fehler 5", "I/O error 5"},
         {"ADirectoryToWriteTo", save("folder.qcf"),
          "Zugriff auf die Datei verweigert: ein Verzeichnis, keine reguläre Datei; dort wird "
