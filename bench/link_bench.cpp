@@ -9,9 +9,10 @@
 //                                 included, whose bytes the 0.8 s leave out), and the transfer
 //                                 alone
 //   a confirmed read              two reply-paced reads that agree; target 1.8 s
-//   vormelctl set of one text     CallSign, end to end as a user runs it, in one exchange
-//   setting                       (confirmed read, the changed bytes stored at the fixed pauses,
-//                                 and read back twice); target 2 s; and with --fast
+//   vormelctl set of one text     CallSign (seven addresses), end to end as a user runs it, in
+//   setting                       one exchange (confirmed read, the changed bytes stored at the
+//                                 fixed pauses, and read back twice); target 2 s; with --fast;
+//                                 and of one number, BeaconInterval (one address)
 //   vormelctl write               the default write (fixed pauses) against a tracker that stores
 //                                 for 20 ms after each answer, deaf meanwhile, and the same
 //                                 with --fast (answer-paced, the lost stores stored again)
@@ -218,18 +219,21 @@ int main(int argc, char** argv) {
                 throw std::runtime_error("vormelctl " + args.front() + " failed: " + run.Err);
         };
         int round = 0;
-        const auto setOf = [&](const std::vector<std::string>& options) {
+        // Each run changes the setting to the other of two values: a call sign changes seven
+        // addresses, a beacon interval one.
+        const auto setOf = [&](const std::vector<std::string>& options, const std::string& name,
+                               const std::string& one, const std::string& other) {
             return Timed(runs, [&] {
                 std::vector<std::string> args{"set"};
                 args.insert(args.end(), options.begin(), options.end());
                 args.push_back(device);
-                args.push_back(std::string("CallSign=") +
-                               (round++ % 2 == 0 ? "DL1ABC-7" : "N0CALL-5"));
+                args.push_back(name + "=" + (round++ % 2 == 0 ? one : other));
                 vormelctl(args);
             });
         };
-        const TTimes setTime = setOf({});
-        const TTimes fastSetTime = setOf({"--fast"});
+        const TTimes setTime = setOf({}, "CallSign", "DL1ABC-7", "N0CALL-5");
+        const TTimes fastSetTime = setOf({"--fast"}, "CallSign", "DL1ABC-7", "N0CALL-5");
+        const TTimes setOneTime = setOf({}, "BeaconInterval", "12", "10");
         std::filesystem::remove_all(folder / "state");
 
         // The default write and --fast against a tracker that stores for 20 ms after each
@@ -294,6 +298,7 @@ int main(int argc, char** argv) {
         ReportTime("Confirmed read", confirmedTime, ConfirmedTarget);
         ReportTime("vormelctl set CallSign", setTime, SetTarget);
         ReportTime("  with --fast", fastSetTime, SetTarget);
+        ReportTime("vormelctl set BeaconInterval", setOneTime, SetTarget);
         std::printf("Against a tracker deaf for 20 ms after each store's answer:\n");
         ReportPlain("vormelctl write", slowWrite);
         ReportPlain("  with --fast", slowFastWrite);

@@ -221,8 +221,9 @@ TEST_P(FaultPairTest, EndsInAClearErrorOrWithTheTrackersTrueMemory) {
         tracker.SettledLog(); // a store sent in error has reached the memory by now
     }
     // A write that was not verified keeps no backup of what it stored.
-    if (run.ExitCode != 0 && run.Verb.front() == "write")
+    if (run.ExitCode != 0 && run.Verb.front() == "write") {
         EXPECT_TRUE(KeptBackups().empty());
+    }
     const TConfigImage memory = stored ? tracker.MemoryOnceItHolds(expected) : tracker.Memory();
     for (std::size_t a = 0; a < TConfigImage::Size; ++a)
         EXPECT_EQ(memory.At(a), expected.At(a)) << "address " << a;
