@@ -68,12 +68,12 @@ constexpr TSeconds ConfirmedTarget{1.8};
 constexpr TSeconds SetTarget{2.0};
 constexpr double WindowTarget = 1.15;
 // The window's verified Write: the stores' pauses (a paced hello, or none to speak of when
-// reply-paced) and the read-back's line time.
-constexpr TSeconds VerifiedWriteFloor = WriteFloor + LineFloor;
+// reply-paced) and the line time of its read-back, two reads that agree at the least.
+constexpr TSeconds VerifiedWriteFloor = WriteFloor + 2 * LineFloor;
 // With "Fast transfers" the stores are answer-paced: per store the two 5 ms pauses inside the
 // request, then its value and the answer on the line.
 constexpr TSeconds FastVerifiedWriteFloor =
-    128 * (TSeconds(10ms) + TSeconds(2 * 10 / 4800.0)) + LineFloor;
+    128 * (TSeconds(10ms) + TSeconds(2 * 10 / 4800.0)) + 2 * LineFloor;
 
 // Timings of one exchange, each from the port's opening to its closing.
 struct TTimes {
