@@ -4,8 +4,7 @@
 #include "app/Vormel_config.h"
 #include "app/smart_beaconing_chart.h"
 #include "app/symbol_chooser.h"
-#include "tests/app/recording_boxes.h"
-#include "tests/app/window_control.h"
+#include "tests/app/window_fixture.h"
 #include "tests/support/sample_settings.h"
 
 #include <QApplication>
@@ -38,17 +37,10 @@ class TNoPort final : public ISerialPort {
 
 } // namespace
 
-class TPreviewWindowTest : public QObject {
+class TPreviewWindowTest : public QObject, protected vormel::test::TWindowFixture {
     Q_OBJECT
 
   private:
-    TRecordingBoxes Boxes;
-    std::unique_ptr<TForm1> Form;
-
-    template <class T> T* Control(const char* name) {
-        return vormel::test::WindowControl<T>(*Form, name);
-    }
-
     // The preview window, opened with its shortcut from the main window.
     QWidget* OpenPreview() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
@@ -88,15 +80,14 @@ class TPreviewWindowTest : public QObject {
         Boxes.Shown.clear();
         TWindowServices services;
         services.MakePort = [] { return std::make_unique<TNoPort>(); };
-        Form = std::make_unique<TForm1>(Boxes, nullptr, std::move(services));
+        MakeWindow(std::move(services));
         TConfigFields fields = SampleSettings();
         fields.BeaconText = "Hello";
         fields.BeaconTextInterval = "3";
         fields.TxDelay = "200";
         fields.PathingRate = "1"; // every frame via the path
         Form->ShowFields(fields);
-        Form->show();
-        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+        QVERIFY(ShowWindow());
         Control<QLineEdit>("Edit1")->setFocus();
     }
     void cleanup() { Form.reset(); }

@@ -10,12 +10,8 @@
 #include "link/vacomm.h"
 #include "link/vacomm_error.h"
 #include "store/backup_store.h"
-#include "tests/app/own_folders.h"
-#include "tests/app/recording_boxes.h"
 #include "tests/app/refusing_port.h"
-#include "tests/app/status_text.h"
-#include "tests/app/window_bytes.h"
-#include "tests/app/window_control.h"
+#include "tests/app/window_fixture.h"
 #include "tests/support/emulator_log.h"
 #include "tests/support/emulator_process.h"
 #include "tests/support/sample_settings.h"
@@ -45,8 +41,6 @@ using namespace vormel::test;
 
 namespace {
 
-constexpr int CommandLimitMs = 20000;
-
 // Values the window holds before a command, unlike anything a tracker here reports.
 TConfigFields WindowFields() {
     TConfigFields fields = StartFields();
@@ -65,22 +59,12 @@ TConfigFields WindowFields() {
 
 } // namespace
 
-class TWindowCommandsTest : public QObject {
+class TWindowCommandsTest : public QObject, protected TWindowFixture {
     Q_OBJECT
 
   private:
-    QString StartDir;
-    std::unique_ptr<TTempDir> Dir;
-    TRecordingBoxes Boxes;
-    std::unique_ptr<TForm1> Form;
-
-    template <class T> T* Control(const char* name) {
-        return vormel::test::WindowControl<T>(*Form, name);
-    }
-
     std::filesystem::path Dump() const { return *Dir / "config.qcf"; }
 
-    QString StatusText() { return vormel::test::StatusText(*Control<QStatusBar>("StatusBar1")); }
     // The status tooltip below the line itself.
     QString StatusToolTip() {
         return Control<QStatusBar>("StatusBar1")->toolTip().section('\n', 1);
@@ -101,32 +85,6 @@ class TWindowCommandsTest : public QObject {
         return Canonical(QString::fromStdString(path.string()));
     }
 
-    std::unique_ptr<TEmulatorProcess> StartEmulator(std::vector<std::string> arguments) {
-        auto emulator = std::make_unique<TEmulatorProcess>(arguments);
-        TypePortName(emulator->DevicePath());
-        return emulator;
-    }
-
-    // Clicks into the port box, selects its text and types `name` over it; Delete drops what
-    // completion offered after the last letter.
-    void TypePortName(const std::string& name) {
-        auto* port = Control<QComboBox>("ComboBox1");
-        const QPoint text(port->lineEdit()->geometry().left() + 3, port->height() / 2);
-        QWidget* under = port->childAt(text);
-        QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(port, text));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(QApplication::focusWidget(), QString::fromStdString(name));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
-        QCOMPARE(port->currentText(), QString::fromStdString(name));
-    }
-
-    // Clicks the button and waits for the command to end.
-    bool Click(const char* button) {
-        QSignalSpy ended(Form.get(), &TForm1::CommandEnded);
-        QTest::mouseClick(Control<QPushButton>(button), Qt::LeftButton);
-        return !ended.isEmpty() || ended.wait(CommandLimitMs);
-    }
-
     // Whether another program could take the port now.
     static bool PortIsFree(const std::string& device) {
         TVaComm other;
@@ -141,25 +99,19 @@ class TWindowCommandsTest : public QObject {
 
   private slots:
     void init() {
-        StartDir = QDir::currentPath();
-        Dir = std::make_unique<TTempDir>();
         // Backups of the Reads go to the test's folder, not to the user's.
-        QVERIFY(UseOwnFolders(Dir->Path(), "data/state"));
+        QVERIFY(EnterOwnFolders("data/state"));
         QCoreApplication::setApplicationName("Trackcfg");
-        Boxes.Shown.clear();
-        Boxes.WhileShown = nullptr;
-        Boxes.Asked.clear();
+        Boxes = {};
         // The window's sample values raise warnings (no symbol); the Write is wanted anyway.
         Boxes.Answer = "Write anyway";
-        Form = std::make_unique<TForm1>(Boxes);
-        Form->show();
-        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+        MakeWindow();
+        QVERIFY(ShowWindow());
     }
 
     void cleanup() {
         Form.reset();
-        QDir::setCurrent(StartDir);
-        Dir.reset();
+        LeaveOwnFolders();
     }
 
     void ReadFillsFieldsAndWritesDump_data() {

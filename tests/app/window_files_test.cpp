@@ -11,10 +11,7 @@
 #include "config/encode_image.h"
 #include "link/serial_port.h"
 #include "store/backup_store.h"
-#include "tests/app/own_folders.h"
-#include "tests/app/recording_boxes.h"
-#include "tests/app/status_text.h"
-#include "tests/app/window_control.h"
+#include "tests/app/window_fixture.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/sample_settings.h"
 #include "tests/support/temp_dir.h"
@@ -89,23 +86,14 @@ std::string ImageText(const TConfigImage& image, std::size_t count = TConfigImag
 
 } // namespace
 
-class TWindowFilesTest : public QObject {
+class TWindowFilesTest : public QObject, protected TWindowFixture {
     Q_OBJECT
 
   private:
-    QString StartDir;
-    std::unique_ptr<TTempDir> Dir;
-    TRecordingBoxes Boxes;
     TScriptedChooser Chooser;
     std::atomic<int> PortUses{0};
-    std::unique_ptr<TForm1> Form;
-
-    template <class T> T* Control(const char* name) {
-        return vormel::test::WindowControl<T>(*Form, name);
-    }
 
     std::string PathIn(const char* name) const { return (*Dir / name).string(); }
-    QString StatusText() { return vormel::test::StatusText(*Control<QStatusBar>("StatusBar1")); }
 
     void Shortcut(QKeySequence::StandardKey key) {
         const QKeyCombination combination = QKeySequence(key)[0];
@@ -151,28 +139,22 @@ class TWindowFilesTest : public QObject {
 
   private slots:
     void init() {
-        StartDir = QDir::currentPath();
-        Dir = std::make_unique<TTempDir>();
-        QVERIFY(UseOwnFolders(Dir->Path()));
+        QVERIFY(EnterOwnFolders());
         QCoreApplication::setApplicationName("Trackcfg");
-        Boxes.Shown.clear();
-        Boxes.Asked.clear();
-        Boxes.Answer.clear();
+        Boxes = {};
         Chooser = {};
         PortUses = 0;
         TWindowServices services;
         services.Files = &Chooser;
         services.MakePort = [this] { return std::make_unique<TCountingPort>(PortUses); };
-        Form = std::make_unique<TForm1>(Boxes, nullptr, std::move(services));
-        Form->show();
-        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+        MakeWindow(std::move(services));
+        QVERIFY(ShowWindow());
     }
 
     void cleanup() {
         Form.reset();
         QCOMPARE(PortUses.load(), 0);
-        QDir::setCurrent(StartDir);
-        Dir.reset();
+        LeaveOwnFolders();
     }
 
     void CtrlOOpensADumpIntoTheFields_data() {

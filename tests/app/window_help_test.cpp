@@ -4,9 +4,8 @@
 
 #include "app/Vormel_config.h"
 #include "config/field_names.h"
-#include "tests/app/recording_boxes.h"
 #include "tests/app/refusing_port.h"
-#include "tests/app/window_control.h"
+#include "tests/app/window_fixture.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -56,17 +55,11 @@ const TBoxName BoxNames[] = {
 
 } // namespace
 
-class TWindowHelpTest : public QObject {
+class TWindowHelpTest : public QObject, protected vormel::test::TWindowFixture {
     Q_OBJECT
 
   private:
-    TRecordingBoxes Boxes;
     std::atomic<int> Opens{0};
-    std::unique_ptr<TForm1> Form;
-
-    template <class T> T* Control(const QString& name) {
-        return vormel::test::WindowControl<T>(*Form, name);
-    }
 
     // What a screen reader hears of a box: for an editable list, of its text part, which takes
     // the focus (the list itself is named by its text on Linux).
@@ -95,9 +88,8 @@ class TWindowHelpTest : public QObject {
             return std::make_unique<vormel::test::TRefusingPort>("the port is not there", "",
                                                                  &Opens);
         };
-        Form = std::make_unique<TForm1>(Boxes, nullptr, std::move(services));
-        Form->show();
-        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+        MakeWindow(std::move(services));
+        QVERIFY(ShowWindow());
     }
     void cleanup() {
         QWhatsThis::hideText();

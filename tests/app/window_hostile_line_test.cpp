@@ -6,11 +6,7 @@
 #include "app/Vormel_config.h"
 #include "config/decode_image.h"
 #include "config/encode_image.h"
-#include "tests/app/own_folders.h"
-#include "tests/app/recording_boxes.h"
-#include "tests/app/status_text.h"
-#include "tests/app/window_bytes.h"
-#include "tests/app/window_control.h"
+#include "tests/app/window_fixture.h"
 #include "tests/support/emulator_process.h"
 #include "tests/support/sample_settings.h"
 #include "tests/support/temp_dir.h"
@@ -34,7 +30,8 @@ using namespace vormel::test;
 
 namespace {
 
-constexpr int CommandLimitMs = 120000;
+// A command against a misbehaving line waits out its faults' pauses too.
+constexpr int LineCommandLimitMs = 120000;
 
 TConfigFields TypedFields() {
     TConfigFields fields = SampleSettings();
@@ -148,20 +145,10 @@ bool FailedWith(const QString& status, const char* command, const QString& end) 
 
 } // namespace
 
-class TWindowHostileLineTest : public QObject {
+class TWindowHostileLineTest : public QObject, protected TWindowFixture {
     Q_OBJECT
 
   private:
-    QString StartDir;
-    std::unique_ptr<TTempDir> Dir;
-    TRecordingBoxes Boxes;
-    std::unique_ptr<TForm1> Form;
-
-    template <class T> T* Control(const char* name) {
-        return vormel::test::WindowControl<T>(*Form, name);
-    }
-
-    QString StatusText() { return vormel::test::StatusText(*Control<QStatusBar>("StatusBar1")); }
     std::filesystem::path Dump() const { return *Dir / "config.qcf"; }
     std::filesystem::path Memory() const { return *Dir / "memory.bin"; }
     std::filesystem::path BackupFolder() const { return *Dir / "data/vormel-config/backups"; }
@@ -170,26 +157,13 @@ class TWindowHostileLineTest : public QObject {
                std::filesystem::is_empty(BackupFolder());
     }
 
-    std::unique_ptr<TEmulatorProcess> StartEmulator(const TConfigImage& memory,
-                                                    const QStringList& faults) {
-        WriteBytes(Memory(), ImageBytes(memory));
-        std::vector<std::string> arguments{"--memory", Memory().string(), "--no-pacing",
-                                           "--last-address", std::to_string(LastAddress)};
+    // The emulator's options for a tracker of addresses 0 to LastAddress with `faults`.
+    static std::vector<std::string> LineOptions(const QStringList& faults) {
+        std::vector<std::string> options{"--no-pacing", "--last-address",
+                                         std::to_string(LastAddress)};
         for (const QString& fault : faults)
-            arguments.insert(arguments.end(), {"--fault", fault.toStdString()});
-        auto emulator = std::make_unique<TEmulatorProcess>(arguments);
-        QLineEdit* port = Control<QComboBox>("ComboBox1")->lineEdit();
-        QTest::mouseClick(port, Qt::LeftButton);
-        QTest::keyClick(port, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(port, QString::fromStdString(emulator->DevicePath()));
-        QTest::keyClick(port, Qt::Key_Delete);
-        return emulator;
-    }
-
-    bool Click(const char* button) {
-        QSignalSpy ended(Form.get(), &TForm1::CommandEnded);
-        QTest::mouseClick(Control<QPushButton>(button), Qt::LeftButton);
-        return !ended.isEmpty() || ended.wait(CommandLimitMs);
+            options.insert(options.end(), {"--fault", fault.toStdString()});
+        return options;
     }
 
     static TConfigImage MemoryBefore(int inverseAt) {
@@ -201,20 +175,17 @@ class TWindowHostileLineTest : public QObject {
     }
   private slots:
     void init() {
-        StartDir = QDir::currentPath();
-        Dir = std::make_unique<TTempDir>();
-        QVERIFY(UseOwnFolders(Dir->Path()));
+        QVERIFY(EnterOwnFolders());
         QCoreApplication::setApplicationName("Trackcfg");
         Boxes = {};
-        Form = std::make_unique<TForm1>(Boxes);
-        Form->show();
-        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+        CommandLimitMs = LineCommandLimitMs;
+        MakeWindow();
+        QVERIFY(ShowWindow());
     }
 
     void cleanup() {
         Form.reset();
-        QDir::setCurrent(StartDir);
-        Dir.reset();
+        LeaveOwnFolders();
     }
 
     void ReadKeepsOnlyTheTrueMemory_data() { AddFaultRows(); }
@@ -223,7 +194,7 @@ class TWindowHostileLineTest : public QObject {
         QFETCH(QString, readEnd);
         QFETCH(int, inverseAt);
         const TConfigImage memory = MemoryBefore(inverseAt);
-        auto emulator = StartEmulator(memory, faults);
+        auto emulator = StartEmulator(memory, LineOptions(faults));
         WriteBytes(Dump(), "earlier dump");
         Form->ShowFields(TypedFields());
 
@@ -253,7 +224,7 @@ class TWindowHostileLineTest : public QObject {
         QFETCH(int, inverseAt);
         QCOMPARE(EncodeImage(TypedFields()).At(StrayByteValueAt), 0xEE);
         const TConfigImage memory = MemoryBefore(inverseAt);
-        auto emulator = StartEmulator(memory, faults);
+        auto emulator = StartEmulator(memory, LineOptions(faults));
         Form->ShowFields(TypedFields());
 
         QVERIFY(Click("Button1"));

@@ -9,9 +9,7 @@
 #include "store/interrupted_write.h"
 #include "store/request_notes_file.h"
 #include "store/write_journal.h"
-#include "tests/app/own_folders.h"
-#include "tests/app/recording_boxes.h"
-#include "tests/app/window_bytes.h"
+#include "tests/app/window_fixture.h"
 #include "tests/support/emulator_log.h"
 #include "tests/support/emulator_process.h"
 #include "tests/support/sample_settings.h"
@@ -79,41 +77,25 @@ bool Reaped(pid_t pid, int& status, int patienceMs) {
 
 } // namespace
 
-class TWindowInterruptTest : public QObject {
+class TWindowInterruptTest : public QObject, protected TWindowFixture {
     Q_OBJECT
-
-  private:
-    QString StartDir;
-    std::unique_ptr<TTempDir> Dir;
-    TRecordingBoxes Boxes;
-    std::unique_ptr<TForm1> Form;
-
-    bool Click(const char* button) {
-        QSignalSpy ended(Form.get(), &TForm1::CommandEnded);
-        QTest::mouseClick(Form->findChild<QPushButton*>(button), Qt::LeftButton);
-        return !ended.isEmpty() || ended.wait(PatienceMs);
-    }
 
   private slots:
     void init() {
-        StartDir = QDir::currentPath();
-        Dir = std::make_unique<TTempDir>();
-        QVERIFY(UseOwnFolders(Dir->Path()));
-        Boxes.Shown.clear();
-        Boxes.Asked.clear();
+        QVERIFY(EnterOwnFolders());
+        Boxes = {};
         Boxes.Answer = "Write anyway";
+        CommandLimitMs = PatienceMs;
         InstallStopHandlers();
         ClearStopRequest();
-        Form = std::make_unique<TForm1>(Boxes);
-        Form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+        MakeWindow();
+        QVERIFY(ShowWindow());
     }
 
     void cleanup() {
         Form.reset();
         ClearStopRequest();
-        QDir::setCurrent(StartDir);
-        Dir.reset();
+        LeaveOwnFolders();
     }
 
     void StopDuringWriteEndsAfterAWholeStoreAndTheNextReadSaysSo() {

@@ -12,11 +12,8 @@
 #include "link/stop_request.h"
 #include "store/interrupted_write.h"
 #include "store/write_journal.h"
-#include "tests/app/own_folders.h"
-#include "tests/app/recording_boxes.h"
 #include "tests/app/spoken_language.h"
-#include "tests/app/status_text.h"
-#include "tests/app/window_control.h"
+#include "tests/app/window_fixture.h"
 #include "tests/support/emulator_log.h"
 #include "tests/support/emulator_process.h"
 #include "tests/support/file_bytes.h"
@@ -64,25 +61,19 @@ QString WithoutAccessKey(QString text) {
 
 } // namespace
 
-class TWindowLanguageTest : public QObject {
+class TWindowLanguageTest : public QObject, protected TWindowFixture {
     Q_OBJECT
 
   private:
-    QString StartDir;
-    std::unique_ptr<TTempDir> Dir;
-    TRecordingBoxes Boxes;
     TScriptedChooser Chooser;
-    std::unique_ptr<TForm1> Form;
 
-    template <class T> T* Control(const QString& name) { return WindowControl<T>(*Form, name); }
-
-    // The window as the program makes it, once the language's translations are installed.
+    // The window as the program makes it, once the language's translations are installed,
+    // shown.
     void MakeWindow() {
         TWindowServices services;
         services.Files = &Chooser;
-        Form = std::make_unique<TForm1>(Boxes, nullptr, std::move(services));
-        Form->show();
-        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+        TWindowFixture::MakeWindow(std::move(services));
+        QVERIFY(ShowWindow());
     }
 
     // Right-clicks the window's background, where no control is, and returns the menu.
@@ -93,14 +84,6 @@ class TWindowLanguageTest : public QObject {
         QApplication::sendEvent(Form->childAt(background) ? Form->childAt(background) : Form.get(),
                                 &event);
         return qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    }
-
-    // Types `text` into a box in place of what it holds, as the user does.
-    static void TypeInto(QLineEdit* edit, const QString& text) {
-        QTest::mouseClick(edit, Qt::LeftButton);
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
     }
 
     // The marks on screen, as "box: tooltip", in the order of the boxes.
@@ -117,15 +100,13 @@ class TWindowLanguageTest : public QObject {
 
   private slots:
     void initTestCase() {
-        StartDir = QDir::currentPath();
-        Dir = std::make_unique<TTempDir>();
-        QVERIFY(UseOwnFolders(Dir->Path()));
+        QVERIFY(EnterOwnFolders());
         WriteFile(*Dir / "other.qcf", EncodeImage(SampleSettings()).Bytes());
         WriteFile(*Dir / "plain", {0x41});
         WriteFile(*Dir / "empty.qcf", {});
     }
 
-    void cleanupTestCase() { QDir::setCurrent(StartDir); }
+    void cleanupTestCase() { LeaveOwnFolders(); }
 
     void init() {
         Boxes = {};
@@ -322,10 +303,8 @@ class TWindowLanguageTest : public QObject {
         const auto translations = SpeakLanguage(language);
         MakeWindow();
         TypeInto(Control<QComboBox>("ComboBox1")->lineEdit(), port);
-        QSignalSpy ended(Form.get(), &TForm1::CommandEnded);
-        QTest::mouseClick(Control<QPushButton>("Button2"), Qt::LeftButton);
-        QVERIFY(ended.count() == 1 || ended.wait(60000));
-        QCOMPARE(StatusText(*Control<QStatusBar>("StatusBar1")), status);
+        QVERIFY(Click("Button2"));
+        QCOMPARE(StatusText(), status);
         QCOMPARE(Control<QStatusBar>("StatusBar1")->currentMessage(), shown);
         QCOMPARE(Boxes.Shown.size(), 1);
         QCOMPARE(Boxes.Shown[0].Text, box);
@@ -465,7 +444,7 @@ class TWindowLanguageTest : public QObject {
         QTest::mouseClick(Control<QPushButton>("Button2"), Qt::LeftButton);
 
         QCOMPARE(Boxes.Asked.size(), 1);
-        QCOMPARE(StatusText(*Control<QStatusBar>("StatusBar1")), status);
+        QCOMPARE(StatusText(), status);
         QCOMPARE(Boxes.Shown.size(), 1);
         QCOMPARE(Boxes.Shown[0].Text, box);
         QVERIFY(journal.Find(port).has_value());
@@ -494,9 +473,7 @@ class TWindowLanguageTest : public QObject {
         MakeWindow();
         Form->SetPortName(QString::fromStdString(emulator.DevicePath()));
         Form->ShowFields(SampleSettings());
-        QSignalSpy ended(Form.get(), &TForm1::CommandEnded);
-        QTest::mouseClick(Control<QPushButton>("Button1"), Qt::LeftButton);
-        QVERIFY(ended.count() == 1 || ended.wait(60000));
+        QVERIFY(Click("Button1"));
         QCOMPARE(Boxes.Shown.size(), 1);
         QCOMPARE(Boxes.Shown[0].Text, box);
     }

@@ -10,11 +10,7 @@
 #include "config/encode_image.h"
 #include "store/interrupted_write.h"
 #include "store/write_journal.h"
-#include "tests/app/own_folders.h"
-#include "tests/app/recording_boxes.h"
-#include "tests/app/status_text.h"
-#include "tests/app/window_bytes.h"
-#include "tests/app/window_control.h"
+#include "tests/app/window_fixture.h"
 #include "tests/support/emulator_log.h"
 #include "tests/support/emulator_process.h"
 #include "tests/support/sample_settings.h"
@@ -43,8 +39,6 @@ using namespace vormel::test;
 
 namespace {
 
-constexpr int CommandLimitMs = 60000;
-
 // Addresses 0..last of `image`, zeros above: what a Read of a tracker of that range gets.
 TConfigImage Range(const TConfigImage& image, std::size_t last) {
     TConfigImage range;
@@ -63,61 +57,30 @@ TConfigFields TypedFields() {
 
 } // namespace
 
-class TWindowTrustTest : public QObject {
+class TWindowTrustTest : public QObject, protected TWindowFixture {
     Q_OBJECT
 
   private:
-    QString StartDir;
-    std::unique_ptr<TTempDir> Dir;
-    TRecordingBoxes Boxes;
     std::unique_ptr<TQtMessageBoxes> RealBoxes;
-    std::unique_ptr<TForm1> Form;
     QStringList StatusSeen;
 
-    template <class T> T* Control(const char* name) {
-        return vormel::test::WindowControl<T>(*Form, name);
-    }
-
-    QString StatusText() { return vormel::test::StatusText(*Control<QStatusBar>("StatusBar1")); }
     std::filesystem::path Dump() const { return *Dir / "config.qcf"; }
     std::filesystem::path Memory() const { return *Dir / "memory.bin"; }
     std::filesystem::path Log() const { return *Dir / "received.log"; }
 
     void MakeForm(IMessageBoxes& boxes) {
-        Form = std::make_unique<TForm1>(boxes);
-        Form->show();
-        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+        MakeWindow(boxes);
+        QVERIFY(ShowWindow());
         StatusSeen.clear();
         connect(Control<QStatusBar>("StatusBar1"), &QStatusBar::messageChanged, this,
                 [this](const QString& text) { StatusSeen.append(text); });
     }
 
+    // The emulator on `memory`, logging what it receives to Log().
     std::unique_ptr<TEmulatorProcess> StartEmulator(const TConfigImage& memory,
                                                     std::vector<std::string> options) {
-        WriteBytes(Memory(), ImageBytes(memory));
-        std::vector<std::string> arguments{"--memory", Memory().string(), "--log", Log().string()};
-        arguments.insert(arguments.end(), options.begin(), options.end());
-        auto emulator = std::make_unique<TEmulatorProcess>(arguments);
-        TypeInto(Control<QComboBox>("ComboBox1")->lineEdit(), emulator->DevicePath().c_str());
-        return emulator;
-    }
-
-    // Clicks into the box, selects its text and types `text` over it; Delete drops what
-    // completion offered after the last letter.
-    void TypeInto(QLineEdit* edit, const QString& text) {
-        QTest::mouseClick(edit, Qt::LeftButton);
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        if (text.isEmpty())
-            QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QCOMPARE(edit->text(), text);
-    }
-
-    bool Click(const char* button) {
-        QSignalSpy ended(Form.get(), &TForm1::CommandEnded);
-        QTest::mouseClick(Control<QPushButton>(button), Qt::LeftButton);
-        return !ended.isEmpty() || ended.wait(CommandLimitMs);
+        options.insert(options.begin(), {"--log", Log().string()});
+        return TWindowFixture::StartEmulator(memory, std::move(options));
     }
 
     // The journal's record of the emulator's port, if one is kept.
@@ -127,9 +90,7 @@ class TWindowTrustTest : public QObject {
 
   private slots:
     void init() {
-        StartDir = QDir::currentPath();
-        Dir = std::make_unique<TTempDir>();
-        QVERIFY(UseOwnFolders(Dir->Path()));
+        QVERIFY(EnterOwnFolders());
         QCoreApplication::setApplicationName("Trackcfg");
         Boxes = {};
         MakeForm(Boxes);
@@ -138,8 +99,7 @@ class TWindowTrustTest : public QObject {
     void cleanup() {
         Form.reset();
         RealBoxes.reset();
-        QDir::setCurrent(StartDir);
-        Dir.reset();
+        LeaveOwnFolders();
     }
 
     // The first pass paced, then a confirming pass in the same exchange: one hello, two

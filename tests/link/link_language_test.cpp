@@ -12,10 +12,10 @@
 #include "translations/translations.h"
 
 #include "fake_serial_port.h"
+#include "link_fixture.h"
 #include "tests/support/serial_lock.h"
 #include "tests/support/temp_dir.h"
 #include "tracker_script.h"
-#include "virtual_clock.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -52,10 +52,7 @@ TShown ShownBy(const std::function<void()>& fault) {
 }
 
 // One exchange with a scripted tracker, its port and clock fresh for every run.
-struct TScripted {
-    TVirtualClock Clock;
-    TFakeSerialPort Port{Clock};
-    TTrackerLink Link{Port, Clock};
+struct TScripted : TLinkFixture {
     const TConfigImage Image = SampleImage();
 };
 

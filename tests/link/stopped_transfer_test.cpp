@@ -5,8 +5,8 @@
 #include "link/transfer_stopped.h"
 
 #include "fake_serial_port.h"
+#include "link_fixture.h"
 #include "tracker_script.h"
-#include "virtual_clock.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -18,11 +18,8 @@ using ::testing::IsEmpty;
 
 constexpr std::uint8_t Last = 8;
 
-class StoppedTransferTest : public ::testing::TestWithParam<int> {
+class StoppedTransferTest : public ::testing::TestWithParam<int>, protected TLinkFixture {
   protected:
-    TVirtualClock Clock;
-    TFakeSerialPort Port{Clock};
-    TTrackerLink Link{Port, Clock};
     const TConfigImage Image = SampleImage();
 
     // The stop is asked for once `requests` read or store requests have gone out.
@@ -101,9 +98,8 @@ TEST(StoreReachTextTest, SaysHowFarAStoreTransferGot) {
 }
 
 TEST(StoppedStoreTest, AStopDuringAStoreOfChosenAddressesNamesWhatWasStored) {
-    TVirtualClock clock;
-    TFakeSerialPort port{clock};
-    TTrackerLink link{port, clock};
+    TLinkFixture line;
+    auto& [clock, port, link] = line;
     const TConfigImage image = SampleImage();
     ExpectHello(port, HelloAnswer(Last));
     for (const std::uint8_t address : {2, 5}) {
@@ -126,9 +122,8 @@ TEST(StoppedStoreTest, AStopDuringAStoreOfChosenAddressesNamesWhatWasStored) {
 
 // The line goes while the value byte of a store is written: the stores before it count.
 TEST(StoreCutOffTest, LostLineDuringAWriteSaysHowFarItGot) {
-    TVirtualClock clock;
-    TFakeSerialPort port{clock};
-    TTrackerLink link{port, clock};
+    TLinkFixture line;
+    auto& [clock, port, link] = line;
     const TConfigImage image = SampleImage();
     ExpectHello(port, HelloAnswer(Last));
     ExpectStores(port, image, 2);

@@ -6,8 +6,8 @@
 #include "link/vacomm_error.h"
 
 #include "fake_serial_port.h"
+#include "link_fixture.h"
 #include "tracker_script.h"
-#include "virtual_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -32,9 +32,8 @@ TEST_P(SurplusPropertyTest, NoReadEverYieldsAWrongImageAsSuccess) {
     for (std::uint32_t seed = 1; seed <= 200; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         std::mt19937 random(seed);
-        TVirtualClock clock;
-        TFakeSerialPort port(clock);
-        TTrackerLink link(port, clock);
+        TLinkFixture line;
+        auto& [clock, port, link] = line;
         ExpectHello(port, HelloAnswer(127));
         for (int pass = 0; pass < passes; ++pass)
             ExpectPass(port, memory, 127, pass);
@@ -99,9 +98,8 @@ TEST_P(FaultPairPropertyTest, NoReadEverYieldsAWrongImageAsSuccess) {
         // The surplus byte comes soon after the reply, or well after it.
         const auto surplusAfter = std::chrono::milliseconds(1 + random() % 80);
 
-        TVirtualClock clock;
-        TFakeSerialPort port(clock);
-        TTrackerLink link(port, clock);
+        TLinkFixture line;
+        auto& [clock, port, link] = line;
         ExpectHello(port, HelloAnswer(std::uint8_t(last)));
         for (int pass = 0; pass < ConfirmedReadPasses; ++pass) {
             for (int i = 0; i <= last; ++i) {

@@ -5,8 +5,8 @@
 #include "link/vacomm_messages.h"
 
 #include "fake_serial_port.h"
+#include "link_fixture.h"
 #include "tracker_script.h"
-#include "virtual_clock.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -35,11 +35,8 @@ std::vector<TMs> Repeated(std::vector<TMs> pattern, int times, std::vector<TMs> 
     return start;
 }
 
-class TrackerLinkTest : public ::testing::Test {
+class TrackerLinkTest : public ::testing::Test, protected TLinkFixture {
   protected:
-    TVirtualClock Clock;
-    TFakeSerialPort Port{Clock};
-    TTrackerLink Link{Port, Clock};
     std::vector<int> Progress;
     std::vector<TMs> ProgressTimes; // virtual time of each report
     TTrackerLink::TProgress Record = [this](int value) {
@@ -79,9 +76,7 @@ class TransferTest : public TrackerLinkTest, public ::testing::WithParamInterfac
 
 TEST_P(TransferTest, ReadSendsEachRequestPacedAndFillsTheImage) {
     const std::uint8_t last = GetParam().LastAddress;
-    ExpectHello(Port, HelloAnswer(last));
-    ExpectReads(Port, Memory, last);
-    ExpectEnd(Port);
+    ExpectWholeRead(Port, Memory, last);
 
     TConfigImage image;
     Link.Open("COM2");
@@ -108,9 +103,8 @@ TEST_P(TransferTest, WriteSendsEachStorePacedWhetherAnsweredOrNot) {
     const std::uint8_t last = GetParam().LastAddress;
     for (bool answered : {true, false}) {
         SCOPED_TRACE(answered ? "tracker answers each store" : "tracker never answers a store");
-        TVirtualClock clock;
-        TFakeSerialPort port(clock);
-        TTrackerLink link(port, clock);
+        TLinkFixture line;
+        auto& [clock, port, link] = line;
         ExpectHello(port, HelloAnswer(last));
         ExpectStores(port, Memory, last, answered);
         ExpectEnd(port);
@@ -149,9 +143,7 @@ INSTANTIATE_TEST_SUITE_P(LastAddresses, TransferTest,
                          });
 
 TEST_F(TrackerLinkTest, WriteSendsTheBytesAtTheirPacedTimes) {
-    ExpectHello(Port, HelloAnswer(1));
-    ExpectStores(Port, Memory, 1);
-    ExpectEnd(Port);
+    ExpectWholeWrite(Port, Memory, 1);
     Link.Open("COM2");
     ASSERT_TRUE(Link.SendHello());
     Link.ReadIdentity();
@@ -208,9 +200,8 @@ TEST_F(TrackerLinkTest, TransferOfAddressZeroAloneReportsOneHundred) {
 TEST_F(TrackerLinkTest, LastAddressAboveTheImageIsBoundTo127) {
     for (std::uint8_t reported : {128, 200, 255}) {
         SCOPED_TRACE(int(reported));
-        TVirtualClock clock;
-        TFakeSerialPort port(clock);
-        TTrackerLink link(port, clock);
+        TLinkFixture line;
+        auto& [clock, port, link] = line;
         ExpectHello(port, HelloAnswer(reported));
         ExpectReads(port, Memory, 127);
         ExpectEnd(port);
@@ -382,9 +373,8 @@ TEST_F(TrackerLinkTest, AByteBeyondTheRepliesFailsTheReadAtEitherPace) {
         for (const TSurplusCase& c : fast ? std::span<const TSurplusCase>(FastSurplus)
                                           : std::span<const TSurplusCase>(PacedSurplus)) {
             SCOPED_TRACE(std::string(fast ? "reply-paced " : "paced ") + c.Name);
-            TVirtualClock clock;
-            TFakeSerialPort port(clock);
-            TTrackerLink link(port, clock);
+            TLinkFixture line;
+            auto& [clock, port, link] = line;
             ExpectHello(port, HelloAnswer(9));
             ExpectReads(port, Memory, 9);
             port.Inject(0xEE, c.At);
@@ -412,9 +402,8 @@ TEST_F(TrackerLinkTest, AnExtraByteInTheHelloReplyIsNeverTakenForTheRange) {
     // "ATX" and the identity: the hello reads "AT", and what follows is one byte too many.
     for (const bool fast : {false, true}) {
         SCOPED_TRACE(fast ? "reply-paced" : "paced");
-        TVirtualClock clock;
-        TFakeSerialPort port(clock);
-        TTrackerLink link(port, clock);
+        TLinkFixture line;
+        auto& [clock, port, link] = line;
         port.Expect(Bytes("!")).Answer({'A', 'T', 'X', 1, 2, 127}, TrackerDelay);
         link.Open("COM1");
         ASSERT_TRUE(link.SendHello(fast));
@@ -444,9 +433,7 @@ TEST_F(TrackerLinkTest, StoresOfChosenAddressesKeepTheirPacesAndScaleTheProgress
 // --- The fast read ---------------------------------------------------------------------------
 
 TEST_F(TrackerLinkTest, FastReadSendsEachRequestOnceTheReplyIsIn) {
-    ExpectHello(Port, HelloAnswer(127));
-    ExpectReads(Port, Memory, 127);
-    ExpectEnd(Port);
+    ExpectWholeRead(Port, Memory, 127);
     Link.Open("COM1");
     ASSERT_TRUE(Link.SendHello());
     Link.ReadIdentity();
@@ -471,9 +458,8 @@ TEST_F(TrackerLinkTest, FastReadEndsWithAQuietTimeOfTwiceTheSlowestReply) {
     } cases[] = {{1ms, 5ms}, {TrackerDelay, 2 * TrackerDelay}, {300ms, 600ms}, {900ms, 1050ms}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Slowest.count());
-        TVirtualClock clock;
-        TFakeSerialPort port(clock);
-        TTrackerLink link(port, clock);
+        TLinkFixture line;
+        auto& [clock, port, link] = line;
         ExpectHello(port, HelloAnswer(2));
         port.Expect({'R', 0}).Answer({Memory.At(0)}, 1ms);
         port.Expect({'R', 1}).Answer({Memory.At(1)}, c.Slowest);
@@ -493,9 +479,8 @@ TEST_F(TrackerLinkTest, FastReadWaitsFiftyMillisecondsAndOneSecondMore) {
     for (const TLateCase& c :
          {TLateCase{70ms, true}, TLateCase{1050ms, true}, TLateCase{1051ms, false}}) {
         SCOPED_TRACE(c.After.count());
-        TVirtualClock clock;
-        TFakeSerialPort port(clock);
-        TTrackerLink link(port, clock);
+        TLinkFixture line;
+        auto& [clock, port, link] = line;
         ExpectHello(port, HelloAnswer(2));
         port.Expect({'R', 0}).Answer({Memory.At(0)}, TrackerDelay);
         port.Expect({'R', 1}).Answer({Memory.At(1)}, c.After);
@@ -532,9 +517,8 @@ TEST_F(TrackerLinkTest, FastHelloTakesTheReplyOnceItIsInAndWaitsNoLongerThanTheP
     } cases[] = {{4ms, true}, {300ms, true}, {301ms, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.After.count());
-        TVirtualClock clock;
-        TFakeSerialPort port(clock);
-        TTrackerLink link(port, clock);
+        TLinkFixture line;
+        auto& [clock, port, link] = line;
         port.Expect(Bytes("!")).Answer(HelloAnswer(9), c.After);
         link.Open("COM1");
         EXPECT_EQ(link.SendHello(true), c.Greeted);
@@ -562,9 +546,7 @@ TEST_F(TrackerLinkTest, OpenWhileOpenFailsAndKeepsTheOpenPort) {
 
 TEST_F(TrackerLinkTest, CloseOnAClosedPortSendsNothing) {
     Link.Close();
-    ExpectHello(Port, HelloAnswer(0));
-    ExpectReads(Port, Memory, 0);
-    ExpectEnd(Port);
+    ExpectWholeRead(Port, Memory, 0);
     TConfigImage image;
     Link.Open("COM1");
     ASSERT_TRUE(Link.SendHello());

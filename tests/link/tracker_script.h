@@ -61,6 +61,22 @@ inline void ExpectEnd(TFakeSerialPort& port) {
     port.Expect(Bytes("$"));
 }
 
+// A whole command of a tracker whose range ends at `lastAddress`: the hello and identity, the
+// reads (or stores) of the range answered, the end byte.
+inline void ExpectWholeRead(TFakeSerialPort& port, const TConfigImage& memory,
+                            std::uint8_t lastAddress) {
+    ExpectHello(port, HelloAnswer(lastAddress));
+    ExpectReads(port, memory, lastAddress);
+    ExpectEnd(port);
+}
+
+inline void ExpectWholeWrite(TFakeSerialPort& port, const TConfigImage& image,
+                             std::uint8_t lastAddress) {
+    ExpectHello(port, HelloAnswer(lastAddress));
+    ExpectStores(port, image, lastAddress);
+    ExpectEnd(port);
+}
+
 // The bytes a read of 0..lastAddress sends, from the hello to the end byte.
 inline TBytes ReadStream(int lastAddress) {
     TBytes bytes{'!'};

@@ -6,8 +6,8 @@
 #include "link/vacomm_error.h"
 
 #include "fake_serial_port.h"
+#include "link_fixture.h"
 #include "tracker_script.h"
-#include "virtual_clock.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -23,11 +23,8 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class TrackerSessionTest : public ::testing::Test {
+class TrackerSessionTest : public ::testing::Test, protected TLinkFixture {
   protected:
-    TVirtualClock Clock;
-    TFakeSerialPort Port{Clock};
-    TTrackerLink Link{Port, Clock};
     const TConfigImage Memory = SampleImage();
     std::vector<int> Progress;
     std::vector<bool> OpenDuringNoTracker;
@@ -45,9 +42,7 @@ class TrackerSessionTest : public ::testing::Test {
 };
 
 TEST_F(TrackerSessionTest, ReadClearsTheImageAndReadsTheReportedRange) {
-    ExpectHello(Port, HelloAnswer(8));
-    ExpectReads(Port, Memory, 8);
-    ExpectEnd(Port);
+    ExpectWholeRead(Port, Memory, 8);
     TConfigImage image = Memory; // left over from an earlier command
 
     EXPECT_EQ(ReadTracker(Link, "COM3", image, Hooks), ESessionResult::Done);
@@ -64,9 +59,7 @@ TEST_F(TrackerSessionTest, ReadClearsTheImageAndReadsTheReportedRange) {
 
 TEST_F(TrackerSessionTest, WriteTakesTheIdentityAndStoresTheTrackersWholeRange) {
     // No Read came first: the Write still learns the range from the hello's identity.
-    ExpectHello(Port, HelloAnswer(127));
-    ExpectStores(Port, Memory, 127);
-    ExpectEnd(Port);
+    ExpectWholeWrite(Port, Memory, 127);
 
     EXPECT_EQ(WriteTracker(Link, "COM3", Memory, Hooks), ESessionResult::Done);
 
@@ -93,13 +86,10 @@ const TCommand Commands[] = {
 TEST_F(TrackerSessionTest, NoTrackerIsToldWhileOpenThenThePortClosesWithoutEndByte) {
     for (const TCommand& command : Commands) {
         SCOPED_TRACE(command.Name);
-        TVirtualClock clock;
-        TFakeSerialPort port(clock);
-        TTrackerLink link(port, clock);
+        TLinkFixture line;
+        auto& [clock, port, link] = line;
         // An earlier Read learnt last address 8.
-        ExpectHello(port, HelloAnswer(8));
-        ExpectReads(port, Memory, 8);
-        ExpectEnd(port);
+        ExpectWholeRead(port, Memory, 8);
         TConfigImage image;
         ASSERT_EQ(ReadTracker(link, "COM1", image, {}), ESessionResult::Done);
         const std::size_t before = port.Written().size();
@@ -187,9 +177,8 @@ class SessionFailureTest
 
 TEST_P(SessionFailureTest, ClosesThePortAndPassesTheErrorOn) {
     const auto& [command, failure] = GetParam();
-    TVirtualClock clock;
-    TFakeSerialPort port(clock);
-    TTrackerLink link(port, clock);
+    TLinkFixture line;
+    auto& [clock, port, link] = line;
     const TConfigImage memory = SampleImage();
     failure->Script(port, memory);
     TConfigImage image = memory;
@@ -267,9 +256,7 @@ TEST_F(TrackerSessionTest, WriteRefusedBeforeTheStoresSendsOnlyHelloAndEndByte) 
 }
 
 TEST_F(TrackerSessionTest, WriteAcceptedBeforeTheStoresGoesOn) {
-    ExpectHello(Port, HelloAnswer(8));
-    ExpectStores(Port, Memory, 8);
-    ExpectEnd(Port);
+    ExpectWholeWrite(Port, Memory, 8);
     TSessionHooks hooks = Hooks;
     hooks.BeforeStore = [](std::uint8_t) {};
     EXPECT_EQ(WriteTracker(Link, "COM1", Memory, hooks), ESessionResult::Done);
@@ -305,9 +292,8 @@ TEST_F(TrackerSessionTest, AConfirmedReadEndsWhenTwoReadsInARowAgree) {
     for (const auto& c : cases) {
         for (const bool fast : {false, true}) {
             SCOPED_TRACE(std::string(c.Name) + (fast ? " reply-paced" : " paced"));
-            TVirtualClock clock;
-            TFakeSerialPort port(clock);
-            TTrackerLink link(port, clock);
+            TLinkFixture line;
+            auto& [clock, port, link] = line;
             ExpectPasses(port, c.Passes, 8);
             TConfigImage image;
             std::vector<int> progress;
@@ -363,9 +349,8 @@ TEST_F(TrackerSessionTest, AReadBackIsTakenOnlyFromTwoReadsInARowThatAgree) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        TVirtualClock clock;
-        TFakeSerialPort port(clock);
-        TTrackerLink link(port, clock);
+        TLinkFixture line;
+        auto& [clock, port, link] = line;
         ExpectHello(port, HelloAnswer(127));
         for (std::size_t pass = 0; pass < c.Passes.size(); ++pass)
             ExpectPass(port, c.Passes[pass], 127, int(pass));
@@ -414,9 +399,8 @@ TEST_F(TrackerSessionTest, AChangeReadsItsStoresBackUntilTwoReadsInARowAgree) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        TVirtualClock clock;
-        TFakeSerialPort port(clock);
-        TTrackerLink link(port, clock);
+        TLinkFixture line;
+        auto& [clock, port, link] = line;
         ExpectHello(port, HelloAnswer(8));
         ExpectPass(port, Memory, 8, 0);
         ExpectPass(port, Memory, 8, 1);
@@ -458,9 +442,8 @@ TEST_F(TrackerSessionTest, AFirstPassPacedReadConfirmsAtTheReplyPace) {
     } cases[] = {{"steady", -1, 1, 1}, {"a reply lost at the reply pace", 4, 2, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        TVirtualClock clock;
-        TFakeSerialPort port(clock);
-        TTrackerLink link(port, clock);
+        TLinkFixture line;
+        auto& [clock, port, link] = line;
         ExpectHello(port, HelloAnswer(8));
         ExpectReads(port, Memory, 8);
         // The confirming read goes round the other way, also when it is asked again.
@@ -544,9 +527,8 @@ TEST_F(TrackerSessionTest, AVerifiedWriteReadsTheRangeBackBeforeItsEndByte) {
     for (const auto& c : cases) {
         for (const bool fastReadBack : {true, false}) {
             SCOPED_TRACE(std::string(c.Name) + (fastReadBack ? " reply-paced" : " paced"));
-            TVirtualClock clock;
-            TFakeSerialPort port(clock);
-            TTrackerLink link(port, clock);
+            TLinkFixture line;
+            auto& [clock, port, link] = line;
             ExpectHello(port, HelloAnswer(8));
             for (int a = 0; a <= 8; ++a)
                 port.Expect({'W', std::uint8_t(a), Memory.At(std::size_t(a))})
@@ -637,12 +619,9 @@ TEST_F(TrackerSessionTest, EveryExchangeOfACommandMustShowTheFirstExchangesIdent
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        TVirtualClock clock;
-        TFakeSerialPort port(clock);
-        TTrackerLink link(port, clock);
-        ExpectHello(port, HelloAnswer(8));
-        ExpectReads(port, Memory, 8);
-        ExpectEnd(port);
+        TLinkFixture line;
+        auto& [clock, port, link] = line;
+        ExpectWholeRead(port, Memory, 8);
         ExpectHello(port, c.Second);
         if (!c.Changed)
             ExpectStores(port, Memory, 8);
@@ -668,18 +647,14 @@ TEST_F(TrackerSessionTest, EveryExchangeOfACommandMustShowTheFirstExchangesIdent
 
         // A new command may meet another tracker.
         link.BeginCommand();
-        ExpectHello(port, HelloAnswer(5));
-        ExpectReads(port, Memory, 5);
-        ExpectEnd(port);
+        ExpectWholeRead(port, Memory, 5);
         EXPECT_EQ(ReadTracker(link, "COM1", image, {}), ESessionResult::Done);
         EXPECT_THAT(port.Problems(), IsEmpty());
     }
 }
 
 TEST_F(TrackerSessionTest, AReadBackOfAnotherRangeThanTheStoredOneFails) {
-    ExpectHello(Port, HelloAnswer(8));
-    ExpectStores(Port, Memory, 8);
-    ExpectEnd(Port);
+    ExpectWholeWrite(Port, Memory, 8);
     ExpectHello(Port, HelloAnswer(8));
     ExpectPass(Port, Memory, 8, 0);
     ExpectEnd(Port);
@@ -704,13 +679,10 @@ void ExpectTheMemoryReadPast(const TConfigImage& memory,
                              const std::function<void(TFakeSerialPort&)>& lateAnswer) {
     for (const bool fast : {false, true}) {
         SCOPED_TRACE(fast ? "reply-paced" : "paced");
-        TVirtualClock clock;
-        TFakeSerialPort port(clock);
-        TTrackerLink link(port, clock);
+        TLinkFixture line;
+        auto& [clock, port, link] = line;
         lateAnswer(port);
-        ExpectHello(port, HelloAnswer(8));
-        ExpectReads(port, memory, 8);
-        ExpectEnd(port);
+        ExpectWholeRead(port, memory, 8);
         TConfigImage image;
         ASSERT_EQ(ReadTracker(link, "COM1", image, {}, fast), ESessionResult::Done);
         for (std::size_t a = 0; a <= 8; ++a)
@@ -737,9 +709,8 @@ TEST_F(TrackerSessionTest, ALateByteAheadOfTheHelloReplyIsWaitedOutAndTheHelloSa
 TEST_F(TrackerSessionTest, AStopAskedForDuringASilentHelloEndsTheCommandAsAStop) {
     for (const bool fast : {false, true}) {
         SCOPED_TRACE(fast ? "reply-paced" : "paced");
-        TVirtualClock clock;
-        TFakeSerialPort port(clock);
-        TTrackerLink link(port, clock);
+        TLinkFixture line;
+        auto& [clock, port, link] = line;
         port.Expect(Bytes("!")); // never answered
         ExpectEnd(port);
         bool asked = false;
