@@ -7,6 +7,7 @@
 
 #include "config/encode_image.h"
 #include "tests/support/sample_settings.h"
+#include "tests/support/translation_text.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -64,6 +65,16 @@ std::string Filled(std::string text, const std::string& port, const std::string&
     return text;
 }
 
+// vormelctl's German for `source`, from the translation built into it, with `values` filled in.
+std::string CliGerman(const char* source, std::initializer_list<std::string_view> values = {}) {
+    return vormel::test::German("Vormelctl", source, values); // not the locale below
+}
+
+// A line vormelctl says about something, as it says it in German.
+std::string Said(const std::string& text) {
+    return "vormelctl: " + text + "\n";
+}
+
 enum class EStream { Out, Err };
 
 struct TCase {
@@ -119,130 +130,146 @@ TEST_F(VormelctlGermanTest, MessagesAndReportsSpeakGermanWithTheirValues) {
          {"encode", "-o", "x.qcf", "CalSign=DL1ABC"},
          2,
          EStream::Err,
-         {"vormelctl: encode: unbekannte Einstellung „CalSign“; meinten Sie CallSign?\n"}},
+         {Said("encode: " +
+               CliGerman("unknown setting '%1'; did you mean %2?", {"CalSign", "CallSign"}))}},
         {"flag words",
          {},
          {"encode", "-o", "x.qcf", "CseSpd=maybe"},
          1,
          EStream::Err,
-         {"vormelctl: CseSpd=maybe: CseSpd erwartet yes oder no (oder true/false, on/off, "
-          "1/0)\n"}},
+         {Said(CliGerman(
+             "%1=%2: %1 takes %3",
+             {"CseSpd", "maybe",
+              CliGerman("%1 or %2 (or %3)", {"yes", "no", "true/false, on/off, 1/0"})}))}},
         {"settings text",
          {},
          {"encode", "-o", "x.qcf", "--from", "club.txt"},
          1,
          EStream::Err,
-         {"vormelctl: club.txt: Zeile 3: CallSign ist doppelt angegeben\n"}},
+         {Said("club.txt: " + CliGerman("line %1: %2 given twice", {"3", "CallSign"}))}},
         {"usage of a verb",
          {},
          {"check"},
          2,
          EStream::Err,
-         {"vormelctl: check: DATEI oder --port PORT fehlt\n"}},
+         {Said("check: " + CliGerman("missing FILE or --port PORT"))}},
         {"check report", {}, {"check", "warned.qcf"}, 1, EStream::Out, {"PathingRate „9“: "}},
         {"symbols by their German names",
          {},
          {"symbols", "feuerwehr"},
          0,
          EStream::Out,
-         {"/ d  fire station – Feuerwehrwache\n/ f  fire truck – Feuerwehrauto\n"}},
+         {"/ d  fire station – " + vormel::test::German("AprsSymbol", "fire station") +
+          "\n/ f  fire truck – " + vormel::test::German("AprsSymbol", "fire truck") + "\n"}},
         {"short dump",
          {},
          {"show", "short.qcf"},
          0,
          EStream::Err,
-         {"vormelctl: short.qcf: enthält 64 Adressen (0 bis 63); der Rest wird als 0 gelesen\n"}},
+         {Said("short.qcf: " +
+               CliGerman("holds %1 addresses (0 to %2); the rest reads as 0", {"64", "63"}))}},
         {"diff of lengths",
          {},
          {"diff", "tracker.qcf", "short.qcf"},
          1,
          EStream::Out,
-         {"\nLänge: 128 -> 64 Bytes\n"}},
+         {"\n" + CliGerman("length: %1 -> %2 bytes", {"128", "64"}) + "\n"}},
         {"range of an option",
          {},
          {"preview", "--speed", "2000", "tracker.qcf"},
          2,
          EStream::Err,
-         {"vormelctl: preview: --speed erwartet ganze km/h von 0 bis 1850\n"}},
+         {Said("preview: " + CliGerman("--speed takes whole km/h from %1 to %2", {"0", "1850"}))}},
         {"position of a preview, in the words of its help",
          {},
          {"preview", "--at", "12.5", "tracker.qcf"},
          2,
          EStream::Err,
-         {"vormelctl: preview: --at erwartet BREITE,LÄNGE in Grad, Nord und Ost positiv "}},
+         {Said("preview: " + CliGerman("--at takes LAT,LON in degrees, north and east positive "
+                                       "(-90..90,-180..180), e.g. --at 48.137,-11.575"))}},
         {"samples of a preview",
          {},
          {"preview", "--at", "48.137,11.575", "tracker.qcf"},
          0,
          EStream::Err,
-         {"vormelctl: Position 48.137000,11.575000, Kurs 90, Geschwindigkeit 50 km/h und Höhe "
-          "100 m sind Beispielwerte; der Tracker sendet die Werte seines GPS (--at, --course, "
-          "--speed, "
-          "--altitude)\n"}},
+         // The position as --at takes it, with points in every language.
+         {Said(CliGerman("position %1,%2, course %3, speed %4 km/h and altitude %5 m are "
+                         "samples; the tracker sends its GPS's (--at, --course, --speed, "
+                         "--altitude)",
+                         {"48.137000", "11.575000", "90", "50", "100"}))}},
         {"no symbol",
          {},
          {"symbols", "zzz"},
          1,
          EStream::Err,
-         {"vormelctl: kein Symbolname enthält alle angegebenen Wörter\n"}},
+         {Said(CliGerman("no symbol's name holds all of the words given"))}},
         {"where a read is kept",
          {"--no-pacing"},
          {"read", "{port}", "-o", "dump.qcf"},
          0,
          EStream::Err,
-         {"vormelctl: der Dump liegt in dump.qcf; die Sicherung ist {backups}"}},
+         {"vormelctl: " + CliGerman("%1; its backup is %2",
+                                    {CliGerman("the dump is in %1", {"dump.qcf"}), "{backups}"})}},
         {"set of what the tracker holds",
          {"--no-pacing"},
          {"set", "{port}", "CallSign=DL1ABC-9"},
          0,
          EStream::Out,
-         {"nichts geändert: der Tracker enthält diese Werte bereits\n"}},
+         {CliGerman("nothing changed: the tracker holds these values already") + "\n"}},
         {"set beyond the tracker's memory",
          {"--no-pacing", "--last-address", "47"},
          {"set", "{port}", "GpsConfig=$PSRF"},
          1,
          EStream::Err,
-         {"vormelctl: GpsConfig liegt an den Adressen "}},
+         {Said(CliGerman("%1 is stored at addresses %2 to %3, beyond the tracker's memory "
+                         "(addresses 0 to %4); nothing was stored",
+                         {"GpsConfig", "72", "127", "47"}))}},
         {"read-back that differs",
          {"--no-pacing", "--fault", "store-differs=21"},
          {"set", "{port}", "PathingRate=3"},
          1,
          EStream::Err,
-         {"vormelctl: {port}: der Tracker enthält nicht, was gespeichert wurde: 1 Adresse weicht "
-          "ab\n",
-          "vormelctl: PathingRate: gespeichert 3, der Tracker enthält 2\n",
-          "vormelctl: Adresse 21: gesendet 0x03, gelesen 0x02\n",
-          "vormelctl: zum erneuten Speichern: vormelctl set {port} PathingRate=3\n"}},
+         {Said("{port}: " +
+               CliGerman("the tracker does not hold what was stored: %1 address differ", {"1"})),
+          Said(CliGerman("%1: stored %2, tracker holds %3", {"PathingRate", "3", "2"})),
+          Said(CliGerman("address %1: sent %2, read %3", {"21", "0x03", "0x02"})),
+          Said(CliGerman("to store it again: %1", {"vormelctl set {port} PathingRate=3"}))}},
         {"write not read back",
          {"--no-pacing"},
          {"write", "--no-verify", "{port}", "tracker.qcf"},
          0,
          EStream::Err,
-         {"vormelctl: tracker.qcf ist in {port} gespeichert, nicht zurückgelesen; keine Sicherung "
-          "angelegt\n"}},
+         {Said(CliGerman("%1 is stored in %2, not read back; no backup kept",
+                         {"tracker.qcf", "{port}"}))}},
         {"write read back",
          {"--no-pacing"},
          {"write", "{port}", "tracker.qcf"},
          0,
          EStream::Err,
          // An earlier case read the same bytes from the tracker: their backup holds them.
-         {"vormelctl: tracker.qcf ist in {port} gespeichert und stimmt beim Zurücklesen überein; "
-          "Sicherung unverändert: {backups}"}},
+         {"vormelctl: " +
+          CliGerman("%1; backup unchanged: %2",
+                    {CliGerman("%1 is stored in %2 and read back alike", {"tracker.qcf", "{port}"}),
+                     "{backups}"})}},
         {"write whose read-back gets no answer",
          {"--no-pacing", "--last-address", "31", "--fault", "silent-after-hello"},
          {"write", "{port}", "range31.qcf"},
          1,
          EStream::Err,
-         {"vormelctl: {port}: Adressen 0 bis 31 gespeichert; das Zurücklesen ist "
-          "fehlgeschlagen: Keine Antwort des Trackers für Adresse 0\n"}},
+         {Said("{port}: " +
+               CliGerman("stored %1; the read-back failed: %2",
+                         {CliGerman("0 to %1", {"31"}),
+                          vormel::test::German("Link", "No reply from the tracker at address %1",
+                                               {"0"})}))}},
         {"no tracker",
          {"--no-pacing", "--fault", "silent"},
          {"read", "{port}"},
          3,
          EStream::Err,
          {"vormelctl: {port}: device not connected ?!?\n",
-          "vormelctl: Auf {port} hat kein Tracker auf das Hallo geantwortet: Ist er "
-          "eingeschaltet, und steckt sein Kabel in diesem Port?\n"}},
+          Said(CliGerman("No tracker answered the hello on %1: is it switched on, and is its "
+                         "cable in this port?",
+                         {"{port}"}))}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -324,7 +351,8 @@ TEST_F(VormelctlGermanTest, TheLanguageIsTheMessagesLocalesAndCIsEnglish) {
         {"de_DE.UTF-8", "C", "C", "", true},
         {"en_US.UTF-8", "", "", "de", true},
     };
-    const std::string german = "unbekannte Einstellung „CalSign“; meinten Sie CallSign?";
+    const std::string german =
+        CliGerman("unknown setting '%1'; did you mean %2?", {"CalSign", "CallSign"});
     const std::string english = "unknown setting 'CalSign'; did you mean CallSign?";
     for (const TLanguageCase& c : cases) {
         SCOPED_TRACE(std::string("LC_ALL=") + c.LcAll + " LC_MESSAGES=" + c.LcMessages +

@@ -16,6 +16,7 @@
 #include "tests/support/command_runner.h"
 #include "tests/support/sample_settings.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/translation_text.h"
 #include "translations/translations.h"
 
 #include <gtest/gtest.h>
@@ -81,12 +82,26 @@ std::string Unknown(const char* member) {
     return "no error";
 }
 
+// The German the user is to see, from the programs' translation.
+std::string ConfigGerman(const char* source, std::initializer_list<std::string_view> values = {}) {
+    return test::German("Config", source, values);
+}
+
+std::string SettingsGerman(const char* source) {
+    return test::German("Settings", source);
+}
+
 struct TCase {
     const char* What;
     std::function<std::string()> Text;
-    const char* German;
+    std::function<std::string()> German; // looked up in the translation once the test runs
     const char* English;
 };
+
+// What a German text is when the test is about its wording, kept as written.
+std::function<std::string()> Written(const char* german) {
+    return [german] { return std::string(german); };
+}
 
 const TCase Cases[] = {
     {"conversion error of a setting",
@@ -95,84 +110,131 @@ const TCase Cases[] = {
          fields.BeaconInterval = "zehn";
          return ConversionError(fields);
      },
-     "„zehn“ ist keine gültige ganze Zahl", "'zehn' is not a valid integer value"},
+     [] { return ConfigGerman("'%1' is not a valid integer value", {"zehn"}); },
+     "'zehn' is not a valid integer value"},
     {"conversion error in 8-bit text",
      [] {
          return Latin8ToUtf8(EConvertError("\xE9"
                                            "5")
                                  .Message8());
      },
-     "„é5“ ist keine gültige ganze Zahl", "'é5' is not a valid integer value"},
+     [] { return ConfigGerman("'%1' is not a valid integer value", {"é5"}); },
+     "'é5' is not a valid integer value"},
     {"conversion error of a value as typed", [] { return ConvertErrorMessage("Ω"); },
-     "„Ω“ ist keine gültige ganze Zahl", "'Ω' is not a valid integer value"},
+     [] { return ConfigGerman("'%1' is not a valid integer value", {"Ω"}); },
+     "'Ω' is not a valid integer value"},
     {"beacon text too long beside both extensions", [] { return Why(FaultyImage(), "BeaconText"); },
-     "der Text hat 30 Zeichen; ein APRS-Kommentar neben Kurs/Geschwindigkeit und Höhe fasst 27",
+     [] {
+         return ConfigGerman("the text has %1 characters; an APRS comment beside course/speed "
+                             "and altitude holds %2",
+                             {"30", "27"});
+     },
      "the text has 30 characters; an APRS comment beside course/speed and altitude holds 27"},
     {"low speed above the high speed", [] { return Why(FaultyImage(), "LowSpeed"); },
-     "die untere Geschwindigkeit liegt nicht unter der oberen (93 km/h)",
+     [] { return ConfigGerman("the low speed is not below the high speed (%1 km/h)", {"93"}); },
      "the low speed is not below the high speed (93 km/h)"},
     {"flags the encoder never stores", [] { return Why(FaultyImage(), "Flags"); },
-     "das Byte der Meldungsoptionen ist 0, 1, 4 oder 5; andere Bits wertet der Tracker "
-     "womöglich aus",
+     [] {
+         return ConfigGerman("the report options byte is %1; the tracker may read other bits",
+                             {ConfigGerman("%1 or %2", {"0, 1, 4", "5"})});
+     },
      "the report options byte is 0, 1, 4 or 5; the tracker may read other bits"},
     {"one hidden byte", [] { return Why(HiddenBytes(1), "GpsConfig"); },
-     "der Speicher enthält mehr, als der Wert zeigt: ein Schreiben dieses Werts ändert Adresse "
-     "97 von 0x5A in 0x00",
+     [] {
+         return ConfigGerman("the memory holds more than the value shows: a Write of it changes "
+                             "address %1 from %2 to %3",
+                             {"97", "0x5A", "0x00"});
+     },
      "the memory holds more than the value shows: a Write of it changes address 97 from 0x5A "
      "to 0x00"},
     {"three hidden bytes", [] { return Why(HiddenBytes(3), "GpsConfig"); },
-     "der Speicher enthält mehr, als der Wert zeigt: ein Schreiben dieses Werts ändert Adresse "
-     "97 von 0x5A in 0x00 und 2 weitere",
+     [] {
+         return ConfigGerman("the memory holds more than the value shows: a Write of it changes "
+                             "address %1 from %2 to %3 and %4 more",
+                             {"97", "0x5A", "0x00", "2"});
+     },
      "the memory holds more than the value shows: a Write of it changes address 97 from 0x5A "
      "to 0x00 and 2 more"},
     {"number the tracker does not hold",
      [] { return CheckStoredAsGiven(setting::BeaconInterval, "1000")->Refusal(); },
-     "BeaconInterval=1000: der Tracker fasst 0 bis 255 Minuten",
+     [] { return "BeaconInterval=1000: " + SettingsGerman("the tracker holds 0 to 255 minutes"); },
      "BeaconInterval=1000: the tracker holds 0 to 255 minutes"},
     {"speed read back as its nearest knot",
      [] { return CheckStoredAsGiven(setting::LowSpeed, "10")->Refusal(); },
-     "LowSpeed=10 würde als 9 km/h zurückgelesen; der Tracker fasst ganze Knoten zu je "
-     "1,852 km/h",
+     [] {
+         return ConfigGerman("%1=%2 would read back as %3; %4",
+                             {"LowSpeed", "10", "9 km/h",
+                              SettingsGerman("the tracker holds whole knots of 1.852 km/h")});
+     },
      "LowSpeed=10 would read back as 9 km/h; the tracker holds whole knots of 1.852 km/h"},
     {"speed stored leniently",
      [] { return CheckStoredAsGiven(setting::HighSpeed, "90")->StoredNote(); },
-     "HighSpeed=90 gespeichert, wird als 91 km/h zurückgelesen; der Tracker fasst ganze Knoten "
-     "zu je 1,852 km/h",
+     [] {
+         return ConfigGerman("%1=%2 stored, reads back as %3; %4",
+                             {"HighSpeed", "90", "91 km/h",
+                              SettingsGerman("the tracker holds whole knots of 1.852 km/h")});
+     },
      "HighSpeed=90 stored, reads back as 91 km/h; the tracker holds whole knots of 1.852 km/h"},
     {"long text refused",
      [] { return CheckStoredAsGiven(setting::BeaconText, std::string(50, 'y'))->Refusal(); },
-     "BeaconText=yyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy… (50 Zeichen) würde als "
-     "„yyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy“ gespeichert; der Bakentext fasst 40 Zeichen "
-     "aus Windows-1252, keine Steuerzeichen",
+     [] {
+         return ConfigGerman(
+             "%1=%2 would be stored as \"%3\"; %4",
+             {"BeaconText", ConfigGerman("%1… (%2 characters)", {std::string(48, 'y'), "50"}),
+              std::string(40, 'y'),
+              SettingsGerman("the beacon text holds 40 characters of Windows-1252, no control "
+                             "characters")});
+     },
      "BeaconText=yyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy… (50 characters) would be "
      "stored as \"yyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy\"; the beacon text holds 40 "
      "characters of Windows-1252, no control characters"},
     {"path stored cut", [] { return CheckStoredAsGiven(setting::Path, "WIDE1-1X")->StoredNote(); },
-     "Path=WIDE1-1X gespeichert als „WIDE1-1“; der Pfad besteht aus einem Digipeater mit bis zu "
-     "sieben Zeichen A–Z, 0–9 und „-“, z. B. WIDE1-1",
+     [] {
+         return ConfigGerman("%1=%2 stored as \"%3\"; %4",
+                             {"Path", "WIDE1-1X", "WIDE1-1",
+                              SettingsGerman("the path holds one digipeater of up to seven "
+                                             "characters A–Z, 0–9 and \"-\", e.g. WIDE1-1")});
+     },
      "Path=WIDE1-1X stored as \"WIDE1-1\"; the path holds one digipeater of up to seven "
      "characters A–Z, 0–9 and \"-\", e.g. WIDE1-1"},
     {"preview: the frames' heading",
      [] { return Line(FrameLines(PreviewImage(FaultyImage(), {})), 0); },
-     "Rahmen (der Bakentext in jedem 5. Rahmen):",
+     [] { return ConfigGerman("Frames (the beacon text in frame %1 of every %1):", {"5"}); },
      "Frames (the beacon text in frame 5 of every 5):"},
     {"preview: a frame's airtime",
      [] { return Line(FrameLines(PreviewImage(FaultyImage(), {})), 2); },
-     "          505 Bits (davon 1 gestopft), 624,8 ms Sendezeit bei 1200 bit/s mit 204,0 ms "
-     "Sendeverzögerung",
+     [] {
+         // The decimal comma of German prose, as written.
+         return "          " +
+                ConfigGerman(
+                    "%1 bits (%2 stuffed), %3 ms on the air at 1200 bit/s with %4 ms Tx delay",
+                    {"505", "1", "624,8", "204,0"});
+     },
      "          505 bits (1 stuffed), 624.8 ms on the air at 1200 bit/s with 204.0 ms Tx delay"},
     {"preview: the SmartBeaconing table's columns",
      [] { return Line(SmartBeaconingLines(PreviewImage(FaultyImage(), {})), 1); },
-     "     km/h  Intervall     Kanalzeit je Stunde",
+     // The columns line up by the German words' characters: as written.
+     Written("     km/h  Intervall     Kanalzeit je Stunde"),
      "     km/h  interval      channel time an hour"},
     {"preview: a warning with an 8-bit value",
      [] { return Line(WarningLines(PreviewImage(FaultyImage(), {})), 1); },
-     "  SymbolCode „é“: der Symbolcode ist ein Zeichen von ! bis ~ (APRS 1.0.1)",
+     [] {
+         return "  " + ConfigGerman("%1 '%2': %3 (%4)",
+                                    {"SymbolCode", "é",
+                                     ConfigGerman("the symbol code is a character from ! to ~"),
+                                     "APRS 1.0.1"});
+     },
      "  SymbolCode 'é': the symbol code is a character from ! to ~ (APRS 1.0.1)"},
     {"preview: a warning whose reason is no ASCII",
      [] { return Line(WarningLines(PreviewImage(FaultyImage(), {})), 2); },
-     "  BeaconText „xxxxxxxxxxxxxxxxxxxxxxxxxxxxxx“: der Text hat 30 Zeichen; ein "
-     "APRS-Kommentar neben Kurs/Geschwindigkeit und Höhe fasst 27 (APRS 1.0.1)",
+     [] {
+         return "  " + ConfigGerman("%1 '%2': %3 (%4)",
+                                    {"BeaconText", std::string(30, 'x'),
+                                     ConfigGerman("the text has %1 characters; an APRS comment "
+                                                  "beside course/speed and altitude holds %2",
+                                                  {"30", "27"}),
+                                     "APRS 1.0.1"});
+     },
      "  BeaconText 'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxx': the text has 30 characters; an APRS "
      "comment beside course/speed and altitude holds 27 (APRS 1.0.1)"},
     {"check: where a rule comes from",
@@ -181,29 +243,44 @@ const TCase Cases[] = {
          image.Set(layout::Path + 6, 'A' << 1); // WIDE2-A
          return Line(WarningLines(PreviewImage(image, {})), 1);
      },
-     "  Path „WIDE2-A“: der Buchstabe als siebtes Zeichen setzt das Bit „schon wiederholt“: der "
-     "Rahmen geht als WIDE2-1* hinaus, und kein Digipeater wiederholt ihn; dort eine Ziffer "
-     "eingeben (WIDE2-1) (AX.25 2.2)",
+     [] {
+         return "  " +
+                ConfigGerman("%1 '%2': %3 (%4)",
+                             {"Path", "WIDE2-A",
+                              ConfigGerman("the letter as seventh character sets the "
+                                           "has-been-repeated bit: the frame goes out as %1 and "
+                                           "no digipeater repeats it; type a digit there (%2)",
+                                           {"WIDE2-1*", "WIDE2-1"}),
+                              "AX.25 2.2"});
+     },
      "  Path 'WIDE2-A': the letter as seventh character sets the has-been-repeated bit: the frame "
      "goes out as WIDE2-1* and no digipeater repeats it; type a digit there (WIDE2-1) "
      "(AX.25 2.2)"},
     {"symbol with an overlay", [] { return Latin8ToUtf8(SymbolDescription('A', '>')); },
-     "A> car (overlay) \u2013 Auto (Overlay), Overlay A", "A> car (overlay), overlay A"},
+     [] {
+         return ConfigGerman(
+             "%1 %2, overlay %3",
+             {"A>", "car (overlay) \u2013 " + test::German("AprsSymbol", "car (overlay)"), "A"});
+     },
+     "A> car (overlay), overlay A"},
     {"a symbol's name beside its translation",
-     [] { return Latin8ToUtf8(SymbolDescription('/', '>')); }, "/> car \u2013 Auto", "/> car"},
-    {"a named overlay", [] { return Latin8ToUtf8(SymbolDescription('I', '&')); }, "I& IGate",
-     "I& IGate"},
-    {"no symbol", [] { return Latin8ToUtf8(SymbolDescription('/', 'D')); }, "/D (kein APRS-Symbol)",
-     "/D (no APRS symbol)"},
-    {"unknown setting", [] { return Unknown("Colour"); }, "unbekannte Einstellung „Colour“",
-     "unknown setting 'Colour'"},
-    {"a setting's label", [] { return ShownLabel(setting::CallSign); }, "Rufz.", "Call Sign"},
+     [] { return Latin8ToUtf8(SymbolDescription('/', '>')); },
+     [] { return "/> car \u2013 " + test::German("AprsSymbol", "car"); }, "/> car"},
+    {"a named overlay", [] { return Latin8ToUtf8(SymbolDescription('I', '&')); },
+     // A name the same in both languages is shown once: as written.
+     Written("I& IGate"), "I& IGate"},
+    {"no symbol", [] { return Latin8ToUtf8(SymbolDescription('/', 'D')); },
+     [] { return ConfigGerman("%1 (no APRS symbol)", {"/D"}); }, "/D (no APRS symbol)"},
+    {"unknown setting", [] { return Unknown("Colour"); },
+     [] { return ConfigGerman("unknown setting '%1'", {"Colour"}); }, "unknown setting 'Colour'"},
+    {"a setting's label", [] { return ShownLabel(setting::CallSign); },
+     [] { return test::German("TForm1", "Call Sign"); }, "Call Sign"},
 };
 
 TEST(ConfigTexts, AreGermanWithTheGermanTranslationAndEnglishWithout) {
     InstallTranslations(QLocale(QLocale::German, QLocale::Germany));
     for (const TCase& c : Cases)
-        EXPECT_EQ(c.Text(), c.German) << c.What;
+        EXPECT_EQ(c.Text(), c.German()) << c.What;
     RemoveTranslations();
     for (const TCase& c : Cases)
         EXPECT_EQ(c.Text(), c.English) << c.What;

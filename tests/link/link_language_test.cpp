@@ -15,6 +15,7 @@
 #include "link_fixture.h"
 #include "tests/support/serial_lock.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/translation_text.h"
 #include "tracker_script.h"
 
 #include <gmock/gmock.h>
@@ -60,8 +61,9 @@ struct TCase {
     const char* Name;
     std::function<void(const std::string& folder)> Fault; // `folder`: the test's own, empty
     // "@" stands for the folder, <EIO> and the like for the system's text of that error
-    // number; "*" at the end of a detail: it begins so (the rest is the computer's).
-    TShown German;
+    // number; "*" at the end of a detail: it begins so (the rest is the computer's). The German
+    // comes from the translation, looked up once the test runs.
+    std::function<TShown()> German;
     TShown English;
 };
 
@@ -93,6 +95,25 @@ void ExpectShown(const TShown& shown, const TShown& expected, const std::string&
         EXPECT_EQ(shown.Detail, detail);
 }
 
+// The link's German for an address range, "0 to 8".
+std::string Range(int first, int last) {
+    return German("Link", "%1 to %2", {std::to_string(first), std::to_string(last)});
+}
+
+// The words `a` and `b` begin with alike, and "*": what a detail chosen between them begins with.
+std::string CommonStart(const std::string& a, const std::string& b) {
+    std::size_t n = 0;
+    while (n < a.size() && n < b.size() && a[n] == b[n])
+        ++n;
+    return a.substr(0, n) + "*";
+}
+
+const char* const NotSerial = "%1 is %2, not a serial device: choose the tracker's port.";
+const char* const Slipped =
+    "Every request has exactly one reply; a byte beyond that means replies may have slipped to "
+    "the wrong addresses, so nothing read was kept. Check the cable, the adapter and what else "
+    "talks on the line, then read again.";
+
 // The system's own text for an error number stays as the system gives it: only the link's
 // words around it are translated.
 const TCase Cases[] = {
@@ -101,15 +122,19 @@ const TCase Cases[] = {
          std::ofstream(folder + "/tracker.qcf") << "no line";
          TVaComm().Open(folder + "/tracker.qcf");
      },
-     {"Gerät @/tracker.qcf kann nicht geöffnet werden",
-      "@/tracker.qcf ist eine reguläre Datei, kein serielles Gerät: Wählen Sie den Port des "
-      "Trackers."},
+     [] {
+         return TShown{
+             German("Link", "Can't open device %1", {"@/tracker.qcf"}),
+             German("Link", NotSerial, {"@/tracker.qcf", German("Config", "a regular file")})};
+     },
      {"Can't open device @/tracker.qcf",
       "@/tracker.qcf is a regular file, not a serial device: choose the tracker's port."}},
     {"FolderIsNoSerialDevice",
      [](const std::string& folder) { TVaComm().Open(folder); },
-     {"Gerät @ kann nicht geöffnet werden",
-      "@ ist ein Verzeichnis, kein serielles Gerät: Wählen Sie den Port des Trackers."},
+     [] {
+         return TShown{German("Link", "Can't open device %1", {"@"}),
+                       German("Link", NotSerial, {"@", German("Config", "a directory")})};
+     },
      {"Can't open device @", "@ is a directory, not a serial device: choose the tracker's port."}},
     {"DeviceWithoutLineSettings",
      [](const std::string& folder) {
@@ -124,24 +149,37 @@ const TCase Cases[] = {
              throw EVaCommError(error.what(), detail);
          }
      },
-     {"Fehler beim Schreiben des DCB (25), <ENOTTY>",
-      "NULL ist ein Gerät ohne Leitungseinstellungen, kein serielles Gerät: Wählen Sie den Port "
-      "des Trackers."},
+     [] {
+         return TShown{
+             German("Link", "Error writing dcb (%1), %2", {"25", "<ENOTTY>"}),
+             German("Link", NotSerial, {"NULL", German("Link", "a device without line settings")})};
+     },
      {"Error writing dcb (25), <ENOTTY>",
       "NULL is a device without line settings, not a serial device: choose the tracker's "
       "port."}},
     {"NoSuchDevice",
      [](const std::string& folder) { TVaComm().Open(folder + "/ttyUSB9"); },
-     {"Ungültige Portnummer (@/ttyUSB9)", "Kein solches Gerät*"},
+     [] {
+         return TShown{
+             German("Link", "Invalid port number (%1)", {"@/ttyUSB9"}),
+             CommonStart(German("Link", "No such device, and this computer shows no serial port: "
+                                        "plug in the tracker's cable or adapter, then choose its "
+                                        "port."),
+                         German("Link", "No such device. The serial ports of this computer: %1."))};
+     },
      {"Invalid port number (@/ttyUSB9)", "No such device*"}},
     {"PermissionNamesTheGroup",
      [](const std::string&) {
          throw EVaCommError(CantOpenMessage("/dev/ttyUSB0"),
                             PermissionDetail("/dev/ttyUSB0", "uucp"));
      },
-     {"Gerät /dev/ttyUSB0 kann nicht geöffnet werden",
-      "Zugriff verweigert: Ihr Benutzer darf /dev/ttyUSB0 nicht verwenden. Fügen Sie ihn der "
-      "Gruppe uucp hinzu (sudo usermod -aG uucp $USER), melden Sie sich dann ab und wieder an."},
+     [] {
+         return TShown{German("Link", "Can't open device %1", {"/dev/ttyUSB0"}),
+                       German("Link",
+                              "Permission denied: your user may not use %1. Add it to the %2 group "
+                              "(sudo usermod -aG %2 $USER), then log out and in again.",
+                              {"/dev/ttyUSB0", "uucp"})};
+     },
      {"Can't open device /dev/ttyUSB0",
       "Permission denied: your user may not use /dev/ttyUSB0. Add it to the uucp group (sudo "
       "usermod -aG uucp $USER), then log out and in again."}},
@@ -150,9 +188,11 @@ const TCase Cases[] = {
          throw EVaCommError(CantOpenMessage("COM3"),
                             HeldDetail("/dev/ttyS2", {"minicom (pid 12)", "screen (pid 40)"}));
      },
-     {"Gerät COM3 kann nicht geöffnet werden",
-      "/dev/ttyS2 ist von minicom (pid 12), screen (pid 40) belegt: Schließen Sie dieses "
-      "Programm und versuchen Sie es dann erneut."},
+     [] {
+         return TShown{German("Link", "Can't open device %1", {"COM3"}),
+                       German("Link", "%1 is held by %2: close that program, then try again.",
+                              {"/dev/ttyS2", "minicom (pid 12), screen (pid 40)"})};
+     },
      {"Can't open device COM3", "/dev/ttyS2 is held by minicom (pid 12), screen (pid 40): close "
                                 "that program, then try again."}},
     {"ReadError",
@@ -160,20 +200,26 @@ const TCase Cases[] = {
          std::uint8_t byte = 0;
          TVaComm().ReadByte(byte);
      },
-     {"Lesefehler (9), <EBADF>", ""},
+     [] {
+         return TShown{German("Link", "Read error (%1), %2", {"9", "<EBADF>"}), ""};
+     },
      {"Read error (9), <EBADF>", ""}},
     {"WriteError",
      [](const std::string&) { TVaComm().WriteByte('!'); },
-     {"Schreibfehler (9), <EBADF>", ""},
+     [] {
+         return TShown{German("Link", "Write error (%1), %2", {"9", "<EBADF>"}), ""};
+     },
      {"Write error (9), <EBADF>", ""}},
     {"EmptyPortName",
      [](const std::string&) {
          TScripted tracker;
          tracker.Link.Open("");
      },
-     {"kein Port angegeben: Der Portname ist leer",
-      "Geben Sie die serielle Schnittstelle an, an der der Tracker hängt, etwa /dev/ttyUSB0 oder "
-      "COM1."},
+     [] {
+         return TShown{German("Link", "no port given: the port name is empty"),
+                       German("Link", "Name the serial port the tracker is on, such as "
+                                      "/dev/ttyUSB0 or COM1.")};
+     },
      {"no port given: the port name is empty",
       "Name the serial port the tracker is on, such as /dev/ttyUSB0 or COM1."}},
     {"IncompleteIdentity",
@@ -183,7 +229,9 @@ const TCase Cases[] = {
          TConfigImage image;
          ReadTracker(tracker.Link, "COM1", image, {});
      },
-     {"Unvollständige Kennung vom Tracker", ""},
+     [] {
+         return TShown{German("Link", "Incomplete identity from the tracker"), ""};
+     },
      {"Incomplete identity from the tracker", ""}},
     {"StrayBytesAfterTheIdentity",
      [](const std::string&) {
@@ -192,11 +240,10 @@ const TCase Cases[] = {
          TConfigImage image;
          ReadTracker(tracker.Link, "COM1", image, {});
      },
-     {"unerwartete Bytes vom Tracker nach der Kennung",
-      "Jede Anfrage hat genau eine Antwort; ein Byte darüber hinaus bedeutet, dass Antworten zu "
-      "falschen Adressen verrutscht sein können, daher wurde nichts Gelesenes behalten. Prüfen "
-      "Sie das Kabel, den Adapter und was sonst auf der Leitung sendet, und lesen Sie dann "
-      "erneut."},
+     [] {
+         return TShown{German("Link", "unexpected bytes from the tracker after the identity"),
+                       German("Link", Slipped)};
+     },
      {"unexpected bytes from the tracker after the identity",
       "Every request has exactly one reply; a byte beyond that means replies may have slipped to "
       "the wrong addresses, so nothing read was kept. Check the cable, the adapter and what else "
@@ -209,7 +256,10 @@ const TCase Cases[] = {
          TConfigImage image;
          ReadTracker(tracker.Link, "COM1", image, {});
      },
-     {"unerwartete Bytes vom Tracker während des Lesens", "Jede Anfrage hat genau eine Antwort*"},
+     [] {
+         return TShown{German("Link", "unexpected bytes from the tracker during the read"),
+                       German("Link", Slipped)};
+     },
      {"unexpected bytes from the tracker during the read", "Every request has exactly one*"}},
     {"IdentityChanged",
      [](const std::string&) {
@@ -222,10 +272,14 @@ const TCase Cases[] = {
          ReadTracker(tracker.Link, "COM1", image, {});
          WriteTracker(tracker.Link, "COM1", image, {});
      },
-     {"die Kennung des Trackers hat sich während des Befehls geändert",
-      "Das erste Hallo des Befehls wurde mit der Kennung 1 2 8 beantwortet, dieses mit 1 2 5: ein "
-      "anderer Tracker oder eine Leitung, die seine Antworten verfälscht. Nichts von diesem "
-      "Austausch wurde behalten; prüfen Sie das Kabel und führen Sie den Befehl erneut aus."},
+     [] {
+         return TShown{German("Link", "the tracker's identity changed during the command"),
+                       German("Link",
+                              "Its first hello was answered with the identity %1, this one with "
+                              "%2: another tracker, or a line that garbles its answers. Nothing of "
+                              "this exchange was kept; check the cable and run the command again.",
+                              {"1 2 8", "1 2 5"})};
+     },
      {"the tracker's identity changed during the command",
       "Its first hello was answered with the identity 1 2 8, this one with 1 2 5: another "
       "tracker, or a line that garbles its answers. Nothing of this exchange was kept; check the "
@@ -239,16 +293,23 @@ const TCase Cases[] = {
          TConfigImage image;
          ReadTracker(tracker.Link, "COM1", image, {});
      },
-     {"Keine Antwort des Trackers für Adresse 3", ""},
+     [] {
+         return TShown{German("Link", "No reply from the tracker at address %1", {"3"}), ""};
+     },
      {"No reply from the tracker at address 3", ""}},
     {"ReadsDisagree",
      [](const std::string&) {
          throw EUnconfirmedReadError({40, 3, 7, 8, 9, 10, 11, 12});
      },
-     {"die Lesevorgänge des Trackers stimmen bei den Adressen 3, 7 bis 12, 40 nicht überein",
-      "Es wurden 4 vollständige Lesevorgänge gemacht, und keine zwei aufeinanderfolgenden "
-      "stimmten Byte für Byte überein, daher wurde nichts Gelesenes behalten. Prüfen Sie das "
-      "Kabel und den Adapter und lesen Sie dann erneut."},
+     [] {
+         return TShown{German("Link", "reads of the tracker do not agree at addresses %1",
+                              {"3, " + Range(7, 12) + ", 40"}),
+                       German("Link",
+                              "%1 whole reads were made and no two in a row agreed byte for byte, "
+                              "so nothing read was kept. Check the cable and the adapter, then "
+                              "read again.",
+                              {"4"})};
+     },
      {"reads of the tracker do not agree at addresses 3, 7 to 12, 40",
       "4 whole reads were made and no two in a row agreed byte for byte, so nothing read was "
       "kept. Check the cable and the adapter, then read again."}},
@@ -263,7 +324,9 @@ const TCase Cases[] = {
          TConfigImage image;
          ReadTracker(tracker.Link, "COM1", image, {});
      },
-     {"Lesen unterbrochen; nichts wurde behalten", ""},
+     [] {
+         return TShown{German("Link", "Read interrupted; nothing was kept"), ""};
+     },
      {"Read interrupted; nothing was kept", ""}},
     {"WriteStopped",
      [](const std::string&) {
@@ -275,9 +338,14 @@ const TCase Cases[] = {
          tracker.Link.SetStopCheck([&checks] { return checks++ >= 4; });
          WriteTracker(tracker.Link, "COM1", tracker.Image, {});
      },
-     {"Schreiben unterbrochen: Adressen 0 bis 3 von 0 bis 8 gespeichert; der Tracker enthält "
-      "jetzt eine Mischung aus alten und neuen Einstellungen",
-      ""},
+     [] {
+         return TShown{German("Link", "Write interrupted: %1",
+                              {German("Link",
+                                      "stored addresses %1 of %2; the tracker now holds a mix of "
+                                      "old and new settings",
+                                      {Range(0, 3), Range(0, 8)})}),
+                       ""};
+     },
      {"Write interrupted: stored addresses 0 to 3 of 0 to 8; the tracker now holds a mix of old "
       "and new settings",
       ""}},
@@ -285,9 +353,14 @@ const TCase Cases[] = {
      [](const std::string&) {
          throw ETransferStopped(TStoreReach(0, 127, {32, 33, 71}));
      },
-     {"Schreiben unterbrochen: von den Adressen 32, 33, 71 nichts gespeichert; die "
-      "Einstellungen des Trackers sind unverändert",
-      ""},
+     [] {
+         return TShown{German("Link", "Write interrupted: %1",
+                              {German("Link",
+                                      "stored nothing of addresses %1; the tracker's settings are "
+                                      "unchanged",
+                                      {"32, 33, 71"})}),
+                       ""};
+     },
      {"Write interrupted: stored nothing of addresses 32, 33, 71; the tracker's settings are "
       "unchanged",
       ""}},
@@ -299,10 +372,13 @@ const TCase Cases[] = {
          tracker.Port.Expect({'W', 3, tracker.Image.At(3)}).FailWrite(WriteErrorMessage(EIO));
          WriteTracker(tracker.Link, "COM1", tracker.Image, {});
      },
-     {"Schreibfehler (5), <EIO>",
-      "Speicheranfragen für die Adressen 0 bis 2 von 0 bis 8 gesendet, bevor die Leitung "
-      "ausfiel; der Tracker kann jetzt eine Mischung aus alten und neuen Einstellungen "
-      "enthalten"},
+     [] {
+         return TShown{German("Link", "Write error (%1), %2", {"5", "<EIO>"}),
+                       German("Link",
+                              "sent store requests for addresses %1 of %2 before the line failed; "
+                              "the tracker may now hold a mix of old and new settings",
+                              {Range(0, 2), Range(0, 8)})};
+     },
      {"Write error (5), <EIO>",
       "sent store requests for addresses 0 to 2 of 0 to 8 before the line failed; the tracker "
       "may now hold a mix of old and new settings"}},
@@ -313,9 +389,13 @@ const TCase Cases[] = {
          ExpectEnd(tracker.Port);
          StoreTracker(tracker.Link, "COM1", tracker.Image, {2, 20}, {});
      },
-     {"die Adresse 20 liegt außerhalb des Speichers des Trackers (Adressen 0 bis 8); nichts "
-      "wurde gespeichert",
-      ""},
+     [] {
+         return TShown{German("Link",
+                              "address %1 lies beyond the tracker's memory (addresses 0 to %2); "
+                              "nothing was stored",
+                              {"20", "8"}),
+                       ""};
+     },
      {"address 20 lies beyond the tracker's memory (addresses 0 to 8); nothing was stored", ""}},
 };
 
@@ -331,7 +411,7 @@ TEST_P(LinkLanguageTest, SaysTheErrorInGermanAndInEnglishAgainOnceTheGermanIsTak
     InstallTranslations(QLocale(QLocale::German, QLocale::Germany));
     {
         SCOPED_TRACE("German");
-        ExpectShown(ShownBy([&] { c.Fault(folder); }), c.German, folder);
+        ExpectShown(ShownBy([&] { c.Fault(folder); }), c.German(), folder);
     }
     RemoveTranslations();
     {

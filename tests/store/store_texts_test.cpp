@@ -12,6 +12,7 @@
 #include "store/write_journal.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/translation_text.h"
 #include "translations/translations.h"
 
 #include "config/request_refused.h"
@@ -71,6 +72,15 @@ struct TCase {
     std::string English;
 };
 
+// The German the user is to see, from the programs' translation.
+std::string StoreGerman(const char* source, std::initializer_list<std::string_view> values = {}) {
+    return test::German("Store", source, values);
+}
+
+std::string ConfigGerman(const char* source) {
+    return test::German("Config", source);
+}
+
 void ExpectGermanThenEnglish(const std::vector<TCase>& cases) {
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -101,55 +111,57 @@ TEST(StoreTexts, FileErrorsAndTheirDetailsSpeakTheUsersLanguage) {
         return [&, name] { return FailureText([&] { LoadDumpInput(d + "/" + name); }); };
     };
     const auto message = [](int code) { return [code] { return FileErrorMessage(code); }; };
+    const std::string denied = StoreGerman("File access denied") + ": ";
+    const std::string invalid = StoreGerman("Invalid filename") + ": ";
+    const std::string notWritten = StoreGerman("%1, not a regular file; nothing is written there",
+                                               {ConfigGerman("a directory")});
 
     ExpectGermanThenEnglish({
-        {"NotFound", load("missing.qcf"), "Datei nicht gefunden", "File not found"},
-        {"NotADirectoryOnTheWay", load("file.qcf/x.qcf"), "Ungültiger Dateiname",
+        {"NotFound", load("missing.qcf"), StoreGerman("File not found"), "File not found"},
+        {"NotADirectoryOnTheWay", load("file.qcf/x.qcf"), StoreGerman("Invalid filename"),
          "Invalid filename"},
-        {"TooManyFiles", message(EMFILE), "Zu viele offene Dateien", "Too many open files"},
-        {"AccessDenied", message(EACCES), "Zugriff auf die Datei verweigert", "File access denied"},
-        {"DiskFull", message(ENOSPC), "Datenträger voll", "Disk full"},
-        {"FileSizeLimit", message(EFBIG), "Maximale Dateigröße erreicht",
+        {"TooManyFiles", message(EMFILE), StoreGerman("Too many open files"),
+         "Too many open files"},
+        {"AccessDenied", message(EACCES), StoreGerman("File access denied"), "File access denied"},
+        {"DiskFull", message(ENOSPC), StoreGerman("Disk full"), "Disk full"},
+        {"FileSizeLimit", message(EFBIG), StoreGerman("File size limit reached"),
          "File size limit reached"},
-        {"OtherCode", message(EIO), "E/A-Fehler 5", "I/O error 5"},
-        {"ADirectoryToWriteTo", save("folder.qcf"),
-         "Zugriff auf die Datei verweigert: ein Verzeichnis, keine reguläre Datei; dort wird "
-         "nichts geschrieben",
+        {"OtherCode", message(EIO), StoreGerman("I/O error %1", {"5"}), "I/O error 5"},
+        {"ADirectoryToWriteTo", save("folder.qcf"), denied + notWritten,
          "File access denied: a directory, not a regular file; nothing is written there"},
         {"ALinkToADirectory", save("link.qcf"),
-         "Zugriff auf die Datei verweigert: der symbolische Link führt zu " + d +
-             "/folder.qcf, ein Verzeichnis, keine reguläre Datei; dort wird nichts geschrieben",
+         denied + StoreGerman("it leads to %1, %2", {d + "/folder.qcf", notWritten}),
          "File access denied: it leads to " + d +
              "/folder.qcf, a directory, not a regular file; nothing is written there"},
         {"ADeviceToWriteTo", [&] { return FailureText([&] { SaveDump("/dev/null", dump); }); },
-         "Zugriff auf die Datei verweigert: ein zeichenorientiertes Gerät, etwa eine serielle "
-         "Schnittstelle, keine reguläre Datei; dort wird nichts geschrieben",
+         denied + StoreGerman("%1, not a regular file; nothing is written there",
+                              {ConfigGerman("a character device, such as a serial port")}),
          "File access denied: a character device, such as a serial port, not a regular file; "
          "nothing is written there"},
-        {"ReadOnly", save("read-only.qcf"),
-         "Zugriff auf die Datei verweigert: die Datei ist schreibgeschützt",
+        {"ReadOnly", save("read-only.qcf"), denied + StoreGerman("the file is read-only"),
          "File access denied: the file is read-only"},
         {"MissingFolder", save("missing/new.qcf"),
-         "Ungültiger Dateiname: der Ordner " + d + "/missing existiert nicht",
+         invalid + StoreGerman("the folder %1 does not exist", {d + "/missing"}),
          "Invalid filename: the folder " + d + "/missing does not exist"},
         {"AFileAsFolder", save("file.qcf/new.qcf"),
-         "Ungültiger Dateiname: " + d + "/file.qcf ist kein Ordner",
+         invalid + StoreGerman("%1 is no folder", {d + "/file.qcf"}),
          "Invalid filename: " + d + "/file.qcf is no folder"},
         {"NoName", [&] { return FailureText([&] { SaveDump("", dump); }); },
-         "Ungültiger Dateiname: es wurde kein Dateiname angegeben",
+         invalid + StoreGerman("no file name was given"),
          "Invalid filename: no file name was given"},
         {"LinkLoop", save("loop-a.qcf"),
-         "Ungültiger Dateiname: die symbolischen Links führen im Kreis",
+         invalid + StoreGerman("the symbolic links lead round in a loop"),
          "Invalid filename: the symbolic links lead round in a loop"},
         {"ADirectoryToRead", load("folder.qcf"),
-         "Zugriff auf die Datei verweigert: ein Verzeichnis, keine Dump-Datei",
+         denied + StoreGerman("%1, not a dump file", {ConfigGerman("a directory")}),
          "File access denied: a directory, not a dump file"},
-        {"EmptyDump", load("empty.qcf"), "ist leer, keine Dump-Datei", "is empty, not a dump file"},
+        {"EmptyDump", load("empty.qcf"), StoreGerman("is empty, not a dump file"),
+         "is empty, not a dump file"},
         {"LargeDump", load("large.qcf"),
-         "enthält mehr als 128 Bytes und ist damit kein Dump des Speichers des Trackers",
+         StoreGerman("holds more than 128 bytes, so no dump of the tracker's memory"),
          "holds more than 128 bytes, so no dump of the tracker's memory"},
         {"LargeDumpLoaded", [&] { return FailureText([&] { LoadDump(d + "/large.qcf"); }); },
-         "größer als 128 Bytes und damit kein Dump des Speichers des Trackers",
+         StoreGerman("larger than 128 bytes, so no dump of the tracker's memory"),
          "larger than 128 bytes, so no dump of the tracker's memory"},
     });
 }
@@ -173,28 +185,26 @@ TEST(StoreTexts, PrivateFoldersAndBackupsSpeakTheUsersLanguage) {
 
     const std::string why = "The program keeps its records and backups only in a folder that is "
                             "the user's own and that no one else may write to.";
-    const std::string warum = "Das Programm legt seine Aufzeichnungen und Sicherungen nur in "
-                              "einem Ordner ab, der dem Benutzer selbst gehört und in den "
-                              "niemand sonst schreiben darf.";
+    const std::string warum = StoreGerman(why.c_str());
+    const std::string denied = StoreGerman("File access denied") + ": ";
     const auto make = [](const std::string& folder) {
         return [folder] { return FailureText([&] { MakePrivateFolder(folder + "/backups"); }); };
     };
     ExpectGermanThenEnglish({
         {"OpenToOthers", make(own),
-         "Zugriff auf die Datei verweigert: in " + own + " dürfen auch andere schreiben: " + warum,
+         denied + StoreGerman("%1 may be written to by others", {own}) + ": " + warum,
          "File access denied: " + own + " may be written to by others: " + why},
         {"ALink", make(linked),
-         "Zugriff auf die Datei verweigert: " + linked +
-             " ist ein symbolischer Link, kein Ordner: " + warum,
+         denied + StoreGerman("%1 is a symbolic link, not a folder", {linked}) + ": " + warum,
          "File access denied: " + linked + " is a symbolic link, not a folder: " + why},
         {"EveryNameTaken",
          [&] {
              return FailureText(
                  [&] { KeepBackup(full, std::vector<std::uint8_t>(8, 2), "N0CALL-7", Noon); });
          },
-         "alle Sicherungsnamen dieser Sekunde sind vergeben: 20261222T105307Z-N0CALL-7.qcf und "
-         "9999 nummerierte Namen: Warten Sie eine Sekunde und lesen Sie erneut, oder räumen Sie " +
-             full + " auf.",
+         StoreGerman("every backup name of this second is taken: %1 and %2 numbered ones",
+                     {"20261222T105307Z-N0CALL-7.qcf", "9999"}) +
+             ": " + StoreGerman("Wait a second and read again, or clear out %1.", {full}),
          "every backup name of this second is taken: 20261222T105307Z-N0CALL-7.qcf and 9999 "
          "numbered ones: Wait a second and read again, or clear out " +
              full + "."},
@@ -205,7 +215,8 @@ TEST(StoreTexts, PrivateFoldersAndBackupsSpeakTheUsersLanguage) {
              const TBackupResult result = KeepReadBackup(std::vector<std::uint8_t>(8, 1), "N0CALL");
              return result.Kept ? std::string("kept") : result.Error;
          },
-         "Kein Ordner für Sicherungen: weder XDG_DATA_HOME noch HOME ist gesetzt",
+         StoreGerman("No folder for %1: neither %2 nor HOME is set",
+                     {StoreGerman("backups"), "XDG_DATA_HOME"}),
          "No folder for backups: neither XDG_DATA_HOME nor HOME is set"},
         {"NoFolderForTheRecord",
          [] {
@@ -213,8 +224,8 @@ TEST(StoreTexts, PrivateFoldersAndBackupsSpeakTheUsersLanguage) {
              const TEnvironment home("HOME", nullptr);
              return FailureText([] { WriteJournalFolder(); });
          },
-         "Kein Ordner für die Aufzeichnung des Schreibens: weder XDG_STATE_HOME noch HOME ist "
-         "gesetzt",
+         StoreGerman("No folder for %1: neither %2 nor HOME is set",
+                     {StoreGerman("the write record"), "XDG_STATE_HOME"}),
          "No folder for the write record: neither XDG_STATE_HOME nor HOME is set"},
     });
 }
@@ -234,10 +245,10 @@ TEST(StoreTexts, TheNoticeOfAnUnfinishedWriteSpeaksTheUsersLanguage) {
     const std::string command = FinishCommand(JournalPort(port), record.ImagePath);
     ExpectGermanThenEnglish({
         {"Notice", notice,
-         "Ein früheres Schreiben auf " + JournalPort(port) +
-             " wurde nicht beendet (begonnen 2026-12-22 10:53:07 UTC); der Tracker kann eine "
-             "Mischung aus alten und neuen Einstellungen enthalten\nZum Abschließen: " +
-             command + " (oder schreiben Sie die Einstellungen erneut)",
+         StoreGerman("An earlier write to %1 did not end (begun %2); the tracker may hold a mix "
+                     "of old and new settings",
+                     {JournalPort(port), "2026-12-22 10:53:07 UTC"}) +
+             "\n" + StoreGerman("To finish it: %1 (or write the settings again)", {command}),
          "An earlier write to " + JournalPort(port) +
              " did not end (begun 2026-12-22 10:53:07 UTC); the tracker may hold a mix of old "
              "and new settings\nTo finish it: " +
