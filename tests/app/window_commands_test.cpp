@@ -173,7 +173,9 @@ class TWindowCommandsTest : public QObject, protected TWindowFixture {
     void ReadOfAnUnchangedTrackerKeepsNoNewBackup() {
         const std::filesystem::path memoryFile = *Dir / "memory.bin";
         WriteBytes(memoryFile, ImageBytes(EncodeImage(SampleSettings())));
-        auto emulator = StartEmulator({"--memory", memoryFile.string(), "--no-pacing"});
+        // A tracker of addresses 0 to 31: what a backup holds does not depend on the range.
+        auto emulator =
+            StartEmulator({"--memory", memoryFile.string(), "--no-pacing", "--last-address", "31"});
         const std::filesystem::path folder = *Dir / "data/vormel-config/backups";
         const auto backups = [&folder] {
             return std::distance(std::filesystem::directory_iterator(folder),
@@ -196,7 +198,8 @@ class TWindowCommandsTest : public QObject, protected TWindowFixture {
 
         // The fields written change the tracker: the next Read is kept.
         TConfigFields changed = SampleSettings();
-        changed.BeaconText = "changed";
+        changed.BeaconInterval = "42"; // address 28, within the range
+        QVERIFY(changed.BeaconInterval != SampleSettings().BeaconInterval);
         Form->ShowFields(changed);
         QVERIFY(Click("Button1"));
         QVERIFY(Click("Button2"));
