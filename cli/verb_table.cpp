@@ -17,11 +17,47 @@ constexpr std::size_t Any = SIZE_MAX;
 constexpr std::string_view GeneralExit = QT_TRANSLATE_NOOP(
     "VormelctlHelp", "Exit status: 0 success, 1 failure, 2 usage error, 3 no tracker answered.");
 
+// Rows that several verbs share. Where the help says what the option does for that verb, the
+// verb gives it; the names, the value and what the option excludes are the row's.
+constexpr TOptionInfo Json(std::string_view help, std::string_view excludes = {}) {
+    return {.Names = "json", .Help = help, .Excludes = excludes};
+}
+// --fast and --paced: the line's speed or the window's fixed pace, one at a time.
+constexpr TOptionInfo Fast(std::string_view help) {
+    return {.Names = "fast", .Help = help, .Excludes = "paced"};
+}
+constexpr TOptionInfo Paced(std::string_view help) {
+    return {.Names = "paced", .Help = help};
+}
+constexpr TOptionInfo NoRecord(std::string_view help) {
+    return {.Names = "no-record", .Help = help};
+}
+// The pace of a verb that only reads the tracker.
+constexpr TOptionInfo FastRead =
+    Fast(QT_TRANSLATE_NOOP("VormelctlHelp", "take each reply as soon as it is in (the default)"));
+constexpr TOptionInfo PacedRead = Paced(QT_TRANSLATE_NOOP(
+    "VormelctlHelp", "read at the window's fixed pace instead of the line's speed"));
+constexpr TOptionInfo TrackerRestarted = {
+    .Names = "tracker-restarted",
+    .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
+                              "the tracker was switched off and on after a cut-off write")};
+// encode and set take the settings alike.
+constexpr TOptionInfo Lenient = {
+    .Names = "lenient",
+    .Help = QT_TRANSLATE_NOOP(
+        "VormelctlHelp", "store every value as the window does, even one it cannot hold as given")};
+constexpr TOptionInfo FromFile = {
+    .Names = "from",
+    .ValueName = QT_TRANSLATE_NOOP("VormelctlHelp", "FILE"),
+    .Help = QT_TRANSLATE_NOOP(
+        "VormelctlHelp",
+        "first the settings of FILE, Name=value lines as show prints them (- for stdin)"),
+    .ValueKind = EArgumentKind::File};
+
 constexpr TOptionInfo ShowOptions[] = {
-    {.Names = "json",
-     .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
-                               "one JSON object: numbers as numbers, flags as true or false"),
-     .Excludes = "explain"},
+    Json(QT_TRANSLATE_NOOP("VormelctlHelp",
+                           "one JSON object: numbers as numbers, flags as true or false"),
+         "explain"),
     {.Names = "explain",
      .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
                                "each setting's meaning, range and storage below its line")},
@@ -30,16 +66,8 @@ constexpr TOptionInfo EncodeOptions[] = {
     {.Names = "o,output",
      .ValueName = QT_TRANSLATE_NOOP("VormelctlHelp", "FILE"),
      .Help = QT_TRANSLATE_NOOP("VormelctlHelp", "the dump file to write (needed; - for stdout)")},
-    {.Names = "lenient",
-     .Help = QT_TRANSLATE_NOOP(
-         "VormelctlHelp",
-         "store every value as the window does, even one it cannot hold as given")},
-    {.Names = "from",
-     .ValueName = QT_TRANSLATE_NOOP("VormelctlHelp", "FILE"),
-     .Help = QT_TRANSLATE_NOOP(
-         "VormelctlHelp",
-         "first the settings of FILE, Name=value lines as show prints them (- for stdin)"),
-     .ValueKind = EArgumentKind::File},
+    Lenient,
+    FromFile,
 };
 constexpr TOptionInfo CheckOptions[] = {
     {.Names = "port",
@@ -47,42 +75,26 @@ constexpr TOptionInfo CheckOptions[] = {
      .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
                                "read the tracker on PORT (confirmed) instead of a file"),
      .ValueKind = EArgumentKind::Port},
-    {.Names = "json",
-     .Help = QT_TRANSLATE_NOOP("VormelctlHelp", "the warnings as one JSON object")},
-    {.Names = "fast",
-     .Help =
-         QT_TRANSLATE_NOOP("VormelctlHelp", "take each reply as soon as it is in (the default)"),
-     .Excludes = "paced"},
-    {.Names = "paced",
-     .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
-                               "read at the window's fixed pace instead of the line's speed")},
-    {.Names = "tracker-restarted",
-     .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
-                               "the tracker was switched off and on after a cut-off write")},
+    Json(QT_TRANSLATE_NOOP("VormelctlHelp", "the warnings as one JSON object")),
+    FastRead,
+    PacedRead,
+    TrackerRestarted,
 };
 constexpr TOptionInfo DiffOptions[] = {
-    {.Names = "json",
-     .Help = QT_TRANSLATE_NOOP("VormelctlHelp", "the differences as one JSON object")},
+    Json(QT_TRANSLATE_NOOP("VormelctlHelp", "the differences as one JSON object")),
 };
 constexpr TOptionInfo ReadOptions[] = {
     {.Names = "o,output",
      .ValueName = QT_TRANSLATE_NOOP("VormelctlHelp", "FILE"),
      .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
                                "write the dump to FILE instead of config.qcf (- for stdout)")},
-    {.Names = "fast",
-     .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
-                               "take each reply as soon as it is in (the default): about 1.7 s"),
-     .Excludes = "paced"},
-    {.Names = "paced",
-     .Help =
-         QT_TRANSLATE_NOOP("VormelctlHelp", "both reads at the window's fixed pace: about 13.5 s")},
-    {.Names = "tracker-restarted",
-     .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
-                               "the tracker was switched off and on after a cut-off write")},
-    {.Names = "json",
-     .Help = QT_TRANSLATE_NOOP(
-         "VormelctlHelp",
-         "one JSON object: the settings as show gives them, the dump, the backup")},
+    Fast(QT_TRANSLATE_NOOP("VormelctlHelp",
+                           "take each reply as soon as it is in (the default): about 1.7 s")),
+    Paced(
+        QT_TRANSLATE_NOOP("VormelctlHelp", "both reads at the window's fixed pace: about 13.5 s")),
+    TrackerRestarted,
+    Json(QT_TRANSLATE_NOOP(
+        "VormelctlHelp", "one JSON object: the settings as show gives them, the dump, the backup")),
 };
 constexpr TOptionInfo WriteOptions[] = {
     {.Names = "verify",
@@ -91,59 +103,38 @@ constexpr TOptionInfo WriteOptions[] = {
      .Excludes = "no-verify"},
     {.Names = "no-verify",
      .Help = QT_TRANSLATE_NOOP("VormelctlHelp", "do not read the range back")},
-    {.Names = "fast",
-     .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
-                               "answer-paced stores, unless the tracker needs the fixed pauses"),
-     .Excludes = "paced"},
-    {.Names = "paced",
-     .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
-                               "hello, stores and read-back all at the window's fixed pace")},
+    Fast(QT_TRANSLATE_NOOP("VormelctlHelp",
+                           "answer-paced stores, unless the tracker needs the fixed pauses")),
+    Paced(QT_TRANSLATE_NOOP("VormelctlHelp",
+                            "hello, stores and read-back all at the window's fixed pace")),
     {.Names = "discard-record",
      .Help = QT_TRANSLATE_NOOP(
          "VormelctlHelp",
          "drop the record of an unfinished write to PORT instead of writing (no FILE)")},
-    {.Names = "tracker-restarted",
-     .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
-                               "the tracker was switched off and on after a cut-off write")},
-    {.Names = "no-record",
-     .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
+    TrackerRestarted,
+    NoRecord(QT_TRANSLATE_NOOP("VormelctlHelp",
                                "write even when no record of the write can be kept: a write "
-                               "cut off then goes unnoticed")},
+                               "cut off then goes unnoticed")),
 };
 constexpr TOptionInfo SetOptions[] = {
     {.Names = "o,output",
      .ValueName = QT_TRANSLATE_NOOP("VormelctlHelp", "FILE"),
      .Help = QT_TRANSLATE_NOOP(
          "VormelctlHelp", "write the dump of the Read before the change to FILE, not config.qcf")},
-    {.Names = "fast",
-     .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
-                               "answer-paced stores too, unless the tracker needs fixed pauses"),
-     .Excludes = "paced"},
-    {.Names = "paced",
-     .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
-                               "read and store at the window's fixed pace instead of the line's "
-                               "speed")},
-    {.Names = "no-record",
-     .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
+    Fast(QT_TRANSLATE_NOOP("VormelctlHelp",
+                           "answer-paced stores too, unless the tracker needs fixed pauses")),
+    Paced(QT_TRANSLATE_NOOP("VormelctlHelp",
+                            "read and store at the window's fixed pace instead of the line's "
+                            "speed")),
+    NoRecord(QT_TRANSLATE_NOOP("VormelctlHelp",
                                "store even when no record of the write can be kept: a write "
-                               "cut off then goes unnoticed")},
-    {.Names = "lenient",
-     .Help = QT_TRANSLATE_NOOP(
-         "VormelctlHelp",
-         "store every value as the window does, even one it cannot hold as given")},
-    {.Names = "from",
-     .ValueName = QT_TRANSLATE_NOOP("VormelctlHelp", "FILE"),
-     .Help = QT_TRANSLATE_NOOP(
-         "VormelctlHelp",
-         "first the settings of FILE, Name=value lines as show prints them (- for stdin)"),
-     .ValueKind = EArgumentKind::File},
-    {.Names = "tracker-restarted",
-     .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
-                               "the tracker was switched off and on after a cut-off write")},
-    {.Names = "json",
-     .Help = QT_TRANSLATE_NOOP(
-         "VormelctlHelp",
-         "one JSON object: the changes, the addresses stored, the verification, the dump")},
+                               "cut off then goes unnoticed")),
+    Lenient,
+    FromFile,
+    TrackerRestarted,
+    Json(QT_TRANSLATE_NOOP(
+        "VormelctlHelp",
+        "one JSON object: the changes, the addresses stored, the verification, the dump")),
 };
 
 constexpr TOptionInfo PortsOptions[] = {
@@ -151,15 +142,12 @@ constexpr TOptionInfo PortsOptions[] = {
      .Help = QT_TRANSLATE_NOOP(
          "VormelctlHelp",
          "send the hello to each port nobody holds and mark where a tracker answers")},
-    {.Names = "json", .Help = QT_TRANSLATE_NOOP("VormelctlHelp", "the ports as one JSON object")},
-    {.Names = "tracker-restarted",
-     .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
-                               "the tracker was switched off and on after a cut-off write")},
+    Json(QT_TRANSLATE_NOOP("VormelctlHelp", "the ports as one JSON object")),
+    TrackerRestarted,
 };
 constexpr TOptionInfo BackupsOptions[] = {
-    {.Names = "json",
-     .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
-                               "the backups as one JSON object: path, size, time (UTC)")},
+    Json(QT_TRANSLATE_NOOP("VormelctlHelp",
+                           "the backups as one JSON object: path, size, time (UTC)")),
 };
 
 constexpr TOptionInfo PreviewOptions[] = {
@@ -191,22 +179,14 @@ constexpr TOptionInfo PreviewOptions[] = {
      .Help = QT_TRANSLATE_NOOP(
          "VormelctlHelp", "the channel time of N trackers alike on one channel, 1 to 1000 (1)"),
      .ValueKind = EArgumentKind::None},
-    {.Names = "json",
-     .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
-                               "one JSON object a file; an array of them for several files")},
-    {.Names = "fast",
-     .Help =
-         QT_TRANSLATE_NOOP("VormelctlHelp", "take each reply as soon as it is in (the default)"),
-     .Excludes = "paced"},
-    {.Names = "paced",
-     .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
-                               "read at the window's fixed pace instead of the line's speed")},
-    {.Names = "tracker-restarted",
-     .Help = QT_TRANSLATE_NOOP("VormelctlHelp",
-                               "the tracker was switched off and on after a cut-off write")},
+    Json(QT_TRANSLATE_NOOP("VormelctlHelp",
+                           "one JSON object a file; an array of them for several files")),
+    FastRead,
+    PacedRead,
+    TrackerRestarted,
 };
 constexpr TOptionInfo SymbolsOptions[] = {
-    {.Names = "json", .Help = QT_TRANSLATE_NOOP("VormelctlHelp", "the symbols as one JSON object")},
+    Json(QT_TRANSLATE_NOOP("VormelctlHelp", "the symbols as one JSON object")),
 };
 
 constexpr TVerbInfo Verbs[] = {

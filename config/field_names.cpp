@@ -11,12 +11,14 @@ namespace {
 using setting::Table;
 using TOrder = std::array<const TFieldInfo*, std::tuple_size_v<TFieldTable>>;
 
-TOrder SortedBySteps() {
+static_assert(setting::EncodingOrderNames.size() == Table.size(),
+              "the encoding order names every setting once");
+
+// The rows of the table in the encoder's order.
+TOrder InEncodingOrder() {
     TOrder order{};
-    for (std::size_t i = 0; i < Table.size(); ++i)
-        order[i] = &Table[i];
-    std::stable_sort(order.begin(), order.end(),
-                     [](const TFieldInfo* a, const TFieldInfo* b) { return a->Step < b->Step; });
+    std::transform(setting::EncodingOrderNames.begin(), setting::EncodingOrderNames.end(),
+                   order.begin(), [](std::string_view name) { return FindField(name); });
     return order;
 }
 
@@ -109,7 +111,7 @@ const TFieldTable& FieldTable() {
 }
 
 const TOrder& EncodingOrder() {
-    static const TOrder order = SortedBySteps();
+    static const TOrder order = InEncodingOrder();
     return order;
 }
 

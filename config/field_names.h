@@ -1,9 +1,9 @@
 #pragma once
 // The sixteen settings, one row each: the TConfigFields member, the label the window shows
 // beside it, the addresses of the image that hold it and how, for numbers the range, the unit
-// the window works in and the stored step, for flags the bits of the flags byte, a short help
-// text, and the place of its conversion in the encoder's order. This is the one description of
-// the settings: the encoder, the decoder, the window's boxes and their help, the names the
+// the window works in and the stored step, for flags the bits of the flags byte, and a short
+// help text; setting::EncodingOrderNames gives the encoder's order. This is the one description
+// of the settings: the encoder, the decoder, the window's boxes and their help, the names the
 // command-line tool takes, the addresses a member edit replaces, the checks, the diffs and the
 // messages about a setting all come from it.
 
@@ -41,9 +41,6 @@ struct TFieldInfo {
     bool TConfigFields::*Flag = nullptr;        // set for Flag members
     std::size_t First = 0;                      // the addresses First .. First + Length - 1
     std::size_t Length = 1;
-    // The encoder fills the settings in ascending Step; the first text that fails to convert
-    // ends it, so this order decides which bad setting the user is told about.
-    int Step = 0;
     // Numbers: the highest byte the encoder stores, the values the tracker holds, Min to Max
     // in Unit, and the size of one stored step in Unit as the fraction StepNum / StepDen
     // (a knot is 1852/1000 km/h), named StoredUnit when it is not Unit itself.
@@ -68,12 +65,10 @@ namespace setting {
 
 using F = TConfigFields;
 
-// What every row has: its name, the window's label, its place in the encoder's order and what
-// it does.
+// What every row has: its name, the window's label and what it does.
 struct TSettingName {
     std::string_view Name;
     std::string_view Label;
-    int Step;
     std::string_view Meaning;
 };
 
@@ -100,7 +95,6 @@ inline constexpr TFieldInfo Text(TSettingName id, std::string F::*member, EStora
             .Text = member,
             .First = first,
             .Length = length,
-            .Step = id.Step,
             .Holds = holds,
             .Meaning = id.Meaning};
 }
@@ -114,7 +108,6 @@ inline constexpr TFieldInfo Number(TSettingName id, std::string F::*member, std:
             .Storage = EStorage::Number,
             .Text = member,
             .First = address,
-            .Step = id.Step,
             .Limit = limit,
             .Max = max,
             .Unit = unit.Name,
@@ -131,13 +124,12 @@ inline constexpr TFieldInfo Flag(TSettingName id, bool F::*member, std::uint8_t 
             .Storage = EStorage::Flag,
             .Flag = member,
             .First = layout::Flags,
-            .Step = id.Step,
             .FlagMask = mask,
             .Meaning = id.Meaning};
 }
 
 inline constexpr TFieldInfo CallSign = Text(
-    {"CallSign", "Call Sign", 1,
+    {"CallSign", "Call Sign",
      "The station's call sign and SSID, e.g. N0CALL-7: the source address of every frame the "
      "tracker sends. AX.25 takes SSIDs 0 to 15; APRS uses -9 for cars, -7 for handhelds."},
     &F::CallSign, EStorage::CallSign, layout::CallSign,
@@ -145,7 +137,7 @@ inline constexpr TFieldInfo CallSign = Text(
     "a call sign holds A\u2013Z and 0\u20139, at most six, then \"-\" and an SSID of one or two "
     "digits");
 inline constexpr TFieldInfo Path =
-    Text({"Path", "Path", 2,
+    Text({"Path", "Path",
           "The digipeater path of every frame, e.g. WIDE1-1: the digipeaters asked to repeat it. "
           "Only the first digipeater is kept. The seventh character is the SSID: type ECHO--1 "
           "for ECHO-1; empty sends direct. WIDE1-1 or WIDE2-2 suit most areas."},
@@ -153,62 +145,62 @@ inline constexpr TFieldInfo Path =
          "the path holds one digipeater of up to seven characters A\u2013Z, 0\u20139 and \"-\", "
          "e.g. WIDE1-1");
 inline constexpr TFieldInfo SymbolTable =
-    Text({"SymbolTable", "Symbol Table", 4,
+    Text({"SymbolTable", "Symbol Table",
           "The APRS symbol table: \"/\" the primary, \"\\\" the alternate, or an overlay "
           "character. With the symbol code it picks the icon maps show for the station."},
          &F::SymbolTable, EStorage::Character, layout::SymbolTable, 1,
          "the symbol table is one character");
 inline constexpr TFieldInfo SymbolCode = Text(
-    {"SymbolCode", "Symbol Code", 5,
+    {"SymbolCode", "Symbol Code",
      "The APRS symbol code, e.g. \">\" for a car: with the symbol table it picks the icon maps "
      "show for the station."},
     &F::SymbolCode, EStorage::Character, layout::SymbolCode, 1, "the symbol code is one character");
 inline constexpr TFieldInfo BeaconText =
-    Text({"BeaconText", "Text", 15,
+    Text({"BeaconText", "Text",
           "The beacon text: the comment sent after the position in the frames that carry it (see "
           "Beacon text interval). An APRS comment holds 43 characters, 36 beside course/speed, "
           "34 beside altitude, 27 beside both; printable ASCII, no \"|\" or \"~\"."},
          &F::BeaconText, EStorage::TextArea, layout::BeaconText, layout::BeaconTextLength,
          "the beacon text holds 40 characters of Windows-1252, no control characters");
 inline constexpr TFieldInfo BeaconInterval =
-    Number({"BeaconInterval", "Beacon interval", 10,
+    Number({"BeaconInterval", "Beacon interval",
             "The time between two position frames while SmartBeaconing does not set the pace."},
            &F::BeaconInterval, layout::BeaconInterval, 255, Minutes);
 inline constexpr TFieldInfo TxDelay =
-    Number({"TxDelay", "Tx delay", 11,
+    Number({"TxDelay", "Tx delay",
             "How long the transmitter is keyed before a frame's data begins, so that the radio is "
             "sending when the data starts. FM radios need 100 to 300 ms, at least 50."},
            &F::TxDelay, layout::TxDelay, 204, Ms);
 inline constexpr TFieldInfo PathingRate =
-    Number({"PathingRate", "Proportional pathing rate", 12,
+    Number({"PathingRate", "Proportional pathing rate",
             "Proportional pathing: how the position frames share out between the path and going "
             "direct, so that digipeaters repeat only some of them."},
            &F::PathingRate, layout::PathingRate, 5, NoUnit, layout::PathingRateLimit);
 inline constexpr TFieldInfo BeaconTextInterval = Number(
-    {"BeaconTextInterval", "Beacon text interval", 3,
+    {"BeaconTextInterval", "Beacon text interval",
      "How often the beacon text goes out, counted in frames: the position reports the tracker "
      "sends; 10 sends the text with every tenth of them. That 0 and 1 both send it with every "
      "frame is assumed; the tracker's documents do not say."},
     &F::BeaconTextInterval, layout::BeaconTextInterval, 255, Frames);
 inline constexpr TFieldInfo LowSpeed =
-    Number({"LowSpeed", "Low speed", 8,
+    Number({"LowSpeed", "Low speed",
             "SmartBeaconing: below this speed the tracker sends at the slow beacon rate."},
            &F::LowSpeed, layout::LowSpeed, 472, Kmh);
 inline constexpr TFieldInfo HighSpeed = Number(
-    {"HighSpeed", "High Speed", 9,
+    {"HighSpeed", "High Speed",
      "SmartBeaconing: above this speed the tracker sends at the fast beacon rate; between the "
      "two speeds the rate follows the speed."},
     &F::HighSpeed, layout::HighSpeed, 472, Kmh);
 inline constexpr TFieldInfo SlowBeaconRate =
-    Number({"SlowBeaconRate", "Slow beacon rate", 7,
+    Number({"SlowBeaconRate", "Slow beacon rate",
             "SmartBeaconing: the time between position frames below the low speed."},
            &F::SlowBeaconRate, layout::SlowBeaconRate, 255, Minutes);
 inline constexpr TFieldInfo FastBeaconRate =
-    Number({"FastBeaconRate", "Fast beacon rate", 6,
+    Number({"FastBeaconRate", "Fast beacon rate",
             "SmartBeaconing: the time between position frames above the high speed."},
            &F::FastBeaconRate, layout::FastBeaconRate, 255, Seconds);
 inline constexpr TFieldInfo GpsConfig = Text(
-    {"GpsConfig", "GPS config. string", 16,
+    {"GpsConfig", "GPS config. string",
      "The string the tracker sends to its GPS receiver to set it up. A backslash and a letter, "
      "such as \\r, are stored as those two characters. An NMEA receiver takes a sentence only "
      "with its checksum *hh; whether the tracker adds it and CR LF is not known, so type the "
@@ -216,13 +208,13 @@ inline constexpr TFieldInfo GpsConfig = Text(
     &F::GpsConfig, EStorage::TextArea, layout::GpsConfig, layout::GpsConfigLength,
     "the GPS string holds 56 characters of Windows-1252, no control characters");
 inline constexpr TFieldInfo CseSpd =
-    Flag({"CseSpd", "CSE/SPD", 13,
+    Flag({"CseSpd", "CSE/SPD",
           "Adds course and speed (ccc/sss) to every position frame: the course in degrees, the "
           "speed in knots."},
          &F::CseSpd, layout::FlagCseSpd);
 // The tracker reads altitude as a byte of 4 or more: every bit from 2 up.
 inline constexpr TFieldInfo Altitude = Flag(
-    {"Altitude", "altitude", 14, "Adds the altitude (/A=aaaaaa) to every position frame, in feet."},
+    {"Altitude", "altitude", "Adds the altitude (/A=aaaaaa) to every position frame, in feet."},
     &F::Altitude, static_cast<std::uint8_t>(~(layout::FlagAltitude - 1)));
 
 // Every setting, in the order the command-line tool and the help list them.
@@ -233,13 +225,24 @@ inline constexpr std::array Table = {
     FastBeaconRate,     GpsConfig,      CseSpd,      Altitude,
 };
 
+// The order the encoder fills the settings in: the first text that fails to convert ends it,
+// so this order decides which bad setting the user is told about. Every setting, once.
+inline constexpr std::array EncodingOrderNames = {
+    CallSign.Name,       Path.Name,       BeaconTextInterval.Name,
+    SymbolTable.Name,    SymbolCode.Name, FastBeaconRate.Name,
+    SlowBeaconRate.Name, LowSpeed.Name,   HighSpeed.Name,
+    BeaconInterval.Name, TxDelay.Name,    PathingRate.Name,
+    CseSpd.Name,         Altitude.Name,   BeaconText.Name,
+    GpsConfig.Name,
+};
+
 } // namespace setting
 
 using TFieldTable = decltype(setting::Table);
 
 // Every setting, in the order the command-line tool lists them.
 const TFieldTable& FieldTable();
-// Every setting in the encoder's order, ascending Step.
+// Every setting in the encoder's order, setting::EncodingOrderNames.
 const std::array<const TFieldInfo*, std::tuple_size_v<TFieldTable>>& EncodingOrder();
 // The setting of that name, or nullptr.
 const TFieldInfo* FindField(std::string_view name);

@@ -39,6 +39,14 @@ TEST(FieldTable, NamesEveryMemberOfTheFieldsOnce) {
     EXPECT_EQ(FindField("Colour"), nullptr);
 }
 
+TEST(FieldTable, TheEncodingOrderNamesEverySettingOnce) {
+    // A setting left out would never be stored; one named twice would be converted twice.
+    std::multiset<const TFieldInfo*> encoded(EncodingOrder().begin(), EncodingOrder().end());
+    for (const TFieldInfo& field : FieldTable())
+        EXPECT_EQ(encoded.count(&field), 1u) << field.Name;
+    EXPECT_EQ(encoded.size(), FieldTable().size());
+}
+
 TEST(FieldTable, EachSettingIsStoredAtItsAddressesOnly) {
     // Two different values of one setting give images that differ at its addresses and
     // nowhere else.

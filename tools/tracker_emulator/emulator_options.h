@@ -40,6 +40,8 @@ struct TTrackerFaults {
     std::chrono::milliseconds LateStore{0}; // every answer to "W" comes this late
     // After answering a "W" the tracker stores for this long and takes no byte meanwhile.
     std::chrono::milliseconds DeafAfterStore{0};
+
+    bool operator==(const TTrackerFaults&) const = default;
 };
 
 // How the emulated tracker answers.
