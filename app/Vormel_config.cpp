@@ -19,6 +19,7 @@
 #include "config/convert_error.h"
 #include "config/decode_image.h"
 #include "config/encode_image.h"
+#include "config/request_refused.h"
 #include "link/tracker_session.h"
 #include "store/dump_file.h"
 #include "store/dump_input.h"
@@ -52,6 +53,9 @@
 namespace vormel {
 
 namespace {
+
+// Ends an exchange after the hello: the user chose to write the recorded image first.
+struct ERecordedImageFirst {};
 
 // Every control but the status bar uses this font: Liberation Sans at the designed
 // character height of 11 pixels, condensed to 95 % of its width. Its letters are about 5 %
@@ -92,7 +96,7 @@ QString NoTrackerAdvice(const QString& port) {
 
 TForm1::TForm1(IMessageBoxes& boxes, QWidget* parent, TWindowServices services)
     : QWidget(parent), Boxes_(boxes), Files_(services.Files), Ui_(std::make_unique<Ui::TForm1>()),
-      NoTrackerCall_(this),
+      NoTrackerCall_(this), RecordOfferCall_(this),
       Worker_(std::make_unique<TCommandThread>(this, std::move(services.MakePort))) {
     if (!Files_) {
         OwnFiles_ = std::make_unique<TFileDialogChooser>();
@@ -198,6 +202,7 @@ TForm1::~TForm1() {
     // A worker waiting for the "device not connected" box must not wait for a window that
     // is gone; then the worker ends after its command and closes the port.
     NoTrackerCall_.Release();
+    RecordOfferCall_.Release();
     Worker_.reset();
 }
 
@@ -266,54 +271,69 @@ TCommandPace TForm1::CommandPace() {
     return pace;
 }
 
-bool TForm1::OfferRecordedWrite(ECommandKind kind) {
-    const std::optional<TWriteRecord> record = FindRecordOf(PortName());
+void TForm1::OfferRecordAtHello(ECommandKind kind, const std::string& port,
+                                const TTrackerIdentity& identity,
+                                std::optional<TWriteRecord>& chosen) {
+    const std::optional<TWriteRecord> record = FindRecordOf(port);
     if (!record)
-        return true;
-    switch (Boxes_.Ask(RecordOfferQuestion(ApplicationTitleText(), *record))) {
-    case DiscardTheRecord:
-        try {
-            DiscardRecordOf(*record);
-        } catch (const std::exception& error) {
-            ShowError(ErrorText(error), tr("The record was not discarded."));
-            return false;
+        return;
+    const bool writing = kind == ECommandKind::Write;
+    ERecordAnswer answer = NotNow; // also when the window goes away meanwhile
+    std::optional<std::string> notDiscarded;
+    RecordOfferCall_.Run([&] {
+        const TRecordOffer offer = RecordOffer(ApplicationTitleText(), *record, identity, writing);
+        answer = offer.Answer(Boxes_.Ask(offer.Question));
+        if (answer == WriteRecordedNow) {
+            chosen = record;
+        } else if (answer == DiscardTheRecord) {
+            try {
+                DiscardRecordOf(*record);
+                ShowStatus(RecordDiscardedStatusLine(QString::fromStdString(record->Port)));
+            } catch (const std::exception& error) {
+                notDiscarded = error.what();
+            }
         }
-        ShowStatus(RecordDiscardedStatusLine(QString::fromStdString(record->Port)));
-        return true;
-    case WriteRecordedNow: {
-        TConfigImage image;
-        try {
-            image = RecordedImage(*record);
-        } catch (const std::exception& error) {
-            ShowStatus({FailedText(ECommandKind::Write, ErrorText(error)), {}});
-            ShowError(ErrorText(error), QString::fromStdString(record->ImagePath));
-            return false;
-        }
-        // The recorded image takes the command's place; the fields stay as they are. A Read
-        // goes on once the image is written and verified: the user asked for the tracker's
-        // values.
-        ReadAfterRecordedWrite_ = kind == ECommandKind::Read;
-        StartExchange(ECommandKind::Write, [port = PortName(), image, pace = CommandPace(),
-                                            last = std::uint8_t(record->LastAddress)](
-                                               TTrackerLink& link, const TSessionHooks& hooks) {
+    });
+    if (answer == WriteRecordedNow)
+        throw ERecordedImageFirst();
+    if (notDiscarded)
+        throw ERequestRefused(*notDiscarded, tr("The record was not discarded.").toStdString());
+    // The image of another tracker's write is never stored here, nor this one over its record.
+    if (answer == NotNow && writing &&
+        RecordTracker(*record, identity) == ERecordOf::AnotherTracker)
+        throw AnotherTrackersRecordRefusal(*record);
+}
+
+void TForm1::StartRecordedWrite(ECommandKind kind, const TWriteRecord& record) {
+    TConfigImage image;
+    try {
+        image = RecordedImage(record);
+    } catch (const std::exception& error) {
+        ShowStatus({FailedText(ECommandKind::Write, ErrorText(error)), {}});
+        ShowError(ErrorText(error), QString::fromStdString(record.ImagePath));
+        EndBusy();
+        return;
+    }
+    // A Read goes on once the image is written and verified: the user asked for the tracker's
+    // values.
+    ReadAfterRecordedWrite_ = kind == ECommandKind::Read;
+    StartExchange(
+        ECommandKind::Write,
+        [port = PortName(), image, pace = CommandPace(),
+         last = std::uint8_t(record.LastAddress)](TTrackerLink& link, const TSessionHooks& hooks) {
             TCommandOutcome outcome = WriteCommand(link, port, image, hooks, pace,
                                                    TImageRange{last, EImageRange::Recorded});
             outcome.Fields.reset();
             return outcome;
-        });
-        return false;
-    }
-    default:
-        return true;
-    }
+        },
+        {.OfferRecord = false});
 }
 
 void TForm1::Button2Click() {
     if (Busy_)
         return;
-    if (!PortNameGiven(ECommandKind::Read) || !OfferRecordedWrite(ECommandKind::Read)) {
-        if (!Busy_) // the recorded image may be on its way instead
-            emit CommandEnded();
+    if (!PortNameGiven(ECommandKind::Read)) {
+        emit CommandEnded();
         return;
     }
     StartRead();
@@ -344,11 +364,6 @@ void TForm1::Button1Click() {
         question && Boxes_.Ask(*question) != WriteAnyway) {
         ShowStatus(WriteCancelledStatusLine());
         emit CommandEnded();
-        return;
-    }
-    if (!OfferRecordedWrite(ECommandKind::Write)) {
-        if (!Busy_) // the recorded image may be on its way instead
-            emit CommandEnded();
         return;
     }
     StartExchange(ECommandKind::Write, [port = PortName(), image = *image, pace = CommandPace(),
@@ -583,8 +598,9 @@ void TForm1::PlaceOnItsScreen() {
         move(place);
 }
 
-void TForm1::StartExchange(ECommandKind kind, TExchange exchange, bool trackerRestarted) {
+void TForm1::StartExchange(ECommandKind kind, TExchange exchange, TExchangeStart start) {
     LastExchange_ = exchange;
+    LastStart_ = start;
     SetBusy(true);
     Ui_->ProgressBar1->setValue(0);
     ShowStatus(BusyStatusLine(kind));
@@ -603,15 +619,41 @@ void TForm1::StartExchange(ECommandKind kind, TExchange exchange, bool trackerRe
     // What the link sent before the hello, told once the command has ended.
     const auto said = std::make_shared<QStringList>();
     hooks.Said = [said](const std::string& text) { said->append(QString::fromStdString(text)); };
+    // The record chosen at the hello to be written first (set on the window's thread), and
+    // whether the exchange ended for it (set on the worker before its outcome is handed over).
+    struct TRecordFirst {
+        std::optional<TWriteRecord> Chosen;
+        bool Ended = false;
+    };
+    const auto first = std::make_shared<TRecordFirst>();
+    if (start.OfferRecord)
+        hooks.Identified = [this, kind, first,
+                            port = PortName()](const TTrackerIdentity& identity) {
+            OfferRecordAtHello(kind, port, identity, first->Chosen);
+        };
     Worker_->Post(
-        [exchange = std::move(exchange), hooks, trackerRestarted](TTrackerLink& link) {
-            if (trackerRestarted)
+        [exchange = std::move(exchange), hooks, first,
+         restarted = start.TrackerRestarted](TTrackerLink& link) {
+            if (restarted)
                 link.SetTrackerRestarted();
-            return exchange(link, hooks);
+            try {
+                return exchange(link, hooks);
+            } catch (const ERecordedImageFirst&) {
+                first->Ended = true; // the end byte went out after the hello
+                return EndedOutcome(ECommandEnd::Done);
+            }
         },
-        [this, kind, said, port = Ui_->ComboBox1->currentText()](const TCommandOutcome& outcome) {
+        [this, kind, said, first,
+         port = Ui_->ComboBox1->currentText()](const TCommandOutcome& outcome) {
             TCommandOutcome told = outcome;
             told.Said = said->join(u'\n');
+            if (first->Ended && first->Chosen) {
+                if (!told.Said.isEmpty())
+                    Boxes_.Show(
+                        MessageBoxRequest(ApplicationTitleText(), WithFinalFullStop(told.Said)));
+                StartRecordedWrite(kind, *first->Chosen);
+                return;
+            }
             EndCommand(kind, port, told);
         });
 }
@@ -651,7 +693,8 @@ void TForm1::EndCommand(ECommandKind kind, const QString& port, const TCommandOu
     }
     if (goOn) {
         // The same command again, the tracker now known to wait for a request.
-        StartExchange(kind, LastExchange_, true);
+        StartExchange(kind, LastExchange_,
+                      {.TrackerRestarted = true, .OfferRecord = LastStart_.OfferRecord});
         return;
     }
     // The Read that a recorded image's Write took the place of, on the same port; the Write's
@@ -663,6 +706,10 @@ void TForm1::EndCommand(ECommandKind kind, const QString& port, const TCommandOu
         ShowStatus(status);
         return;
     }
+    EndBusy();
+}
+
+void TForm1::EndBusy() {
     SetBusy(false);
     if (ClosePending_) {
         ClosePending_ = false;

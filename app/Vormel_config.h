@@ -38,12 +38,24 @@ struct TCommandPace;
 class TPreviewActions;
 struct TSessionHooks;
 class TTrackerLink;
+struct TTrackerIdentity;
+struct TWriteRecord;
 
 // What the window uses besides its boxes; every member may stay empty for the real thing.
 struct TWindowServices {
     IFileChooser* Files = nullptr;         // the file dialogs; must outlive the window
     TCommandThread::TPortFactory MakePort; // the serial port the commands use
     std::function<std::vector<TPortEntry>()> PortSource; // the system's ports for the port box
+};
+
+// How one of the window's exchanges begins.
+struct TExchangeStart {
+    // The user has switched the tracker off and on since (the link then sends nothing to
+    // complete a store request an earlier write cut off).
+    bool TrackerRestarted = false;
+    // A record of an unfinished write to the port is offered once the hello has shown the
+    // tracker (OfferRecordAtHello); not at the Write of the recorded image itself.
+    bool OfferRecord = true;
 };
 
 class TForm1 : public QWidget {
@@ -105,19 +117,25 @@ class TForm1 : public QWidget {
     using TExchange = std::function<TCommandOutcome(TTrackerLink&, const TSessionHooks&)>;
 
     void AddSystemPorts();
-    // `trackerRestarted`: the user has switched the tracker off and on since (the link then
-    // sends nothing to complete a store request an earlier write cut off).
-    void StartExchange(ECommandKind kind, TExchange exchange, bool trackerRestarted = false);
+    void StartExchange(ECommandKind kind, TExchange exchange, TExchangeStart start = {});
     void EndCommand(ECommandKind kind, const QString& port, const TCommandOutcome& outcome);
+    // The window takes input again (and closes, when asked to meanwhile); CommandEnded.
+    void EndBusy();
     void SetBusy(bool busy);
     void ShowError(const QString& message, const QString& detail = {});
     // An empty port box: an error box, and false.
     bool PortNameGiven(ECommandKind kind);
-    // The record of an unfinished write to the chosen port, if there is one: asks whether to
-    // write the recorded image now (a verified Write, which then takes the command's place;
-    // a Read follows it once it is verified), to discard the record, or not now. True when
-    // the command goes on.
-    bool OfferRecordedWrite(ECommandKind kind);
+    // On the worker, once the hello of a command of `kind` on `port` has shown the tracker's
+    // identity: the record of an unfinished write to the port, if there is one, is asked about
+    // in the window while the worker waits (record_offer.h). "Write the recorded image now"
+    // sets `chosen` and ends the exchange (end byte sent, ERecordedImageFirst); "Discard" drops
+    // the record and the command goes on; "Not now" lets it go on, but a Write with another
+    // tracker's record kept is refused before any store.
+    void OfferRecordAtHello(ECommandKind kind, const std::string& port,
+                            const TTrackerIdentity& identity, std::optional<TWriteRecord>& chosen);
+    // The verified Write of the recorded image, in the place of a command of `kind` (a Read
+    // follows it once it is verified); the fields stay as they are.
+    void StartRecordedWrite(ECommandKind kind, const TWriteRecord& record);
     // The Read of the port box's port.
     void StartRead();
     // Asks before edited fields are replaced by a file; true when they may be.
@@ -162,8 +180,11 @@ class TForm1 : public QWidget {
     std::optional<std::uint8_t> SettingsLast_;
     QPointer<QWidget> FocusBeforeCommand_;
     TWindowCall NoTrackerCall_;
+    TWindowCall RecordOfferCall_; // the question about a record, asked after the hello
     std::unique_ptr<TCommandThread> Worker_;
-    TExchange LastExchange_; // the command under way, to go on with once the tracker restarted
+    // The command under way, to go on with once the tracker restarted.
+    TExchange LastExchange_;
+    TExchangeStart LastStart_;
 };
 
 } // namespace vormel

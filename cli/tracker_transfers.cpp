@@ -160,6 +160,7 @@ int WriteImageVerified(TTrackerConnection& tracker, const std::string& port,
                     return RecordedWriteTracker(tracker.Link(), port, image, checked,
                                                 {.Pace = options.Pace,
                                                  .ReadBack = &read,
+                                                 .ReadBackPace = options.Pace,
                                                  .End = ERecordEnd::AfterVerify,
                                                  .KeepRecord = options.KeepRecord,
                                                  .Warn = SayJournalWarning});

@@ -105,6 +105,12 @@ int RunSet(const TVerbArgs& args) {
     std::string again = "vormelctl set ";
     if (paced)
         again += "--paced ";
+    // What the command was allowed is allowed the same command again: a value stored as its
+    // nearest without --lenient, or a set without a record without --no-record, is refused.
+    if (lenient)
+        again += "--lenient ";
+    if (!keepRecord)
+        again += "--no-record ";
     again += ShellWord(port);
 
     TTrackerConnection tracker(args);

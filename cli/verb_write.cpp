@@ -98,6 +98,8 @@ int RunWrite(const TVerbArgs& args) {
     std::string again = "vormelctl write ";
     if (paced)
         again += "--paced ";
+    if (!keepRecord)
+        again += "--no-record "; // else the same write is refused again for want of a record
     again += ShellWord(port) + " " + ShellWord(path);
     if (const int code = WriteImageVerified(tracker, port, image, again, options); code != 0)
         return code;

@@ -281,10 +281,10 @@ ESessionResult RecordedWriteTracker(TTrackerLink& link, const std::string& portN
         link, portName, image, hooks, options.Warn, addresses != nullptr, readBack && !addresses,
         options.End, options.KeepRecord,
         [&](const TSessionHooks& recorded) {
-            return addresses ? StoreTracker(link, portName, image, *addresses, recorded, fast)
-                   : readBack
-                       ? WriteTrackerVerified(link, portName, image, *readBack, recorded, fast)
-                       : WriteTracker(link, portName, image, recorded, fast);
+            return addresses  ? StoreTracker(link, portName, image, *addresses, recorded, fast)
+                   : readBack ? WriteTrackerVerified(link, portName, image, *readBack, recorded,
+                                                     fast, options.ReadBackPace == EPace::Fast)
+                              : WriteTracker(link, portName, image, recorded, fast);
         },
         [&] {
             // A read-back that differs leaves the write unfinished.

@@ -51,6 +51,8 @@ struct TRecordedWriteOptions {
     const std::vector<std::uint8_t>* Addresses = nullptr;
     // A verified write (WriteTrackerVerified, with no Addresses): receives the range read back.
     TConfigImage* ReadBack = nullptr;
+    // The reads of that read-back: reply-paced, or at the fixed pauses (write --paced).
+    EPace ReadBackPace = EPace::Fast;
     ERecordEnd End = ERecordEnd::AfterEndByte;
     // False (the user accepts the risk): no record is made, and an earlier one is left as it is.
     bool KeepRecord = true;

@@ -129,6 +129,44 @@ Ein Rechtsklick auf den Hintergrund des Fensters öffnet einen Dump oder eine Si
         <source>the recorded image holds %1 bytes, not the %2 of its record</source>
         <translation>das aufgezeichnete Abbild enthält %1 Bytes, nicht die %2 seiner Aufzeichnung</translation>
     </message>
+    <message>
+        <source>A write to another tracker (identity %1) on %2 did not end.</source>
+        <extracomment>%1 is the identity, three numbers such as &quot;1 2 127&quot;; %2 the port.</extracomment>
+        <translation>Ein Schreiben auf einen anderen Tracker (Kennung %1) an %2 wurde nicht beendet.</translation>
+    </message>
+    <message>
+        <source>Its record is kept for that tracker, and its image is never written into this one (identity %1). To finish that write, connect that tracker again. “Discard” drops the record.</source>
+        <translation>Seine Aufzeichnung bleibt für jenen Tracker erhalten, und ihr Abbild wird nie in diesen (Kennung %1) geschrieben. Um jenes Schreiben zu beenden, schließen Sie jenen Tracker wieder an. „Verwerfen“ löscht die Aufzeichnung.</translation>
+    </message>
+    <message>
+        <source>With “Not now” the Write stores nothing.</source>
+        <translation>Mit „Nicht jetzt“ speichert das Schreiben nichts.</translation>
+    </message>
+    <message>
+        <source>The Read goes on either way.</source>
+        <translation>Das Lesen geht in jedem Fall weiter.</translation>
+    </message>
+    <message>
+        <source>An earlier write to %1 did not end; its record does not say to which tracker.</source>
+        <translation>Ein früheres Schreiben auf %1 wurde nicht beendet; seine Aufzeichnung sagt nicht, auf welchen Tracker.</translation>
+    </message>
+    <message>
+        <source>An earlier write to %1, begun %2, did not end; its record does not say to which tracker.</source>
+        <translation>Ein früheres Schreiben auf %1, begonnen %2, wurde nicht beendet; seine Aufzeichnung sagt nicht, auf welchen Tracker.</translation>
+    </message>
+    <message>
+        <source>Write it only if that write was to this tracker (identity %1).</source>
+        <translation>Schreiben Sie es nur, wenn jenes Schreiben auf diesen Tracker (Kennung %1) ging.</translation>
+    </message>
+    <message>
+        <source>a write to another tracker (identity %1) on %2 did not end; its record is kept, and nothing was stored</source>
+        <extracomment>%1 is the identity, three numbers such as &quot;1 2 127&quot;; %2 the port.</extracomment>
+        <translation>ein Schreiben auf einen anderen Tracker (Kennung %1) an %2 wurde nicht beendet; seine Aufzeichnung bleibt erhalten, und es wurde nichts gespeichert</translation>
+    </message>
+    <message>
+        <source>Its image is never written into this tracker. Finish that write with its own tracker, or discard its record at the next Write.</source>
+        <translation>Ihr Abbild wird nie in diesen Tracker geschrieben. Beenden Sie jenes Schreiben mit seinem eigenen Tracker, oder verwerfen Sie seine Aufzeichnung beim nächsten Schreiben.</translation>
+    </message>
 </context>
 <context>
     <name>StatusLine</name>

@@ -410,7 +410,7 @@ class TWindowLanguageTest : public QObject, protected TWindowFixture {
     }
 
     // The record of an unfinished write whose image was cut short since: the offer to write it
-    // now ends in a box that says so, and nothing is sent.
+    // now, made after the hello, ends in a box that says so, and nothing is stored.
     void RecordedImageCutShortSaysSoInTheLanguage_data() {
         AddLanguages();
         QTest::addColumn<QString>("writeNow"); // the offer's button
@@ -432,16 +432,19 @@ class TWindowLanguageTest : public QObject, protected TWindowFixture {
         QFETCH(QString, status);
         QFETCH(QString, box);
         const auto translations = SpeakLanguage(language);
+        TEmulatorProcess emulator({"--no-pacing", "--last-address", "31"});
         const TWriteJournal journal(WriteJournalFolder());
-        const std::string port = JournalPort("./plain");
+        const std::string port = JournalPort(emulator.DevicePath());
         const TWriteRecord record = journal.Begin(port, EncodeImage(SampleSettings()).Bytes());
         const auto forget = qScopeGuard([&] { journal.End(port); });
         WriteFile(record.ImagePath, std::vector<std::uint8_t>(64, 0x40));
         MakeWindow();
-        TypeInto(Control<QComboBox>("ComboBox1")->lineEdit(), "./plain");
+        TypeInto(Control<QComboBox>("ComboBox1")->lineEdit(), emulator.DevicePath().c_str());
         Boxes.Answer = writeNow;
 
+        QSignalSpy ended(Form.get(), &TForm1::CommandEnded);
         QTest::mouseClick(Control<QPushButton>("Button2"), Qt::LeftButton);
+        QVERIFY(ended.count() == 1 || ended.wait(60000));
 
         QCOMPARE(Boxes.Asked.size(), 1);
         QCOMPARE(StatusText(), status);

@@ -1,7 +1,7 @@
 // The window as trustworthy as vormelctl, clicked for real against the tracker emulator: a Read
 // that keeps only a confirmed image, a Write that reads back what it stored, values stored
 // otherwise named, a question before a Write with warnings, the offer to finish an earlier
-// write, and an empty port box.
+// write once the hello has shown whose it is, and an empty port box.
 
 #include "app/Vormel_config.h"
 #include "app/message_boxes.h"
@@ -9,6 +9,7 @@
 #include "config/decode_image.h"
 #include "config/encode_image.h"
 #include "store/interrupted_write.h"
+#include "store/request_notes_file.h"
 #include "store/write_journal.h"
 #include "tests/app/window_fixture.h"
 #include "tests/support/emulator_log.h"
@@ -28,6 +29,7 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <filesystem>
@@ -36,6 +38,7 @@
 
 using namespace vormel;
 using namespace vormel::test;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -55,6 +58,28 @@ TConfigFields TypedFields() {
     return fields;
 }
 
+// The window's boxes as `boxes` takes them, noting for each question the thread it is asked on
+// and the bytes the tracker had received by then.
+class TNotingBoxes final : public IMessageBoxes {
+  public:
+    TNotingBoxes(IMessageBoxes& boxes, std::filesystem::path log)
+        : Boxes_(boxes), Log_(std::move(log)) {}
+    void Show(const TBoxRequest& request) override { Boxes_.Show(request); }
+    int Ask(const TQuestionRequest& request) override {
+        OnWindowThread.append(QThread::currentThread() == QCoreApplication::instance()->thread());
+        const std::vector<std::uint8_t> bytes =
+            LoggedBytes(AwaitEmulatorLog(Log_, 0, std::chrono::milliseconds(0)));
+        Received.append(QByteArray(reinterpret_cast<const char*>(bytes.data()), int(bytes.size())));
+        return Boxes_.Ask(request);
+    }
+    QList<bool> OnWindowThread;
+    QList<QByteArray> Received;
+
+  private:
+    IMessageBoxes& Boxes_;
+    std::filesystem::path Log_;
+};
+
 } // namespace
 
 class TWindowTrustTest : public QObject, protected TWindowFixture {
@@ -62,6 +87,7 @@ class TWindowTrustTest : public QObject, protected TWindowFixture {
 
   private:
     std::unique_ptr<TQtMessageBoxes> RealBoxes;
+    std::unique_ptr<TNotingBoxes> Noting;
     QStringList StatusSeen;
 
     std::filesystem::path Dump() const { return *Dir / "config.qcf"; }
@@ -99,6 +125,7 @@ class TWindowTrustTest : public QObject, protected TWindowFixture {
     void cleanup() {
         Form.reset();
         RealBoxes.reset();
+        Noting.reset();
         LeaveOwnFolders();
     }
 
@@ -268,22 +295,38 @@ class TWindowTrustTest : public QObject, protected TWindowFixture {
                  ImageBytes(EncodeImage(typed), 32) + ImageBytes(memory).mid(32));
     }
 
-    // A record of an unfinished write to the chosen port is offered before the hello.
+    // The window made anew with boxes that note each question, before the emulator starts.
+    TNotingBoxes& UseNotingBoxes() {
+        Form.reset();
+        Noting = std::make_unique<TNotingBoxes>(Boxes, Log());
+        MakeForm(*Noting);
+        return *Noting;
+    }
+
+    // A record of an unfinished write to the chosen port is offered once the hello has shown
+    // the tracker: of this tracker, or of one the record does not name (said so).
     void InterruptedWriteIsOffered_data() {
         QTest::addColumn<QString>("answer");
-        QTest::newRow("write the recorded image now") << "Write the recorded image now";
-        QTest::newRow("discard") << "Discard";
-        QTest::newRow("not now") << "Not now";
-        QTest::newRow("escape") << "";
+        QTest::addColumn<bool>("named"); // the record names this tracker
+        QTest::newRow("write the recorded image now") << "Write the recorded image now" << true;
+        QTest::newRow("write the image of an unknown tracker's record")
+            << "Write the recorded image now" << false;
+        QTest::newRow("discard") << "Discard" << true;
+        QTest::newRow("not now") << "Not now" << false;
+        QTest::newRow("escape") << "" << true;
     }
     void InterruptedWriteIsOffered() {
         QFETCH(QString, answer);
+        QFETCH(bool, named);
+        TNotingBoxes& noting = UseNotingBoxes();
         const TConfigImage memory = EncodeImage(SampleSettings());
-        // A tracker of addresses 0 to 31, and a record of that range.
+        // A tracker of addresses 0 to 31 (identity 1 2 31), and a record of that range.
         const TConfigImage recorded = EncodeImage(TypedFields());
         auto emulator = StartEmulator(memory, {"--no-pacing", "--last-address", "31"});
         TWriteJournal(WriteJournalFolder())
-            .Begin(JournalPort(emulator->DevicePath()), recorded.Bytes().first(32));
+            .Begin(JournalPort(emulator->DevicePath()), recorded.Bytes().first(32),
+                   std::chrono::system_clock::now(),
+                   named ? std::optional<TRecordedIdentity>({1, 2, 31}) : std::nullopt);
         TConfigFields edited = StartFields();
         edited.BeaconText = "being edited";
         Form->ShowFields(edited);
@@ -292,31 +335,157 @@ class TWindowTrustTest : public QObject, protected TWindowFixture {
         QVERIFY(Click("Button2"));
 
         QCOMPARE(Boxes.Asked.size(), 1);
+        // Asked in the window, once the tracker had the hello and nothing else.
+        QCOMPARE(noting.OnWindowThread, QList<bool>{true});
+        QCOMPARE(noting.Received, QList<QByteArray>{"!"});
         const TQuestionRequest& offer = Boxes.Asked[0];
         QVERIFY2(offer.Text.startsWith(
                      QString("An earlier write to %1, begun ").arg(emulator->DevicePath().c_str())),
                  qPrintable(offer.Text));
         QVERIFY2(!offer.Text.contains("UTC"), qPrintable(offer.Text)); // local time, as elsewhere
+        QCOMPARE(offer.Text.endsWith(" did not end; its record does not say to which tracker."),
+                 !named);
+        QCOMPARE(offer.Detail.endsWith(" Write it only if that write was to this tracker "
+                                       "(identity 1 2 31)."),
+                 !named);
         QCOMPARE(offer.Buttons,
                  QStringList({"Write the recorded image now", "Discard", "Not now"}));
         QCOMPARE(offer.Default, 2);
         QCOMPARE(offer.Escape, 2);
         QCOMPARE(Boxes.Shown, QList<TBoxRequest>{});
+        const std::vector<std::uint8_t> begun = LoggedBytes(AwaitEmulatorLog(Log(), 4, 10s));
         if (answer == "Write the recorded image now") {
-            // A verified Write of the recorded image, then the Read that was asked for: the
-            // fields and the dump hold what the tracker now holds, and the command ends once.
+            // The hello's exchange ends; a verified Write of the recorded image, then the Read
+            // that was asked for: the fields and the dump hold what the tracker now holds, and
+            // the command ends once.
+            QCOMPARE(QByteArray(reinterpret_cast<const char*>(begun.data()), 4), "!$!W");
             QCOMPARE(ReadBytes(Memory()), ImageBytes(recorded, 32) + ImageBytes(memory).mid(32));
             QVERIFY(!RecordOf(*emulator));
             QCOMPARE(Form->GatherFields(), DecodeImage(Range(recorded, 31)));
             QCOMPARE(ReadBytes(Dump()), ImageBytes(recorded, 32));
             QVERIFY2(StatusText().contains("confirmed"), qPrintable(StatusText()));
             QVERIFY(!Form->IsBusy());
+            QCOMPARE(Boxes.Asked.size(), 1);
             return;
         }
-        // The Read goes on as asked.
+        // The Read goes on as asked, in the same exchange.
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(begun.data()), 2), "!R");
         QCOMPARE(Form->GatherFields(), DecodeImage(Range(memory, 31)));
         QCOMPARE(ReadBytes(Dump()), ImageBytes(memory, 32));
         QCOMPARE(RecordOf(*emulator).has_value(), answer != "Discard");
+    }
+
+    // The record of a write to another tracker on the same port is named as that tracker's and
+    // never written into this one: a Read goes on either way, a Write only once it is discarded.
+    void AnotherTrackersRecordIsNeverWritten_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("read, not now") << "Button2"
+                                       << "Not now";
+        QTest::newRow("read, discard") << "Button2"
+                                       << "Discard";
+        QTest::newRow("write, not now") << "Button1"
+                                        << "Not now";
+        QTest::newRow("write, escape") << "Button1"
+                                       << "";
+        QTest::newRow("write, discard") << "Button1"
+                                        << "Discard";
+    }
+    void AnotherTrackersRecordIsNeverWritten() {
+        QFETCH(QString, button);
+        QFETCH(QString, answer);
+        const bool writing = button == "Button1";
+        TNotingBoxes& noting = UseNotingBoxes();
+        const TConfigImage memory = EncodeImage(SampleSettings());
+        const TConfigImage recorded = EncodeImage(TypedFields());
+        // A record made with a tracker of identity 1 2 127; this one is 1 2 31.
+        auto emulator = StartEmulator(memory, {"--no-pacing", "--last-address", "31"});
+        const std::string port = JournalPort(emulator->DevicePath());
+        TWriteJournal(WriteJournalFolder())
+            .Begin(port, recorded.Bytes().first(32), std::chrono::system_clock::now(),
+                   TRecordedIdentity{1, 2, 127});
+        TConfigFields typed = TypedFields();
+        typed.CallSign = "DL3ABC-7";
+        Form->ShowFields(typed);
+        Boxes.Answer = answer;
+
+        QVERIFY(Click(button.toLatin1().constData()));
+
+        QCOMPARE(Boxes.Asked.size(), 1);
+        QCOMPARE(noting.OnWindowThread, QList<bool>{true});
+        QCOMPARE(noting.Received, QList<QByteArray>{"!"});
+        const TQuestionRequest& offer = Boxes.Asked[0];
+        QCOMPARE(offer.Text,
+                 QString("A write to another tracker (identity 1 2 127) on %1 did not end.")
+                     .arg(port.c_str()));
+        QVERIFY2(offer.Detail.contains("never written into this one (identity 1 2 31)"),
+                 qPrintable(offer.Detail));
+        QCOMPARE(offer.Buttons, QStringList({"Discard", "Not now"}));
+        QCOMPARE(offer.Default, 1);
+        QCOMPARE(offer.Escape, 1);
+        const bool discarded = answer == "Discard";
+        QCOMPARE(RecordOf(*emulator).has_value(), !discarded);
+        if (!discarded)
+            QCOMPARE(ReadBytes(RecordOf(*emulator)->ImagePath), ImageBytes(recorded, 32));
+        if (writing && !discarded) {
+            // Refused before any store: the tracker had the hello and the end byte.
+            QCOMPARE(Boxes.Shown.size(), 1);
+            QCOMPARE(Boxes.Shown[0].Kind, EBoxKind::Error);
+            QCOMPARE(Boxes.Shown[0].Text,
+                     QString("a write to another tracker (identity 1 2 127) on %1 did not end; "
+                             "its record is kept, and nothing was stored.")
+                         .arg(port.c_str()));
+            QVERIFY2(StatusText().startsWith("Write failed: "), qPrintable(StatusText()));
+            QCOMPARE(ReadBytes(Memory()), ImageBytes(memory));
+            const std::vector<std::uint8_t> bytes = LoggedBytes(AwaitEmulatorLog(Log(), 2, 10s));
+            QCOMPARE(QByteArray(reinterpret_cast<const char*>(bytes.data()), int(bytes.size())),
+                     "!$");
+            return;
+        }
+        QCOMPARE(Boxes.Shown, QList<TBoxRequest>{});
+        if (writing) {
+            QVERIFY2(StatusText().contains(" — verified"), qPrintable(StatusText()));
+            QCOMPARE(ReadBytes(Memory()),
+                     ImageBytes(EncodeImage(typed), 32) + ImageBytes(memory).mid(32));
+        } else {
+            QVERIFY2(StatusText().contains("confirmed"), qPrintable(StatusText()));
+            QCOMPARE(Form->GatherFields(), DecodeImage(Range(memory, 31)));
+            QCOMPARE(ReadBytes(Memory()), ImageBytes(memory));
+        }
+    }
+
+    // A Read that waits for the tracker to be switched off and on offers the record once the
+    // hello of the Read that goes on has shown the tracker, and not before.
+    void RecordIsOfferedAfterTheTrackerIsSwitchedOffAndOn() {
+        TNotingBoxes& noting = UseNotingBoxes();
+        const TConfigImage memory = EncodeImage(SampleSettings());
+        auto emulator = StartEmulator(memory, {"--no-pacing", "--last-address", "31"});
+        const std::string port = emulator->DevicePath();
+        // A store request cut off after its address byte: the tracker may wait for its value.
+        TConfigImage image;
+        for (std::size_t a = 0; a < 32; ++a)
+            image.Set(a, std::uint8_t(a ^ 0x5A)); // a "W" at address 13
+        TRequestNotesFile notes;
+        notes.Begin(port, image, 31);
+        notes.Note(port, {13, image.At(13), 2});
+        TWriteJournal(WriteJournalFolder())
+            .Begin(JournalPort(port), image.Bytes().first(32), std::chrono::system_clock::now(),
+                   TRecordedIdentity{1, 2, 31});
+        Boxes.Answer = "Switched off and on"; // the record's offer then takes its Escape
+
+        QVERIFY(Click("Button2"));
+
+        QCOMPARE(Boxes.Asked.size(), 2);
+        QCOMPARE(Boxes.Asked[0].Buttons, QStringList({"Switched off and on", "Cancel"}));
+        QCOMPARE(Boxes.Asked[1].Buttons,
+                 QStringList({"Write the recorded image now", "Discard", "Not now"}));
+        // Nothing went out before the user had switched it off and on; then the hello alone.
+        QCOMPARE(noting.Received, QList<QByteArray>({"", "!"}));
+        QCOMPARE(noting.OnWindowThread, QList<bool>({true, true}));
+        QVERIFY2(StatusText().contains("confirmed"), qPrintable(StatusText()));
+        QCOMPARE(Form->GatherFields(), DecodeImage(Range(memory, 31)));
+        QVERIFY(RecordOf(*emulator).has_value());
+        QCOMPARE(ReadBytes(Memory()), ImageBytes(memory));
     }
 
     // Ticks "Fast transfers" in the background's menu, as a user does.

@@ -10,6 +10,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <regex>
 
 namespace vormel::test {
@@ -188,6 +190,61 @@ TEST_F(VormelctlTrackerTest, SetRefusesAMemberBeyondTheTrackersRangeBeforeStorin
     EXPECT_THAT(set.Out, IsEmpty());
     EXPECT_THAT(StoredAddresses(LoggedBytes(tracker.SettledLog())), IsEmpty());
     EXPECT_EQ(tracker.Memory(), SampleImage());
+}
+
+// The command to store it again is the one that ran with what it was allowed: without
+// --no-record or --lenient it would be refused where the first one was not.
+TEST_F(VormelctlTrackerTest, TheCommandToStoreAgainKeepsWhatTheCommandWasAllowed) {
+    WriteFile(Work / "wanted.qcf", Prefix(OtherImage(), 32));
+    struct TCase {
+        std::vector<std::string> Args;
+        std::string Again; // PORT for the device
+    };
+    const TCase cases[] = {
+        {{"write", "--no-record", "PORT", "wanted.qcf"},
+         "vormelctl write --no-record PORT wanted.qcf"},
+        {{"set", "--no-record", "PORT", "CallSign=N0CALL-5"},
+         "vormelctl set --no-record PORT CallSign=N0CALL-5"},
+        {{"set", "--lenient", "--no-record", "PORT", "BeaconInterval=1000"},
+         "vormelctl set --lenient --no-record PORT BeaconInterval=1000"},
+        {{"set", "--lenient", "PORT", "BeaconInterval=1000"},
+         "vormelctl set --lenient PORT BeaconInterval=1000"},
+    };
+    for (const TCase& row : cases) {
+        TEmulatedTracker deaf(
+            {"--no-pacing", "--last-address", "31", "--fault", "ignore-store=all"}, SampleImage());
+        std::vector<std::string> args = row.Args;
+        std::replace(args.begin(), args.end(), std::string("PORT"), deaf.Device());
+        std::string again = row.Again;
+        again.replace(again.find("PORT"), 4, deaf.Device());
+        SCOPED_TRACE(again);
+        const TCommandResult run = Run(args);
+        EXPECT_EQ(run.ExitCode, 1) << run.Err;
+        EXPECT_THAT(run.Err, HasSubstr("to store it again: " + again + "\n"));
+    }
+}
+
+// write --paced reads back at the fixed pause of 50 ms after each request too. Each request
+// goes out after the reply to the one before, and at least 50 ms after it: from the first
+// request of the read-back to the last, at least (n - 2) * 50 ms pass, however loaded the
+// machine (reply-paced against this tracker, which answers at once, they take a few ms each).
+TEST_F(VormelctlTrackerTest, PacedWriteReadsBackAtTheFixedPause) {
+    WriteFile(Work / "wanted.qcf", Prefix(OtherImage(), 16));
+    TEmulatedTracker tracker({"--no-pacing", "--last-address", "15"}, SampleImage());
+    const TCommandResult write = Run({"write", "--paced", tracker.Device(), "wanted.qcf"});
+    ASSERT_EQ(write.ExitCode, 0) << write.Err;
+
+    const std::vector<TLogRecord> log = tracker.SettledLog(1 + 16 * 3 + 2 * 16 * 2 + 1);
+    std::size_t at = 0;
+    ASSERT_EQ(log.at(at++).Byte, '!');
+    while (at < log.size() && log[at].Byte == 'W')
+        at += 3;
+    std::vector<std::chrono::steady_clock::time_point> requests;
+    for (; at + 1 < log.size() && log[at].Byte == 'R'; at += 2)
+        requests.push_back(log[at].Time);
+    ASSERT_GE(requests.size(), std::size_t(2 * 16)) << "two agreeing reads of 16 addresses";
+    EXPECT_GE(requests.back() - requests.front(),
+              (requests.size() - 2) * std::chrono::milliseconds(50));
 }
 
 } // namespace
