@@ -76,16 +76,6 @@ class TWindowLanguageTest : public QObject, protected TWindowFixture {
         QVERIFY(ShowWindow());
     }
 
-    // Right-clicks the window's background, where no control is, and returns the menu.
-    QMenu* OpenBackgroundMenu() {
-        const QPoint background(4, 4);
-        QContextMenuEvent event(QContextMenuEvent::Mouse, background,
-                                Form->mapToGlobal(background));
-        QApplication::sendEvent(Form->childAt(background) ? Form->childAt(background) : Form.get(),
-                                &event);
-        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    }
-
     // The marks on screen, as "box: tooltip", in the order of the boxes.
     // The boxes in the mark's colour, each with the reason its tooltip begins with.
     QStringList ShownMarks() {
