@@ -4,7 +4,7 @@
 
 #include "app/Vormel_config.h"
 #include "app/port_box.h"
-#include "tests/app/recording_boxes.h"
+#include "tests/app/window_fixture.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -18,7 +18,6 @@
 #include <vector>
 
 using namespace vormel;
-using vormel::test::TRecordingBoxes;
 
 namespace {
 
@@ -29,12 +28,10 @@ const TPortEntry Builtin{"/dev/ttyS4", "", "", {}, {}};
 
 } // namespace
 
-class TPortBoxTest : public QObject {
+class TPortBoxTest : public QObject, protected vormel::test::TWindowFixture {
     Q_OBJECT
 
   private:
-    TRecordingBoxes Boxes;
-    std::unique_ptr<TForm1> Form;
     TPortBox* Box = nullptr;
     std::vector<TPortEntry> SystemPorts;
 
@@ -63,17 +60,19 @@ class TPortBoxTest : public QObject {
 
   private slots:
     void init() {
+        // Folders of its own: a port remembered in the user's would be the box's text.
+        QVERIFY(EnterOwnFolders());
         SystemPorts = {Ftdi, Acm};
-        Form = std::make_unique<TForm1>(Boxes);
-        Box = Form->findChild<TPortBox*>("ComboBox1");
-        QVERIFY(Box);
+        MakeWindow();
+        Box = Control<TPortBox>("ComboBox1");
         Box->SetPortSource([this] { return SystemPorts; });
-        Form->show();
-        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+        QVERIFY(ShowWindow());
     }
     void cleanup() {
         QToolTip::hideText();
+        Box = nullptr;
         Form.reset();
+        LeaveOwnFolders();
     }
 
     void SystemPortsFollowTheDesignedItemsWithWhatTheSystemKnows() {
@@ -97,19 +96,20 @@ class TPortBoxTest : public QObject {
             ++taken;
             return std::vector<TPortEntry>{Ftdi};
         };
-        TForm1 form(Boxes, nullptr, std::move(services));
-        auto* box = form.findChild<TPortBox*>("ComboBox1");
-        QVERIFY(box);
+        MakeWindow(std::move(services)); // in place of the one shown
+        auto* box = Control<TPortBox>("ComboBox1");
+        Box = nullptr;
         QCOMPARE(taken, 0);
         QCOMPARE(box->count(), 9);
         box->setEditText("/dev/ttyACM3");
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
         QTRY_COMPARE(taken, 1);
         QCOMPARE(box->count(), 10);
         QCOMPARE(box->itemText(9), QString::fromStdString(Ftdi.StableName));
         // What the user or the command line put into the box stays.
         QCOMPARE(box->currentText(), QString("/dev/ttyACM3"));
+        Form.reset(); // before the count its port source adds to
     }
 
     void TheListOpensWiderThanTheBoxAsItsEntriesNeed() {
@@ -214,7 +214,7 @@ class TPortBoxTest : public QObject {
         QTest::keyClick(Box->view(), Qt::Key_Up);
         QTest::keyClick(Box->view(), Qt::Key_Return);
         QCOMPARE(Box->currentText(), stable);
-        Form->findChild<QWidget*>("Edit1")->setFocus();
+        Control<QWidget>("Edit1")->setFocus();
         QVERIFY(!Box->lineEdit()->hasFocus());
         const QString shown = Box->ShownName();
         QVERIFY2(shown.startsWith("u") && shown.contains(QChar(0x2026)) &&
@@ -231,7 +231,7 @@ class TPortBoxTest : public QObject {
         QCOMPARE(Box->currentText(), stable);
 
         // A device in /dev by its name, whole.
-        Form->findChild<QWidget*>("Edit1")->setFocus();
+        Control<QWidget>("Edit1")->setFocus();
         Box->setEditText("/dev/ttyUSB0");
         QCOMPARE(Box->ShownName(), QString("ttyUSB0"));
         Box->setEditText("/dev/pts/12");

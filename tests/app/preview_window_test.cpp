@@ -61,20 +61,6 @@ class TPreviewWindowTest : public QObject, protected vormel::test::TWindowFixtur
         QTest::keyClicks(edit, text);
     }
 
-    static QAction* ActionNamed(QMenu* menu, const QString& text) {
-        for (QAction* action : menu->actions())
-            if (action->text().remove('&').startsWith(text))
-                return action;
-        return nullptr;
-    }
-
-    // Right-clicks `widget` at `at` and returns the menu that opens.
-    static QMenu* RightClick(QWidget* widget, QPoint at) {
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
-        QApplication::sendEvent(widget, &event);
-        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    }
-
   private slots:
     void init() {
         Boxes.Shown.clear();
@@ -207,9 +193,7 @@ class TPreviewWindowTest : public QObject, protected vormel::test::TWindowFixtur
     }
 
     void BackgroundMenuOffersBoth() {
-        const QPoint background(4, 4);
-        QMenu* menu = RightClick(Form->childAt(background) ? Form->childAt(background) : Form.get(),
-                                 background);
+        QMenu* menu = OpenBackgroundMenu();
         QVERIFY(menu);
         QAction* preview = ActionNamed(menu, "What the tracker sends");
         QVERIFY(preview && ActionNamed(menu, "Choose symbol"));

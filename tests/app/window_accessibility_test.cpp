@@ -6,10 +6,9 @@
 
 #include "app/Vormel_config.h"
 #include "app/port_box.h"
-#include "tests/app/own_folders.h"
-#include "tests/app/recording_boxes.h"
+#include "tests/app/refusing_port.h"
 #include "tests/app/spoken_language.h"
-#include "tests/app/window_control.h"
+#include "tests/app/window_fixture.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -22,7 +21,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWhatsThis>
 
@@ -30,29 +28,8 @@
 #include <memory>
 
 using namespace vormel;
-using vormel::test::TRecordingBoxes;
 
 namespace {
-
-// A port whose opening waits until the test lets it go on, then fails: the command runs as long
-// as the test looks at the window.
-class THeldPort final : public ISerialPort {
-  public:
-    explicit THeldPort(std::atomic<bool>& release) : Release_(release) {}
-    void Open(const std::string&) override {
-        while (!Release_)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        throw EVaCommError("Can't open device /dev/ttyUSB0");
-    }
-    bool WriteByte(std::uint8_t) override { return false; }
-    bool ReadByte(std::uint8_t&) override { return false; }
-    bool ReadByteWithin(std::uint8_t&, std::chrono::microseconds) override { return false; }
-    void Close() override {}
-    bool IsOpen() const override { return false; }
-
-  private:
-    std::atomic<bool>& Release_;
-};
 
 QAccessibleInterface* Accessible(QObject* object) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
@@ -63,27 +40,24 @@ QAccessibleInterface* Accessible(QObject* object) {
 
 } // namespace
 
-class TWindowAccessibilityTest : public QObject {
+class TWindowAccessibilityTest : public QObject, protected vormel::test::TWindowFixture {
     Q_OBJECT
 
   private:
-    TRecordingBoxes Boxes;
-    std::unique_ptr<QTemporaryDir> Dir;
     std::atomic<bool> Release{false};
-    std::unique_ptr<TForm1> Form;
 
-    template <class T> T* Control(const char* name) {
-        return vormel::test::WindowControl<T>(*Form, name);
-    }
-
+    // The window on a port whose opening waits until the test sets Release, then fails: a
+    // command runs as long as the test looks at the window.
     void MakeForm() {
         TWindowServices services;
-        services.MakePort = [this] { return std::make_unique<THeldPort>(Release); };
+        services.MakePort = [this] {
+            return std::make_unique<vormel::test::TRefusingPort>("Can't open device /dev/ttyUSB0",
+                                                                 "", nullptr, &Release);
+        };
         services.PortSource = [] { return std::vector<TPortEntry>{}; };
-        Form = std::make_unique<TForm1>(Boxes, nullptr, std::move(services));
+        MakeWindow(std::move(services));
         Form->SetPortName("/dev/ttyUSB0");
-        Form->show();
-        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+        QVERIFY(ShowWindow());
     }
 
     QMenu* OpenMenu() {
@@ -105,8 +79,7 @@ class TWindowAccessibilityTest : public QObject {
 
   private slots:
     void init() {
-        Dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(vormel::test::UseOwnFolders(Dir->path().toStdString()));
+        QVERIFY(EnterOwnFolders());
         Boxes.Shown.clear();
         Release = false;
         MakeForm();
@@ -114,6 +87,7 @@ class TWindowAccessibilityTest : public QObject {
     void cleanup() {
         Release = true;
         Form.reset();
+        LeaveOwnFolders();
     }
 
     void FocusStaysWhileACommandRuns_data() {

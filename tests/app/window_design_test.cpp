@@ -11,9 +11,8 @@
 #include "link/tracker_session.h"
 #include "link/transfer_stopped.h"
 #include "link/vacomm_error.h"
-#include "tests/app/recording_boxes.h"
 #include "tests/app/spoken_language.h"
-#include "tests/app/window_control.h"
+#include "tests/app/window_fixture.h"
 #include "tests/support/sample_settings.h"
 
 #include <QCheckBox>
@@ -42,7 +41,6 @@ Q_DECLARE_METATYPE(vormel::TBoxRequest)
 
 using namespace vormel;
 using vormel::test::SpeakLanguage;
-using vormel::test::TRecordingBoxes;
 
 namespace {
 
@@ -71,17 +69,10 @@ QString TextOf(QWidget* control) {
 
 } // namespace
 
-class TWindowDesignTest : public QObject {
+class TWindowDesignTest : public QObject, protected vormel::test::TWindowFixture {
     Q_OBJECT
 
   private:
-    TRecordingBoxes Boxes;
-    std::unique_ptr<TForm1> Form;
-
-    template <class T> T* Control(const QString& name) {
-        return vormel::test::WindowControl<T>(*Form, name);
-    }
-
     // The designed control that has the focus (a drop-down list's edit part counts as the
     // list).
     QString FocusedControl() {
@@ -129,10 +120,16 @@ class TWindowDesignTest : public QObject {
 
   private slots:
     void init() {
+        // Folders of its own: a port or settings remembered in the user's would change what
+        // the window starts with.
+        QVERIFY(EnterOwnFolders());
         Boxes.Shown.clear();
-        Form = std::make_unique<TForm1>(Boxes);
+        MakeWindow();
     }
-    void cleanup() { Form.reset(); }
+    void cleanup() {
+        Form.reset();
+        LeaveOwnFolders();
+    }
 
     void WindowProperties() {
         QCOMPARE(Form->windowTitle(), QString("Vormel Config -  Halvrick"));
@@ -178,8 +175,7 @@ class TWindowDesignTest : public QObject {
         for (int i = 0; i < 4; ++i)
             QCOMPARE(rate->itemText(i), pathingRates[i]);
 
-        Form->show();
-        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+        QVERIFY(ShowWindow());
         QCOMPARE(FocusedControl(), QString("Edit1"));
         QVERIFY(Boxes.Shown.isEmpty());
     }
@@ -301,7 +297,7 @@ class TWindowDesignTest : public QObject {
         QFETCH(QLocale, language);
         QFETCH(QString, readCaption);
         const auto translations = SpeakLanguage(language);
-        Form = std::make_unique<TForm1>(Boxes);
+        MakeWindow();
         QCOMPARE(Control<QPushButton>("Button2")->text(), readCaption);
         Form->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
@@ -370,7 +366,7 @@ class TWindowDesignTest : public QObject {
         // longest arguments each line takes (address 127, every setting stored otherwise).
         QFETCH(QLocale, language);
         const auto translations = SpeakLanguage(language);
-        Form = std::make_unique<TForm1>(Boxes);
+        MakeWindow();
         Form->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
         const auto* bar = Control<QStatusBar>("StatusBar1");
@@ -446,8 +442,7 @@ class TWindowDesignTest : public QObject {
     }
 
     void FocusCycleForwardsAndBackwards() {
-        Form->show();
-        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+        QVERIFY(ShowWindow());
         QCOMPARE(FocusedControl(), FocusCycle.front());
         for (int i = 1; i <= FocusCycle.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -464,8 +459,7 @@ class TWindowDesignTest : public QObject {
     }
 
     void EnterAndEscapeStartNoCommand() {
-        Form->show();
-        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+        QVERIFY(ShowWindow());
         QSignalSpy ended(Form.get(), &TForm1::CommandEnded);
         for (const char* name : {"Edit1", "Edit7", "Edit15", "ComboBox1", "ComboBox2"}) {
             ClickInto(Control<QWidget>(name));
@@ -552,8 +546,7 @@ class TWindowDesignTest : public QObject {
         QFETCH(QString, text);
         QFETCH(QString, selected);
         QFETCH(int, entry);
-        Form->show();
-        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+        QVERIFY(ShowWindow());
         auto* combo = Control<QComboBox>(box);
         const int items = combo->count();
         EnterWithTextSelected(combo, EEntry(entry));
@@ -609,8 +602,7 @@ class TWindowDesignTest : public QObject {
         QFETCH(QString, committed);
         QFETCH(QString, text);
         QFETCH(QString, selected);
-        Form->show();
-        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+        QVERIFY(ShowWindow());
         auto* combo = Control<QComboBox>(box);
         EnterWithTextSelected(combo, EEntry::TabIn);
         QInputMethodEvent preedit(committed, {});
@@ -676,8 +668,7 @@ class TWindowDesignTest : public QObject {
     }
 
     void ShowFieldsTouchesOnlyTheFields() {
-        Form->show();
-        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+        QVERIFY(ShowWindow());
         auto* port = Control<QComboBox>("ComboBox1");
         port->setEditText("/dev/ttyUSB7");
         Control<QProgressBar>("ProgressBar1")->setValue(40);

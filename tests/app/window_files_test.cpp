@@ -101,24 +101,6 @@ class TWindowFilesTest : public QObject, protected TWindowFixture {
                         combination.keyboardModifiers());
     }
 
-    // Right-clicks the window's background (left of the call-sign box, where no control is)
-    // and returns the menu that opens.
-    QMenu* OpenBackgroundMenu() {
-        const QPoint background(4, 4);
-        QContextMenuEvent event(QContextMenuEvent::Mouse, background,
-                                Form->mapToGlobal(background));
-        QApplication::sendEvent(Form->childAt(background) ? Form->childAt(background) : Form.get(),
-                                &event);
-        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    }
-
-    static QAction* ActionNamed(QMenu* menu, const QString& text) {
-        for (QAction* action : menu->actions())
-            if (action->text().remove('&').startsWith(text))
-                return action;
-        return nullptr;
-    }
-
     // Clicks an item of an open menu, as the user does.
     static void ClickItem(QMenu* menu, QAction* action) {
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
@@ -800,10 +782,7 @@ class TWindowFilesTest : public QObject, protected TWindowFixture {
         } else {
             // The symbol box's own menu, "Choose symbol…", then a name typed and Enter.
             QLineEdit* code = Control<QLineEdit>("Edit4");
-            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4),
-                                    code->mapToGlobal(QPoint(4, 4)));
-            QApplication::sendEvent(code, &event);
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QMenu* menu = RightClick(code, QPoint(4, 4));
             QVERIFY(menu);
             QAction* choose = ActionNamed(menu, "Choose symbol");
             QVERIFY(choose);

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -97,6 +98,31 @@ class TWindowFixture {
         WriteBytes(file, ImageBytes(memory));
         arguments.insert(arguments.begin(), {"--memory", file.string()});
         return StartEmulator(std::move(arguments));
+    }
+
+    // Right-clicks `widget` at `at` and returns the menu that opens, or null.
+    static QMenu* RightClick(QWidget* widget, QPoint at) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+        QApplication::sendEvent(widget, &event);
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    }
+    // Right-clicks the window's background (left of the call-sign box, where no control is)
+    // and returns the menu that opens, or null.
+    QMenu* OpenBackgroundMenu() {
+        const QPoint background(4, 4);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, background,
+                                Form->mapToGlobal(background));
+        QApplication::sendEvent(Form->childAt(background) ? Form->childAt(background) : Form.get(),
+                                &event);
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    }
+
+    // The menu's item whose text, without its & marks, begins with `text`; null when none does.
+    static QAction* ActionNamed(QMenu* menu, const QString& text) {
+        for (QAction* action : menu->actions())
+            if (action->text().remove('&').startsWith(text))
+                return action;
+        return nullptr;
     }
 
     // Clicks the button and waits for the command to end; false when it has not within

@@ -19,6 +19,7 @@
 #include "tests/support/file_bytes.h"
 #include "tests/support/sample_settings.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/translation_text.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -45,7 +46,7 @@ using namespace vormel::test;
 
 namespace {
 
-const QLocale German(QLocale::German, QLocale::Germany);
+const QLocale InGerman(QLocale::German, QLocale::Germany);
 
 // Answers the open dialog with the path a test gives.
 class TScriptedChooser final : public IFileChooser {
@@ -74,16 +75,6 @@ class TWindowLanguageTest : public QObject, protected TWindowFixture {
         services.Files = &Chooser;
         TWindowFixture::MakeWindow(std::move(services));
         QVERIFY(ShowWindow());
-    }
-
-    // Right-clicks the window's background, where no control is, and returns the menu.
-    QMenu* OpenBackgroundMenu() {
-        const QPoint background(4, 4);
-        QContextMenuEvent event(QContextMenuEvent::Mouse, background,
-                                Form->mapToGlobal(background));
-        QApplication::sendEvent(Form->childAt(background) ? Form->childAt(background) : Form.get(),
-                                &event);
-        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
     }
 
     // The marks on screen, as "box: tooltip", in the order of the boxes.
@@ -127,7 +118,7 @@ class TWindowLanguageTest : public QObject, protected TWindowFixture {
                                           "What's this?"}
                            << "No backups yet"
                            << "What the tracker sends";
-        QTest::newRow("German") << German
+        QTest::newRow("German") << InGerman
                                 << QStringList{"Dump öffnen…",
                                                "Sicherung öffnen",
                                                "Felder als Dump speichern…",
@@ -227,11 +218,14 @@ class TWindowLanguageTest : public QObject, protected TWindowFixture {
                            << "The fields hold changes that were neither written to the tracker "
                               "nor saved. Opening other.qcf replaces them."
                            << QStringList{"Replace", "Cancel"};
-        QTest::newRow("German") << German << "Die bearbeiteten Felder ersetzen?"
-                                << "Die Felder enthalten Änderungen, die weder in den Tracker "
-                                   "geschrieben noch gespeichert wurden. Das Öffnen von other.qcf "
-                                   "ersetzt sie."
-                                << QStringList{"Ersetzen", "Abbrechen"};
+        QTest::newRow("German")
+            << InGerman << GermanText("vormel::TForm1", "Replace the edited fields?")
+            << GermanText("vormel::TForm1",
+                          "The fields hold changes that were neither written to the tracker nor "
+                          "saved. Opening %1 replaces them.",
+                          QString("other.qcf"))
+            << QStringList{GermanText("vormel::TForm1", "Replace"),
+                           GermanText("vormel::TForm1", "Cancel")};
     }
     void QuestionBeforeEditedFieldsAreReplaced() {
         QFETCH(QLocale, language);
@@ -272,11 +266,12 @@ class TWindowLanguageTest : public QObject, protected TWindowFixture {
                                        "/dev/ttyUSB0) or choose one from its list."
                                     << "Read failed: No port given";
         QTest::newRow("German, no port")
-            << German << ""
-            << "Lesen fehlgeschlagen: Kein Port angegeben"
-            << "Kein Port angegeben."
-            << "Tragen Sie den Port des Trackers in das Portfeld ein (zum Beispiel /dev/ttyUSB0) "
-               "oder wählen Sie einen aus seiner Liste."
+            << InGerman << ""
+            << GermanText("StatusLine", "Read failed: %1",
+                          GermanText("vormel::TForm1", "No port given"))
+            << GermanText("vormel::TForm1", "No port given") + "."
+            << GermanText("vormel::TForm1", "Type the tracker's port into the port box (for "
+                                            "example /dev/ttyUSB0) or choose one from its list.")
             << "Lesefehler: Kein Port angegeben";
         // The serial port's own words: a regular file is no serial device.
         QTest::newRow("C, port refused")
@@ -286,9 +281,10 @@ class TWindowLanguageTest : public QObject, protected TWindowFixture {
             << "./plain is a regular file, not a serial device: choose the tracker's port."
             << "Read failed: not a serial port";
         QTest::newRow("German, port refused")
-            << German << "./plain"
-            << "Lesen fehlgeschlagen: Gerät ./plain kann nicht geöffnet werden"
-            << "Gerät ./plain kann nicht geöffnet werden."
+            << InGerman << "./plain"
+            << GermanText("StatusLine", "Read failed: %1",
+                          GermanText("Link", "Can't open device %1", QString("./plain")))
+            << GermanText("Link", "Can't open device %1", QString("./plain")) + "."
             << "./plain ist eine reguläre Datei, kein serielles Gerät: Wählen Sie den Port des "
                "Trackers."
             << "Lesefehler: kein serieller Port";
@@ -320,13 +316,13 @@ class TWindowLanguageTest : public QObject, protected TWindowFixture {
                                   << "empty.qcf is empty, not a dump file."
                                   << "Not opened: " + QDir::current().absoluteFilePath("empty.qcf");
         QTest::newRow("German, empty")
-            << German << "empty.qcf"
+            << InGerman << "empty.qcf"
             << "empty.qcf ist leer, keine Dump-Datei."
             << "Nicht geöffnet: " + QDir::current().absoluteFilePath("empty.qcf");
         QTest::newRow("C, folder") << QLocale::c() << "data"
                                    << "File access denied."
                                    << "a directory, not a dump file";
-        QTest::newRow("German, folder") << German << "data"
+        QTest::newRow("German, folder") << InGerman << "data"
                                         << "Zugriff auf die Datei verweigert."
                                         << "ein Verzeichnis, keine Dump-Datei";
     }
@@ -352,9 +348,12 @@ class TWindowLanguageTest : public QObject, protected TWindowFixture {
         QTest::newRow("C") << QLocale::c() << "'9x' is not a valid integer value."
                            << "The value in “Beacon interval” is not a whole number. Correct it "
                               "and try Save again.";
-        QTest::newRow("German") << German << "„9x“ ist keine gültige ganze Zahl."
-                                << "Der Wert in „Bakenintervall“ ist keine ganze Zahl. Korrigieren "
-                                   "Sie ihn und speichern Sie erneut.";
+        QTest::newRow("German")
+            << InGerman
+            << GermanText("Config", "'%1' is not a valid integer value", QString("9x")) + "."
+            << GermanText("vormel::TForm1",
+                          "The value in “%1” is not a whole number. Correct it and try Save again.",
+                          GermanText("TForm1", "Beacon interval"));
     }
     void NumberThatIsNoneSaysSoInTheLanguage() {
         QFETCH(QLocale, language);
@@ -382,10 +381,12 @@ class TWindowLanguageTest : public QObject, protected TWindowFixture {
                            << "The time between two position frames while SmartBeaconing does "
                               "not set the pace.\n0 to 255 minutes.\n"
                            << "stored as 255: the tracker holds 0 to 255 minutes";
-        QTest::newRow("German") << German << "Bakenintervall"
-                                << "Die Zeit zwischen zwei Positionsrahmen, solange "
-                                   "SmartBeaconing nicht den Takt vorgibt.\n0 bis 255 Minuten.\n"
-                                << "gespeichert als 255: der Tracker fasst 0 bis 255 Minuten";
+        QTest::newRow("German")
+            << InGerman << GermanText("TForm1", "Beacon interval")
+            << "Die Zeit zwischen zwei Positionsrahmen, solange SmartBeaconing nicht den Takt "
+               "vorgibt.\n0 bis 255 Minuten.\n"
+            << GermanText("StoredOtherwise", "stored as %1: %2", QString("255"),
+                          GermanText("Settings", "the tracker holds 0 to 255 minutes"));
     }
     void HelpAndMarksSpeakTheLanguage() {
         QFETCH(QLocale, language);
@@ -420,11 +421,13 @@ class TWindowLanguageTest : public QObject, protected TWindowFixture {
                            << "Write failed: the recorded image holds 64 bytes, not the 128 of "
                               "its record"
                            << "the recorded image holds 64 bytes, not the 128 of its record.";
-        QTest::newRow("German")
-            << German << "Aufgezeichnetes Abbild jetzt schreiben"
-            << "Schreiben fehlgeschlagen: das aufgezeichnete Abbild enthält 64 Bytes, nicht die "
-               "128 seiner Aufzeichnung"
-            << "das aufgezeichnete Abbild enthält 64 Bytes, nicht die 128 seiner Aufzeichnung.";
+        const QString cutShort =
+            GermanText("RecordOffer", "the recorded image holds %1 bytes, not the %2 of its record",
+                       QString("64"), QString("128"));
+        QTest::newRow("German") << InGerman
+                                << GermanText("RecordOffer", "Write the recorded image now")
+                                << GermanText("StatusLine", "Write failed: %1", cutShort)
+                                << cutShort + ".";
     }
     void RecordedImageCutShortSaysSoInTheLanguage() {
         QFETCH(QLocale, language);
@@ -461,9 +464,12 @@ class TWindowLanguageTest : public QObject, protected TWindowFixture {
         QTest::newRow("C") << QLocale::c()
                            << "stored 0 to 31, but the read-back failed: No reply from the "
                               "tracker at address 0.";
-        QTest::newRow("German") << German
-                                << "Adressen 0 bis 31 gespeichert, aber das Zurücklesen schlug "
-                                   "fehl: Keine Antwort des Trackers für Adresse 0.";
+        QTest::newRow("German")
+            << InGerman
+            << GermanText(
+                   "TrackerCommands", "stored 0 to %1, but the read-back failed: %2", QString("31"),
+                   GermanText("Link", "No reply from the tracker at address %1", QString("0"))) +
+                   ".";
     }
     void FailedReadBackSaysSoInTheLanguage() {
         QFETCH(QLocale, language);
@@ -489,10 +495,11 @@ class TWindowLanguageTest : public QObject, protected TWindowFixture {
         QTest::newRow("C") << QLocale::c()
                            << "The read-back that checks the stores was stopped; the next Read "
                               "or Write offers to write the image again.";
-        QTest::newRow("German") << German
-                                << "Das Zurücklesen, das das Gespeicherte prüft, wurde "
-                                   "unterbrochen; beim nächsten Lesen oder Schreiben wird "
-                                   "angeboten, das Abbild erneut zu schreiben.";
+        QTest::newRow("German") << InGerman
+                                << GermanText("TrackerCommands",
+                                              "The read-back that checks the stores was stopped; "
+                                              "the next Read or Write offers to write the image "
+                                              "again.");
     }
     void StopDuringTheReadBackSaysSoInTheLanguage() {
         QFETCH(QLocale, language);
