@@ -112,13 +112,38 @@ int WriteImage(TTrackerConnection& tracker, const std::string& port, const TConf
 
 namespace {
 
-// Runs `exchange`, which stores `stored` and reads it back: a stop or a link error during the
-// read-back says that the stores went out and were not verified.
-int StoredThenVerified(const std::function<std::string()>& stored, const std::string& again,
-                       const std::function<int(const std::function<void()>& verifying)>& exchange) {
+// A link error during the read-back, as the user is told it.
+EVaCommError ReadBackFailed(const std::string& stored, const EVaCommError& error) {
+    return EVaCommError(
+        Fill(Tr("Vormelctl", "stored %1; the read-back failed: %2"), {stored, error.what()}),
+        error.Detail());
+}
+
+// Runs `run` in an exchange on `port` that stores `stored` and then reads it back (the hooks'
+// Verifying marks the change): a stop or a link error during the read-back says that the
+// stores went out and were not verified.
+int StoredThenVerified(const std::string& port, const std::string& label,
+                       const std::function<std::string()>& stored, const std::string& again,
+                       const TStoreOptions& options,
+                       const std::function<ESessionResult(const TSessionHooks&)>& run) {
     bool verifying = false;
     try {
-        return exchange([&] { verifying = true; });
+        return Exchange(
+            port, label,
+            [&](const TSessionHooks& hooks) {
+                TSessionHooks checked = hooks;
+                checked.Verifying = [&] { verifying = true; };
+                try {
+                    return run(checked);
+                } catch (const ETransferStopped&) {
+                    throw;
+                } catch (const EVaCommError& error) {
+                    if (!verifying)
+                        throw;
+                    throw ReadBackFailed(stored(), error);
+                }
+            },
+            options.BeforeStore, {}, options.Stores);
     } catch (const ETransferStopped& stopped) {
         if (!verifying)
             throw;
@@ -130,13 +155,6 @@ int StoredThenVerified(const std::function<std::string()>& stored, const std::st
     }
 }
 
-// A link error during the read-back, as the user is told it.
-EVaCommError ReadBackFailed(const std::string& stored, const EVaCommError& error) {
-    return EVaCommError(
-        Fill(Tr("Vormelctl", "stored %1; the read-back failed: %2"), {stored, error.what()}),
-        error.Detail());
-}
-
 } // namespace
 
 int WriteImageVerified(TTrackerConnection& tracker, const std::string& port,
@@ -146,34 +164,16 @@ int WriteImageVerified(TTrackerConnection& tracker, const std::string& port,
     const auto stored = [&] {
         return Fill(Tr("Vormelctl", "0 to %1"), {std::to_string(tracker.Link().LastAddress())});
     };
-    const int code = StoredThenVerified(stored, again, [&](const std::function<void()>& seen) {
-        bool verifying = false;
-        return Exchange(
-            port, Tr("Vormelctl", "Writing"),
-            [&](const TSessionHooks& hooks) {
-                TSessionHooks checked = hooks;
-                checked.Verifying = [&] {
-                    verifying = true;
-                    seen();
-                };
-                try {
-                    return RecordedWriteTracker(tracker.Link(), port, image, checked,
-                                                {.Pace = options.Pace,
-                                                 .ReadBack = &read,
-                                                 .ReadBackPace = options.Pace,
-                                                 .End = ERecordEnd::AfterVerify,
-                                                 .KeepRecord = options.KeepRecord,
-                                                 .Warn = SayJournalWarning});
-                } catch (const ETransferStopped&) {
-                    throw;
-                } catch (const EVaCommError& error) {
-                    if (!verifying)
-                        throw;
-                    throw ReadBackFailed(stored(), error);
-                }
-            },
-            options.BeforeStore, {}, options.Stores);
-    });
+    const int code = StoredThenVerified(
+        port, Tr("Vormelctl", "Writing"), stored, again, options, [&](const TSessionHooks& hooks) {
+            return RecordedWriteTracker(tracker.Link(), port, image, hooks,
+                                        {.Pace = options.Pace,
+                                         .ReadBack = &read,
+                                         .ReadBackPace = options.Pace,
+                                         .End = ERecordEnd::AfterVerify,
+                                         .KeepRecord = options.KeepRecord,
+                                         .Warn = SayJournalWarning});
+        });
     if (code != 0)
         return code;
     return ReportDifferences(port, image, read, tracker.Link().LastAddress(), again);
@@ -190,34 +190,14 @@ int ChangeImage(TTrackerConnection& tracker, const std::string& port, TConfigIma
         stored = AddressList(addresses);
         return wanted;
     };
-    return StoredThenVerified([&] { return stored; }, again,
-                              [&](const std::function<void()>& seen) {
-                                  bool verifying = false;
-                                  return Exchange(
-                                      port, Tr("Vormelctl", "Reading"),
-                                      [&](const TSessionHooks& hooks) {
-                                          TSessionHooks checked = hooks;
-                                          checked.Verifying = [&] {
-                                              verifying = true;
-                                              seen();
-                                          };
-                                          try {
-                                              return RecordedChangeTracker(
-                                                  tracker.Link(), port, before, held, noted,
-                                                  checked,
-                                                  {.Pace = options.Pace,
-                                                   .KeepRecord = options.KeepRecord,
-                                                   .Warn = SayJournalWarning});
-                                          } catch (const ETransferStopped&) {
-                                              throw;
-                                          } catch (const EVaCommError& error) {
-                                              if (!verifying)
-                                                  throw;
-                                              throw ReadBackFailed(stored, error);
-                                          }
-                                      },
-                                      options.BeforeStore, {}, options.Stores);
-                              });
+    return StoredThenVerified(
+        port, Tr("Vormelctl", "Reading"), [&] { return stored; }, again, options,
+        [&](const TSessionHooks& hooks) {
+            return RecordedChangeTracker(tracker.Link(), port, before, held, noted, hooks,
+                                         {.Pace = options.Pace,
+                                          .KeepRecord = options.KeepRecord,
+                                          .Warn = SayJournalWarning});
+        });
 }
 
 namespace {
