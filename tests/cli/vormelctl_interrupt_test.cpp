@@ -306,6 +306,19 @@ constexpr std::size_t KilledRange = 128;
 class KilledStoreTest : public VormelctlInterruptTest,
                         public ::testing::WithParamInterface<TKillPoint> {};
 
+// What the next command says when it completed the store request cut off at `address`.
+std::string CompletedNotice(const std::string& device, std::size_t address) {
+    return "vormelctl: " + device + ": an earlier write left its store request for address " +
+           std::to_string(address) + " cut off; completed it first (sent 0x";
+}
+
+// At every address the tracker's old byte or the image's, never a hello or end byte.
+void ExpectOnlyOldOrImageBytes(const TConfigImage& memory) {
+    for (std::size_t a = 0; a < TConfigImage::Size; ++a)
+        ASSERT_TRUE(memory.At(a) == SampleImage().At(a) || memory.At(a) == OtherImage().At(a))
+            << "address " << a << " holds " << int(memory.At(a));
+}
+
 TEST_P(KilledStoreTest, TheNextCommandCompletesTheCutOffRequestBeforeItsHello) {
     const TKillPoint point = GetParam();
     // The bytes the tracker has from the write when the kill comes: the hello, then the stores.
@@ -333,16 +346,8 @@ TEST_P(KilledStoreTest, TheNextCommandCompletesTheCutOffRequestBeforeItsHello) {
             const TCommandResult probe = Run({"ports", "--probe", tracker.Device()});
             EXPECT_EQ(probe.ExitCode, 0) << probe.Err;
             EXPECT_THAT(probe.Out, HasSubstr("tracker: identity 01 02 7f"));
-            EXPECT_THAT(probe.Err, HasSubstr("vormelctl: " + tracker.Device() +
-                                             ": an earlier write left its store request for "
-                                             "address " +
-                                             std::to_string(point.Address) +
-                                             " cut off; completed it first (sent 0x"));
-            const TConfigImage memory = tracker.Memory();
-            for (std::size_t a = 0; a < TConfigImage::Size; ++a)
-                ASSERT_TRUE(memory.At(a) == SampleImage().At(a) ||
-                            memory.At(a) == OtherImage().At(a))
-                    << "address " << a << " holds " << int(memory.At(a));
+            EXPECT_THAT(probe.Err, HasSubstr(CompletedNotice(tracker.Device(), point.Address)));
+            ExpectOnlyOldOrImageBytes(tracker.Memory());
             return;
         }
         std::vector<std::string> readArgs{"read", "--fast", tracker.Device(), "-o", "after.qcf"};
@@ -380,17 +385,10 @@ TEST_P(KilledStoreTest, TheNextCommandCompletesTheCutOffRequestBeforeItsHello) {
             EXPECT_EQ(bytes[cut], '!');
         } else if (point.Byte < 3) {
             // It says what it sent, as it says it for a tracker still in the request.
-            EXPECT_THAT(read.Err, HasSubstr("vormelctl: " + tracker.Device() +
-                                            ": an earlier write left its store request for "
-                                            "address " +
-                                            std::to_string(point.Address) +
-                                            " cut off; completed it first (sent 0x"));
+            EXPECT_THAT(read.Err, HasSubstr(CompletedNotice(tracker.Device(), point.Address)));
         }
-        // At every address the tracker's old byte or the image's, never a hello or end byte.
         const TConfigImage memory = tracker.Memory();
-        for (std::size_t a = 0; a < TConfigImage::Size; ++a)
-            ASSERT_TRUE(memory.At(a) == SampleImage().At(a) || memory.At(a) == OtherImage().At(a))
-                << "address " << a << " holds " << int(memory.At(a));
+        ExpectOnlyOldOrImageBytes(memory);
         for (std::size_t a = 0; a < point.Address; ++a)
             ASSERT_EQ(memory.At(a), OtherImage().At(a)) << "address " << a;
         EXPECT_EQ(FileBytes(Work / "after.qcf"), Prefix(memory, KilledRange)) << read.Err;
