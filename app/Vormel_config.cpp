@@ -420,7 +420,7 @@ bool TForm1::MayReplaceEditedFields(const QString& path) {
     return Boxes_.Ask(question) == 0;
 }
 
-bool TForm1::OpenDump(const QString& path) {
+bool TForm1::OpenDump(const QString& path, EOpened opened) {
     if (Busy_ || !MayReplaceEditedFields(path))
         return false;
     try {
@@ -435,13 +435,14 @@ bool TForm1::OpenDump(const QString& path) {
         if (!message.isEmpty() && message.front().isLower())
             message = QFileInfo(path).fileName() + u' ' + message;
         const QString why = ErrorDetail(error);
-        ShowStatus(FileFailedStatusLine(EFileAction::Open, message));
+        ShowStatus(FileFailedStatusLine(EFileAction::Open, message, ErrorBrief(error)));
         ShowError(message, (why.isEmpty() ? QString() : why + u'\n') +
                                tr("Not opened: %1").arg(QFileInfo(path).absoluteFilePath()));
         return false;
     }
     Edited_->Clear();
-    ShowStatus(OpenedStatusLine(path, QTime::currentTime()));
+    ShowStatus(opened == EOpened::Backup ? BackupOpenedStatusLine(path, QTime::currentTime())
+                                         : OpenedStatusLine(path, QTime::currentTime()));
     return true;
 }
 
@@ -455,7 +456,7 @@ bool TForm1::SaveDump(const QString& path) {
         vormel::SaveDump(path.toStdString(), image->Bytes());
     } catch (const std::exception& error) {
         const QString message = ErrorText(error);
-        ShowStatus(FileFailedStatusLine(EFileAction::Save, message));
+        ShowStatus(FileFailedStatusLine(EFileAction::Save, message, ErrorBrief(error)));
         ShowError(message, tr("Not saved: %1").arg(QFileInfo(path).absoluteFilePath()));
         return false;
     }
@@ -491,14 +492,14 @@ QMenu* TForm1::BackgroundMenu() {
         ContextMenu_ = new QMenu(this);
         ContextMenu_->setObjectName(QStringLiteral("BackgroundMenu"));
         ContextMenu_->addAction(OpenAction_);
-        ContextMenu_->addMenu(new TBackupMenu([this](const QString& path) { OpenDump(path); },
-                                              [this](const QString& folder) {
-                                                  const QString path =
-                                                      Files_->ChooseDumpToOpen(this, folder);
-                                                  if (!path.isEmpty())
-                                                      OpenDump(path);
-                                              },
-                                              ContextMenu_));
+        ContextMenu_->addMenu(
+            new TBackupMenu([this](const QString& path) { OpenDump(path, EOpened::Backup); },
+                            [this](const QString& folder) {
+                                const QString path = Files_->ChooseDumpToOpen(this, folder);
+                                if (!path.isEmpty())
+                                    OpenDump(path, EOpened::Backup);
+                            },
+                            ContextMenu_));
         ContextMenu_->addSeparator();
         ContextMenu_->addAction(SaveAction_);
         PreviewActions_->AddTo(ContextMenu_);
@@ -730,10 +731,11 @@ void TForm1::ShowStatus(const TStatusLine& line) {
         bar->setAccessibleDescription({});
         return;
     }
-    // The bar shows the line's brief form, made to fit the designed width; only a long file
-    // name or an error without a brief form is cut, at its end. The whole line, with the paths
-    // and the reason, is the tooltip and what a screen reader reads as the bar's description.
-    bar->showMessage(bar->fontMetrics().elidedText(line.Shown(), Qt::ElideRight, StatusRoom(*bar)));
+    // The bar shows the line's brief form, made to fit the designed width; a long file name is
+    // shortened in its middle, an error without a brief form cut at its end. The whole line, with
+    // the paths and the reason, is the tooltip and what a screen reader reads as the bar's
+    // description.
+    bar->showMessage(FittedBrief(line, bar->fontMetrics(), StatusRoom(*bar)));
     const QString whole = line.ToolTip.isEmpty() ? line.Text : line.Text + u'\n' + line.ToolTip;
     bar->setToolTip(whole);
     bar->setAccessibleDescription(whole);

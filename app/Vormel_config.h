@@ -79,8 +79,10 @@ class TForm1 : public QWidget {
 
     // Puts a dump's values into the fields; the tracker is not touched. Fields edited and
     // not yet written or saved are replaced only when the user says so. Shows an error box
-    // and returns false when the file cannot be read as a dump.
-    bool OpenDump(const QString& path);
+    // and returns false when the file cannot be read as a dump. A backup's status line names
+    // the tracker it is of.
+    enum class EOpened { Dump, Backup };
+    bool OpenDump(const QString& path, EOpened opened = EOpened::Dump);
     // Encodes the fields and saves all 128 bytes as a dump; a conversion error is shown as
     // a Write's. Returns whether the file was written.
     bool SaveDump(const QString& path);

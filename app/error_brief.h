@@ -8,7 +8,8 @@
 
 namespace vormel {
 
-// The error in brief, in the user's language; empty when it has no brief form.
+// The error in brief, in the user's language ("no reply at address 39", "disk full"); empty
+// when it has no brief form.
 QString ErrorBrief(const std::exception& error);
 
 // A value that is no whole number, in brief: "High Speed: no number", `label` the box's;

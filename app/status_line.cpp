@@ -1,10 +1,15 @@
 #include "app/status_line.h"
 
 #include "app/Vormel_config.h"
+#include "app/backup_label.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QStatusBar>
+#include <QTimeZone>
+
+#include <algorithm>
 
 namespace vormel {
 
@@ -20,6 +25,16 @@ int StatusRoom(const QStatusBar& bar) {
     // QStatusBar draws its message from 6 pixels in to 12 pixels before its right edge (with
     // no size grip and no permanent widgets, as here), and clips what goes beyond.
     return bar.width() - 18;
+}
+
+QString FittedBrief(const TStatusLine& line, const QFontMetrics& metrics, int room) {
+    const QString& shown = line.Shown();
+    if (metrics.horizontalAdvance(shown) <= room || line.Name.isEmpty() ||
+        !shown.endsWith(line.Name))
+        return metrics.elidedText(shown, Qt::ElideRight, room);
+    const QString lead = shown.chopped(line.Name.size());
+    const int left = room - metrics.horizontalAdvance(lead);
+    return lead + metrics.elidedText(line.Name, Qt::ElideMiddle, std::max(left, 0));
 }
 
 QString FailedBrief(ECommandKind kind, const QString& brief) {
@@ -106,26 +121,43 @@ TStatusLine CommandStatusLine(ECommandKind kind, const QString& port,
 }
 
 TStatusLine OpenedStatusLine(const QString& path, QTime at) {
-    return {QCoreApplication::translate("StatusLine", "Opened %1 at %2")
-                .arg(QFileInfo(path).fileName(), Clock(at)),
-            QFileInfo(path).absoluteFilePath()};
+    const QString name = QFileInfo(path).fileName();
+    return {QCoreApplication::translate("StatusLine", "Opened %1 at %2").arg(name, Clock(at)),
+            QFileInfo(path).absoluteFilePath(),
+            QCoreApplication::translate("StatusLine", "Opened %1 — %2").arg(Clock(at), name), name};
+}
+
+TStatusLine BackupOpenedStatusLine(const QString& path, QTime at) {
+    const QString name = QFileInfo(path).fileName();
+    const QString tracker = BackupTracker(name);
+    return {
+        QCoreApplication::translate("StatusLine", "Opened backup %1 at %2")
+            .arg(BackupLabel(name, QTimeZone::systemTimeZone()), Clock(at)),
+        QFileInfo(path).absoluteFilePath(),
+        QCoreApplication::translate("StatusLine", "Opened %1 — backup %2").arg(Clock(at), tracker),
+        tracker};
 }
 
 TStatusLine SavedStatusLine(const QString& path, int bytes, QTime at) {
+    const QString name = QFileInfo(path).fileName();
     return {QCoreApplication::translate("StatusLine", "Saved %1 bytes to %2 at %3")
                 .arg(bytes)
-                .arg(QFileInfo(path).fileName(), Clock(at)),
+                .arg(name, Clock(at)),
             QFileInfo(path).absoluteFilePath(),
-            QCoreApplication::translate("StatusLine", "Saved %1 at %2")
-                .arg(QFileInfo(path).fileName(), Clock(at))};
+            QCoreApplication::translate("StatusLine", "Saved %1 — %2").arg(Clock(at), name), name};
 }
 
-TStatusLine FileFailedStatusLine(EFileAction action, const QString& message) {
-    return {(action == EFileAction::Open
-                 ? QCoreApplication::translate("StatusLine", "Open failed: %1")
-                 : QCoreApplication::translate("StatusLine", "Save failed: %1"))
+TStatusLine FileFailedStatusLine(EFileAction action, const QString& message, const QString& brief) {
+    const bool open = action == EFileAction::Open;
+    return {(open ? QCoreApplication::translate("StatusLine", "Open failed: %1")
+                  : QCoreApplication::translate("StatusLine", "Save failed: %1"))
                 .arg(message),
-            {}};
+            {},
+            brief.isEmpty()
+                ? QString()
+                : (open ? QCoreApplication::translate("StatusLine", "Open failed: %1", "brief")
+                        : QCoreApplication::translate("StatusLine", "Save failed: %1", "brief"))
+                      .arg(brief)};
 }
 
 TStatusLine WriteCancelledStatusLine() {

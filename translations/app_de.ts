@@ -47,6 +47,38 @@
         <source>%1: no number</source>
         <translation>%1: keine Zahl</translation>
     </message>
+    <message>
+        <source>empty file</source>
+        <translation>leere Datei</translation>
+    </message>
+    <message>
+        <source>file not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>invalid file name</source>
+        <translation>ungültiger Dateiname</translation>
+    </message>
+    <message>
+        <source>too many open files</source>
+        <translation>zu viele Dateien offen</translation>
+    </message>
+    <message>
+        <source>access denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>disk full</source>
+        <translation>Datenträger voll</translation>
+    </message>
+    <message>
+        <source>file too large</source>
+        <translation>Datei zu groß</translation>
+    </message>
 </context>
 <context>
     <name>FieldBoxes</name>
@@ -269,10 +301,6 @@ Ein Rechtsklick auf den Hintergrund des Fensters öffnet einen Dump oder eine Si
         <translation>Gelesen %1 — ohne Sicherung</translation>
     </message>
     <message>
-        <source>Saved %1 at %2</source>
-        <translation>%1 um %2 gespeichert</translation>
-    </message>
-    <message>
         <source>Write cancelled; nothing was sent</source>
         <translation>Schreiben abgebrochen; nichts wurde gesendet</translation>
     </message>
@@ -304,6 +332,32 @@ Ein Rechtsklick auf den Hintergrund des Fensters öffnet einen Dump oder eine Si
     <message>
         <source>Backup unchanged, it holds the same bytes: %1</source>
         <translation>Sicherung unverändert, sie enthält dieselben Bytes: %1</translation>
+    </message>
+    <message>
+        <source>Opened %1 — %2</source>
+        <translation>Geöffnet %1 — %2</translation>
+    </message>
+    <message>
+        <source>Opened backup %1 at %2</source>
+        <translation>Sicherung %1 um %2 geöffnet</translation>
+    </message>
+    <message>
+        <source>Opened %1 — backup %2</source>
+        <translation>%1 geöffnet: Sicherung %2</translation>
+    </message>
+    <message>
+        <source>Saved %1 — %2</source>
+        <translation>Gespeichert %1 — %2</translation>
+    </message>
+    <message>
+        <source>Open failed: %1</source>
+        <comment>brief</comment>
+        <translation>Öffnungsfehler: %1</translation>
+    </message>
+    <message>
+        <source>Save failed: %1</source>
+        <comment>brief</comment>
+        <translation>Speicherfehler: %1</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include "link/tracker_session.h"
 #include "link/transfer_stopped.h"
 #include "link/vacomm_error.h"
+#include "store/file_error.h"
 #include "tests/app/spoken_language.h"
 #include "tests/app/window_fixture.h"
 #include "tests/support/sample_settings.h"
@@ -34,6 +35,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cerrno>
 #include <memory>
 
 Q_DECLARE_METATYPE(vormel::TConfigFields)
@@ -421,7 +423,20 @@ class TWindowDesignTest : public QObject, protected vormel::test::TWindowFixture
               << SavedStatusLine("/home/op/N0CALL-15.qcf", 128, at) << WriteCancelledStatusLine()
               << RecordDiscardedStatusLine("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A1-if00")
               << TStatusLine{QCoreApplication::translate("TrackerCommands", "Confirming…"), {}}
-              << TStatusLine{QCoreApplication::translate("TrackerCommands", "Verifying…"), {}};
+              << TStatusLine{QCoreApplication::translate("TrackerCommands", "Verifying…"), {}}
+              << BackupOpenedStatusLine(
+                     "/home/op/.local/share/vormel-config/backups/"
+                     "20261222T105307Z-N0CALL-15@usb-FTDI_FT232R_USB_UART_A1-if00.qcf",
+                     at);
+        // A dump that cannot be opened or saved, for each kind of file error with a brief form.
+        for (const EFileAction action : {EFileAction::Open, EFileAction::Save})
+            for (const int code : {ENOENT, ENOTDIR, EMFILE, EACCES, EISDIR, ENOSPC, EFBIG, 0}) {
+                const QString brief = ErrorBrief(EFileError(FileErrorMessage(code), code));
+                QVERIFY2(!brief.isEmpty(), qPrintable(QString::number(code)));
+                lines << FileFailedStatusLine(action, "x", brief);
+            }
+        lines << FileFailedStatusLine(EFileAction::Open, "x",
+                                      ErrorBrief(EFileError("is empty, not a dump file", EINVAL)));
         const int room = StatusRoom(*bar);
         QStringList tooWide;
         for (const TStatusLine& line : lines) {
@@ -431,6 +446,17 @@ class TWindowDesignTest : public QObject, protected vormel::test::TWindowFixture
         }
         QVERIFY2(tooWide.isEmpty(),
                  qPrintable(QString("room %1 px\n").arg(room) + tooWide.join('\n')));
+        // A file name too long for the bar is shortened in its middle: its start and its
+        // extension stay, and so does the time before it.
+        const QString longName = "DL1ABC-9-club-meeting-settings-before-the-winter-trip.qcf";
+        for (const TStatusLine& line : {OpenedStatusLine("/home/op/" + longName, at),
+                                        SavedStatusLine("/home/op/" + longName, 128, at)}) {
+            const QString shown = FittedBrief(line, bar->fontMetrics(), room);
+            QVERIFY2(bar->fontMetrics().horizontalAdvance(shown) <= room, qPrintable(shown));
+            QVERIFY2(shown.contains("20:48") && shown.contains("DL1ABC") &&
+                         shown.endsWith(".qcf") && shown.contains(u'…'),
+                     qPrintable(shown));
+        }
     }
 
     void StandardButtonsSpeakTheUsersLanguage() {

@@ -106,6 +106,9 @@ class TWindowFilesTest : public QObject, protected TWindowFixture {
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
     }
 
+    // What the bar itself shows, its brief form of the line.
+    QString ShownStatus() { return Control<QStatusBar>("StatusBar1")->currentMessage(); }
+
     void Drop(const QString& path, bool expectAccepted) {
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(path)});
@@ -166,27 +169,34 @@ class TWindowFilesTest : public QObject, protected TWindowFixture {
     void OpeningABadFileChangesNoField_data() {
         QTest::addColumn<QString>("content"); // empty: no file at all
         QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("why"); // in the box's detail
+        QTest::addColumn<QString>("why");   // in the box's detail
+        QTest::addColumn<QString>("brief"); // what the bar shows after "Open failed: "
         QTest::newRow("missing") << ""
                                  << "File not found."
-                                 << "";
+                                 << ""
+                                 << "file not found";
         // vormelctl refuses an empty file as well: no tracker holds no bytes.
         QTest::newRow("empty") << "empty"
                                << "big.qcf is empty, not a dump file."
-                               << "";
+                               << ""
+                               << "empty file";
         QTest::newRow("over 128 bytes") << QString(129, 'x') << ""
-                                        << "";
+                                        << ""
+                                        << "file too large";
         QTest::newRow("a pipe, which would block") << "fifo"
                                                    << "File access denied."
-                                                   << "not a dump file";
+                                                   << "not a dump file"
+                                                   << "access denied";
         QTest::newRow("a folder") << "folder"
                                   << ""
-                                  << "a directory, not a dump file";
+                                  << "a directory, not a dump file"
+                                  << "a folder";
     }
     void OpeningABadFileChangesNoField() {
         QFETCH(QString, content);
         QFETCH(QString, message);
         QFETCH(QString, why);
+        QFETCH(QString, brief);
         if (content == "empty")
             WriteFile(PathIn("big.qcf"), "");
         else if (content == "fifo")
@@ -210,6 +220,7 @@ class TWindowFilesTest : public QObject, protected TWindowFixture {
         QVERIFY(Boxes.Shown[0].Detail.contains(Chooser.Answer));
         QVERIFY2(Boxes.Shown[0].Detail.contains(why), qPrintable(Boxes.Shown[0].Detail));
         QVERIFY2(StatusText().startsWith("Open failed: "), qPrintable(StatusText()));
+        QCOMPARE(ShownStatus(), "Open failed: " + brief);
         QCOMPARE(Form->GatherFields(), typed);
     }
 
@@ -235,6 +246,8 @@ class TWindowFilesTest : public QObject, protected TWindowFixture {
         QCOMPARE(ReadFile(PathIn("mine.qcf")), ImageText(EncodeImage(SampleFields())));
         QVERIFY2(StatusText().startsWith("Saved 128 bytes to mine.qcf at "),
                  qPrintable(StatusText()));
+        QVERIFY2(ShownStatus().startsWith("Saved ") && ShownStatus().endsWith(" — mine.qcf"),
+                 qPrintable(ShownStatus()));
 
         // What was saved opens into the same fields.
         Form->ShowFields(StartFields());
@@ -269,6 +282,7 @@ class TWindowFilesTest : public QObject, protected TWindowFixture {
         QCOMPARE(Boxes.Shown.size(), 1);
         QCOMPARE(Boxes.Shown[0].Text, QString("File access denied."));
         QCOMPARE(StatusText(), QString("Save failed: File access denied"));
+        QCOMPARE(ShownStatus(), QString("Save failed: access denied"));
         QCOMPARE(ReadFile(PathIn("old.qcf")), std::string("old"));
     }
 
@@ -295,6 +309,7 @@ class TWindowFilesTest : public QObject, protected TWindowFixture {
                                                 QString::fromStdString(PathIn("old.qcf"))),
                  qPrintable(Boxes.Shown[0].Detail));
         QCOMPARE(StatusText(), QString("Save failed: File size limit reached"));
+        QCOMPARE(ShownStatus(), QString("Save failed: file too large"));
         QCOMPARE(ReadFile(PathIn("old.qcf")), std::string("old"));
         QCOMPARE(QDir::current().entryList(QDir::Files), QStringList{"old.qcf"});
     }
@@ -373,6 +388,11 @@ class TWindowFilesTest : public QObject, protected TWindowFixture {
 
         QCOMPARE(Boxes.Shown, QList<TBoxRequest>{});
         QCOMPARE(Form->GatherFields(), DecodeImage(EncodeImage(older)));
+        // The bar names the tracker, the tooltip the backup's list entry and its path.
+        QVERIFY2(ShownStatus().startsWith("Opened ") && ShownStatus().endsWith(" — backup OLD1"),
+                 qPrintable(ShownStatus()));
+        QVERIFY2(StatusText().startsWith("Opened backup " + listed[1]->text() + " at "),
+                 qPrintable(StatusText()));
     }
 
     // A box whose value the tracker would hold otherwise shows a mark while the user types;

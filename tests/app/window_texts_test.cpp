@@ -205,7 +205,7 @@ class TWindowTextsTest : public QObject {
             << command(ECommandKind::Write, FailedOutcome("Can't open device /dev/ttyUSB0"))
             << "Write failed: Can't open device /dev/ttyUSB0";
         QTest::newRow("saved") << SavedStatusLine("/home/op/N0CALL.qcf", 128, at)
-                               << "Saved N0CALL.qcf at 14:02";
+                               << "Saved 14:02 — N0CALL.qcf";
         QTest::newRow("record discarded")
             << RecordDiscardedStatusLine("/dev/ttyUSB0") << "Record of the earlier write discarded";
     }
