@@ -1,5 +1,6 @@
 // vormelctl backups [--json]: the dumps kept from earlier Reads, newest first. With none, says
-// so on standard error and succeeds; standard output stays one path a line.
+// so on standard error and succeeds; standard output stays one path a line. The JSON also names
+// each backup's call sign and port, as its file name holds them.
 
 #include "cli_messages.h"
 #include "json_text.h"
@@ -11,6 +12,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <optional>
 
 namespace vormel::cli {
 
@@ -33,10 +35,20 @@ int RunBackups(const TVerbArgs& args) {
     const std::vector<TBackupEntry> backups = ListBackups(folder);
     if (args.Flag("json")) {
         std::vector<std::string> items;
-        for (const TBackupEntry& entry : backups)
-            items.push_back(JsonObject({{"path", JsonString(entry.Path)},
-                                        {"size", std::to_string(entry.Size)},
-                                        {"modified", JsonString(UtcTime(entry.ModifiedNs))}}));
+        for (const TBackupEntry& entry : backups) {
+            // The call sign and the port as the name holds them; null where it holds none (a
+            // file of another name, or a backup kept before ports were named).
+            const std::optional<TBackupName> name = ParseBackupName(entry.Name);
+            const auto word = [](const std::optional<std::string>& text) {
+                return text && !text->empty() ? JsonString(*text) : std::string("null");
+            };
+            items.push_back(
+                JsonObject({{"path", JsonString(entry.Path)},
+                            {"size", std::to_string(entry.Size)},
+                            {"modified", JsonString(UtcTime(entry.ModifiedNs))},
+                            {"call_sign", word(name ? std::optional(name->Call) : std::nullopt)},
+                            {"port", word(name ? std::optional(name->Port) : std::nullopt)}}));
+        }
         std::printf("{\n  \"folder\": %s,\n  \"backups\": %s\n}\n", JsonString(folder).c_str(),
                     JsonArray(items).c_str());
         return 0;

@@ -119,8 +119,9 @@ TEST_F(VormelctlManyFiles, BackupsSaysWhenThereAreNoneAndListsThemAsJson) {
     const auto noneJson = Run({"backups", "--json"});
     fs::create_directories(folder);
     test::WriteFile(folder / "20261222T105307Z-N0CALL-7.qcf", "a");
-    test::WriteFile(folder / "20261223T080000Z-N0CALL-7.qcf", "bb");
-    fs::last_write_time(folder / "20261223T080000Z-N0CALL-7.qcf", fs::file_time_type::clock::now());
+    test::WriteFile(folder / "20261223T080000Z-N0CALL-7@ttyUSB0.qcf", "bb");
+    fs::last_write_time(folder / "20261223T080000Z-N0CALL-7@ttyUSB0.qcf",
+                        fs::file_time_type::clock::now());
     const auto listed = Run({"backups", "--json"});
     ::unsetenv("XDG_DATA_HOME");
 
@@ -137,8 +138,14 @@ TEST_F(VormelctlManyFiles, BackupsSaysWhenThereAreNoneAndListsThemAsJson) {
     ASSERT_EQ(backups.size(), 2);
     const QJsonObject newest = backups[0].toObject();
     EXPECT_EQ(newest["path"].toString().toStdString(),
-              (folder / "20261223T080000Z-N0CALL-7.qcf").string());
+              (folder / "20261223T080000Z-N0CALL-7@ttyUSB0.qcf").string());
     EXPECT_EQ(newest["size"].toInt(), 2);
+    EXPECT_EQ(newest["call_sign"].toString(), "N0CALL-7");
+    EXPECT_EQ(newest["port"].toString(), "ttyUSB0");
+    // A backup kept before ports were named names none.
+    const QJsonObject older = backups[1].toObject();
+    EXPECT_EQ(older["call_sign"].toString(), "N0CALL-7");
+    EXPECT_TRUE(older["port"].isNull()) << listed.Out;
     EXPECT_TRUE(QDateTime::fromString(newest["modified"].toString(), Qt::ISODate).isValid())
         << newest["modified"].toString().toStdString();
 }
