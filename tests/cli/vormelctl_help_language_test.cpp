@@ -1,12 +1,14 @@
 // vormelctl's help and usage errors in the user's language: German under a German locale
 // (LC_ALL, or LANG alone), the English texts otherwise.
 
+#include "cli/verbs.h"
 #include "config/field_names.h"
 #include "config/user_text.h"
 #include "translations/translations.h"
 
 #include "tests/support/command_runner.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/translation_text.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +16,11 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -57,7 +61,9 @@ struct THelpCase {
     std::vector<std::string> Args;
     int ExitCode;
     EStream Stream;
-    std::vector<std::string> German;  // each in the German output
+    // Each in the German output. Built when the test runs: the lookups in the translation throw
+    // on a text it does not hold, which the test then reports.
+    std::function<std::vector<std::string>()> German;
     std::vector<std::string> English; // each in the English output, none in the German one
 };
 
@@ -65,16 +71,65 @@ void PrintTo(const THelpCase& helpCase, std::ostream* out) {
     *out << helpCase.Name;
 }
 
+// Characters, not bytes: the help's columns are aligned by them.
+std::size_t Characters(const std::string& text) {
+    std::size_t count = 0;
+    for (char c : text)
+        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return count;
+}
+
+// The German of one of vormelctl's help texts, from the translation built into it.
+std::string Help(std::string_view source, std::initializer_list<std::string_view> values = {}) {
+    return test::German("VormelctlHelp", std::string(source).c_str(), values);
+}
+
+// The help of the verb named, as the verb table holds it.
+const cli::TVerbInfo& Verb(std::string_view name) {
+    for (const cli::TVerbInfo& verb : cli::VerbTable())
+        if (verb.Name == name)
+            return verb;
+    throw std::logic_error("no verb " + std::string(name));
+}
+
+// A verb's usage line in German, with its operands.
+std::string Usage(std::string_view name, const std::string& operands) {
+    return Help("usage: vormelctl %1 [options] %2", {name, operands});
+}
+
+// `column` and the spaces after it up to `width` characters.
+std::string Column(const std::string& column, std::size_t width) {
+    return column + std::string(width - Characters(column), ' ');
+}
+
+// The first `count` words of a text, which begin its first line wherever it is wrapped.
+std::string FirstWords(const std::string& text, int count = 4) {
+    std::istringstream words(text);
+    std::string first, word;
+    for (int i = 0; i < count && words >> word; ++i)
+        first += (first.empty() ? "" : " ") + word;
+    return first;
+}
+
 const THelpCase Cases[] = {
+    // The verb column lines up by characters: GERÄT is wider in bytes.
     {"ProgramHelp",
      {"--help"},
      0,
      EStream::Out,
-     {"Aufruf: vormelctl VERB [Optionen] [ARGUMENTE]\n", "\nVerben:\n",
-      "  show DATEI...                          die Einstellungen einer Dump-Datei ausgeben\n",
-      "  ports [GERÄT ...]                      die seriellen Ports auflisten",
-      "Einstellungen (Name=Wert): CallSign, Path,", "  -h, --help     diese Hilfe ausgeben",
-      "Exit-Status: 0 Erfolg, 1 Fehlschlag, 2 Aufruffehler"},
+     [] {
+         return std::vector<std::string>{
+             Help("usage: vormelctl VERB [options] [ARGUMENTS]") + "\n",
+             "\n" + Help("Verbs:") + "\n",
+             Column("  show " + Help("FILE..."), 41) + Help(Verb("show").Summary) + "\n",
+             Column("  ports " + Help("[DEVICE ...]"), 41) + Help(Verb("ports").Summary) + "\n",
+             Help("Settings (Name=value):") + " CallSign, Path,",
+             Column("  -h, --help", 17) + Help("print this help and exit") + "\n",
+             FirstWords(Help("Exit status: 0 success, 1 failure, 2 usage error, 3 no tracker "
+                             "answered; diff and check:\n0 nothing found, 1 differences or "
+                             "warnings found, 2 trouble."),
+                        7)};
+     },
      {"usage: vormelctl VERB [options] [ARGUMENTS]\n", "\nVerbs:\n",
       "  show FILE...                           print the settings held in a dump file\n",
       "Settings (Name=value): CallSign, Path,", "  -h, --help     print this help and exit",
@@ -83,22 +138,31 @@ const THelpCase Cases[] = {
      {"read", "--help"},
      0,
      EStream::Out,
-     {"Aufruf: vormelctl read [Optionen] PORT\n\nLiest den Tracker an PORT bestätigt: ",
-      "  -o, --output DATEI       den Dump statt nach config.qcf in DATEI schreiben (- für die "
-      "Standardausgabe)\n",
-      "(Standard): etwa 1,7 s\n"},
+     [] {
+         return std::vector<std::string>{
+             Usage("read", "PORT") + "\n\n" + FirstWords(Help(Verb("read").Description), 6) + " ",
+             Column("  -o, --output " + Help("FILE"), 27) +
+                 Help("write the dump to FILE instead of config.qcf (- for stdout)") + "\n",
+             // Hand-written: the decimal comma.
+             "(Standard): etwa 1,7 s\n"};
+     },
      {"usage: vormelctl read [options] PORT\n\nReads the tracker on PORT, confirmed: ",
       "  -o, --output FILE        write the dump to FILE instead of config.qcf (- for stdout)\n",
       "(the default): about 1.7 s\n"}},
     // The option column lines up by characters, not bytes: BREITE,LÄNGE is wider in bytes than
-    // --tracker-restarted, the widest in characters.
+    // --tracker-restarted, the widest in characters. Hand-written, so that it stays so.
     {"PreviewHelp",
      {"preview", "--help"},
      0,
      EStream::Out,
-     {"Aufruf: vormelctl preview [Optionen] DATEI... | --port PORT\n",
-      "      --port PORT          statt Dateien den Tracker an PORT lesen (bestätigt)\n",
-      "      --at BREITE,LÄNGE    die angenommene Position in Grad"},
+     [] {
+         return std::vector<std::string>{
+             Usage("preview", Help(Verb("preview").Operands)) + "\n",
+             Column("      --port PORT", 27) +
+                 Help("read the tracker on PORT (confirmed) instead of files") + "\n",
+             "      --at BREITE,LÄNGE    " +
+                 Help("the sample position in degrees, north and east positive (0,0)") + "\n"};
+     },
      {"usage: vormelctl preview [options] FILE... | --port PORT\n",
       "      --port PORT          read the tracker on PORT (confirmed) instead of files\n",
       "      --at LAT,LON         the sample position in degrees"}},
@@ -106,16 +170,22 @@ const THelpCase Cases[] = {
      {"help", "symbols"},
      0,
      EStream::Out,
-     {"Aufruf: vormelctl symbols [Optionen] [WORT ...]\n\nListet die APRS-Symbole auf:"},
+     [] {
+         return std::vector<std::string>{Usage("symbols", Help(Verb("symbols").Operands)) + "\n\n" +
+                                         FirstWords(Help(Verb("symbols").Description))};
+     },
      {"usage: vormelctl symbols [options] [WORD ...]\n\nLists the APRS symbols:"}},
     {"SettingsHelp",
      {"help", "settings"},
      0,
      EStream::Out,
-     {"Einstellungen (Name=Wert), jede mit der Beschriftung, die das Fenster neben ihr zeigt:\n",
-      "\nTexte sind UTF-8; Ja/Nein-Einstellungen nehmen yes oder no.\n",
-      // Decimal numbers in German prose, with the decimal comma.
-      "in ganzen Schritten (je 0,8 ms): 10 ms werden", "in ganzen Knoten (je 1,852 km/h)"},
+     [] {
+         return std::vector<std::string>{
+             Help("Settings (Name=value), each with the label the window shows beside it:") + "\n",
+             "\n" + Help("Texts are UTF-8; flags take yes or no.") + "\n",
+             // Hand-written: decimal numbers in German prose, with the decimal comma.
+             "in ganzen Schritten (je 0,8 ms): 10 ms werden", "in ganzen Knoten (je 1,852 km/h)"};
+     },
      {"Settings (Name=value), each with the label the window shows beside it:\n",
       "\nTexts are UTF-8; flags take yes or no.\n", "in whole steps (0.8 ms each): 10 ms is",
       "in whole knots (1.852 km/h each)"}},
@@ -123,8 +193,12 @@ const THelpCase Cases[] = {
      {"diff", "a.qcf"},
      2,
      EStream::Err,
-     {"vormelctl: diff: B.qcf fehlt\nAufruf: vormelctl diff [Optionen] A.qcf B.qcf\n"
-      "Mehr dazu zeigt „vormelctl diff --help“.\n"},
+     [] {
+         return std::vector<std::string>{"vormelctl: diff: " + Help("missing %1", {"B.qcf"}) +
+                                         "\n" + Usage("diff", "A.qcf B.qcf") + "\n" +
+                                         Help("'%1' tells more.", {"vormelctl diff --help"}) +
+                                         "\n"};
+     },
      {"vormelctl: diff: missing B.qcf\nusage: vormelctl diff [options] A.qcf B.qcf\n"
       "'vormelctl diff --help' tells more.\n"}},
     // The parser's own words, in the house style.
@@ -132,14 +206,21 @@ const THelpCase Cases[] = {
      {"check", "--port"},
      2,
      EStream::Err,
-     {"vormelctl: check: Wert fehlt nach „--port“\n"},
+     [] {
+         return std::vector<std::string>{
+             "vormelctl: check: " + Help("missing value after '%1'", {"--port"}) + "\n"};
+     },
      {"vormelctl: check: missing value after '--port'\n"}},
     {"UnknownVerb",
      {"frobnicate"},
      2,
      EStream::Err,
-     {"vormelctl: unbekanntes Verb „frobnicate“\nAufruf: vormelctl VERB [Optionen] [ARGUMENTE]\n"
-      "Mehr dazu zeigt „vormelctl --help“.\n"},
+     [] {
+         return std::vector<std::string>{
+             "vormelctl: " + Help("unknown verb '%1'", {"frobnicate"}) + "\n" +
+             Help("usage: vormelctl VERB [options] [ARGUMENTS]") + "\n" +
+             Help("'%1' tells more.", {"vormelctl --help"}) + "\n"};
+     },
      {"vormelctl: unknown verb 'frobnicate'\n"}},
 };
 
@@ -161,7 +242,7 @@ TEST_P(VormelctlHelpLanguage, SpeaksGermanUnderAGermanLocale) {
           {{"LANG", "de_DE.UTF-8"}}}) {
         SCOPED_TRACE(locale.front().first);
         const std::string german = Run(locale);
-        for (const std::string& text : GetParam().German)
+        for (const std::string& text : GetParam().German())
             EXPECT_NE(german.find(text), std::string::npos) << text << "\nnot in:\n" << german;
         for (const std::string& text : GetParam().English)
             EXPECT_EQ(german.find(text), std::string::npos) << text << "\nin:\n" << german;
@@ -172,7 +253,7 @@ TEST_P(VormelctlHelpLanguage, StaysEnglishInTheCLocale) {
     const std::string english = Run(TLocaleVariables{{"LC_ALL", "C.UTF-8"}});
     for (const std::string& text : GetParam().English)
         EXPECT_NE(english.find(text), std::string::npos) << text << "\nnot in:\n" << english;
-    for (const std::string& text : GetParam().German)
+    for (const std::string& text : GetParam().German())
         EXPECT_EQ(english.find(text), std::string::npos) << text << "\nin:\n" << english;
 }
 
@@ -189,13 +270,6 @@ std::vector<std::string> DescriptionLines(const std::string& help) {
     while (std::getline(in, line) && !line.empty())
         lines.push_back(line);
     return lines;
-}
-
-std::size_t Characters(const std::string& text) {
-    std::size_t count = 0;
-    for (char c : text)
-        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return count;
 }
 
 // The English help is never wider than 90 columns; the German wraps there, by the program.
@@ -223,15 +297,6 @@ TEST(VormelctlHelpLanguageWrap, AGermanDescriptionIsWrappedBetweenWordsToTheEngl
             }
         }
     }
-}
-
-// The help's first words, which begin its first line.
-std::string FirstWords(const std::string& help) {
-    std::istringstream words(help);
-    std::string first, word;
-    for (int i = 0; i < 4 && words >> word; ++i)
-        first += (first.empty() ? "" : " ") + word;
-    return first;
 }
 
 // `help settings` gives each setting the label the German window shows and its German help, as
