@@ -3,6 +3,7 @@
 
 #include "app/program_options.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/translation_text.h"
 
 #include <QProcess>
 #include <QTest>
@@ -81,8 +82,15 @@ class TProgramOptionsTest : public QObject {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QStringList>("printed");
-        // The program's own lines and Qt's, in English as they are and in German; the argument's
-        // name leaves a gap before its description.
+        QTest::addColumn<QStringList>("wrapped");
+        // The program's own lines and Qt's, in English as they are and in German (the program's
+        // from its translation, Qt's as Qt words them); the argument's name leaves a gap before
+        // its description, which Qt wraps to the terminal's width.
+        const auto german = [](const char* source) {
+            return test::GermanText("ProgramOptions", source);
+        };
+        const char* const argumentText = "A serial port for the port box (COM1, /dev/ttyUSB0), or "
+                                         "a dump file (*.qcf) to open into the fields.";
         QTest::newRow("C, --help")
             << "C" << QStringList{"--help"} << 0
             << QStringList{"Usage:",
@@ -92,41 +100,48 @@ class TProgramOptionsTest : public QObject {
                            "Displays help on commandline options.",
                            "(*.qcf) to open into the fields.",
                            "[PORT | FILE.qcf]",
-                           "\n  port-or-dump  "};
+                           "\n  port-or-dump  "}
+            << QStringList{argumentText};
         QTest::newRow("German, --help")
             << "de_DE.UTF-8" << QStringList{"--help"} << 0
             << QStringList{"Aufruf:",
-                           "Liest und schreibt die Konfiguration eines "
-                           "APRS-Positionstrackers über eine serielle Leitung.",
-                           "(Strg+O)",
+                           german("Reads and writes the configuration of an APRS position "
+                                  "tracker over a serial line.\nRight-click the window's "
+                                  "background to open a dump or a backup (Ctrl+O) or save the "
+                                  "fields as a dump (Ctrl+S)."),
                            "Zeigt Hilfe zu den Kommandozeilenoptionen an.",
-                           "Dump-Datei (*.qcf)",
-                           "[PORT | DATEI.qcf]",
-                           "\n  port/dump  "};
+                           german("[PORT | FILE.qcf]"), "\n  " + german("port-or-dump") + "  "}
+            << QStringList{german(argumentText)};
         // A desktop session's LANGUAGE does not override the C locale a script asks for.
         QTest::newRow("LC_ALL=C under LANGUAGE=de, --help")
             << "LC_ALL=C LANGUAGE=de" << QStringList{"--help"} << 0
-            << QStringList{"Usage:", "[PORT | FILE.qcf]"};
+            << QStringList{"Usage:", "[PORT | FILE.qcf]"} << QStringList{};
         QTest::newRow("LANGUAGE=de under LANG=en_GB, --help")
             << "LANG=en_GB.UTF-8 LANGUAGE=de" << QStringList{"--help"} << 0
-            << QStringList{"Aufruf:", "[PORT | DATEI.qcf]"};
+            << QStringList{"Aufruf:", german("[PORT | FILE.qcf]")} << QStringList{};
         QTest::newRow("C, two arguments")
             << "C" << QStringList{"COM1", "config.qcf"} << 2
-            << QStringList{"Too many arguments: one port or one dump file.", "Usage:"};
+            << QStringList{"Too many arguments: one port or one dump file.", "Usage:"}
+            << QStringList{};
         QTest::newRow("German, two arguments")
             << "de_DE.UTF-8" << QStringList{"COM1", "config.qcf"} << 2
-            << QStringList{"Zu viele Argumente: ein Port oder eine Dump-Datei.", "Aufruf:"};
+            << QStringList{german("Too many arguments: one port or one dump file."), "Aufruf:"}
+            << QStringList{};
     }
     void HelpSpeaksTheUsersLanguage() {
         QFETCH(QString, lang);
         QFETCH(QStringList, arguments);
         QFETCH(int, exitCode);
         QFETCH(QStringList, printed);
+        QFETCH(QStringList, wrapped);
         const TRun run = RunProgram(arguments, true, lang);
         QCOMPARE(run.ExitCode, exitCode);
         const QString output = run.Out + run.Err;
         for (const QString& line : printed)
             QVERIFY2(output.contains(line), qPrintable(line + " not in:\n" + output));
+        for (const QString& text : wrapped)
+            QVERIFY2(output.simplified().contains(text.simplified()),
+                     qPrintable(text + " not in:\n" + output));
     }
 
     void WrongCommandLineIsRefused_data() {

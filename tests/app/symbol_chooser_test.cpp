@@ -2,6 +2,7 @@
 // German, named overlays found by their names and chosen as their two characters.
 
 #include "app/symbol_chooser.h"
+#include "tests/support/translation_text.h"
 #include "translations/translations.h"
 
 #include <QLineEdit>
@@ -30,15 +31,18 @@ class TSymbolChooserTest : public QObject {
         TSymbolChooser chooser(nullptr, u'/', u'>');
         chooser.show();
         auto* list = chooser.findChild<QListWidget*>("SymbolList");
-        QCOMPARE(list->currentItem()->text(), QStringLiteral("/>   car \u2013 Auto"));
+        QCOMPARE(list->currentItem()->text(),
+                 QStringLiteral("/>   car \u2013 ") + test::GermanText("AprsSymbol", "car"));
         auto* search = chooser.findChild<QLineEdit*>("SymbolSearch");
         QTest::keyClicks(search, "Feuerwehr");
-        QCOMPARE(Shown(list),
-                 (QStringList{QStringLiteral("/d   fire station \u2013 Feuerwehrwache"),
-                              QStringLiteral("/f   fire truck \u2013 Feuerwehrauto")}));
+        const QString fireTruck = QStringLiteral("/f   fire truck \u2013 ") +
+                                  test::GermanText("AprsSymbol", "fire truck");
+        QCOMPARE(Shown(list), (QStringList{QStringLiteral("/d   fire station \u2013 ") +
+                                               test::GermanText("AprsSymbol", "fire station"),
+                                           fireTruck}));
         search->clear();
         QTest::keyClicks(search, "fire truck"); // the English name is found in German too
-        QCOMPARE(Shown(list), QStringList{QStringLiteral("/f   fire truck \u2013 Feuerwehrauto")});
+        QCOMPARE(Shown(list), QStringList{fireTruck});
     }
 
     void ANamedOverlayIsChosenAsItsTwoCharacters() {

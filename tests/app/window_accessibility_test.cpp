@@ -9,6 +9,7 @@
 #include "tests/app/refusing_port.h"
 #include "tests/app/spoken_language.h"
 #include "tests/app/window_fixture.h"
+#include "tests/support/translation_text.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -198,11 +199,11 @@ class TWindowAccessibilityTest : public QObject, protected vormel::test::TWindow
         }
         if (german) {
             QCOMPARE(Accessible(Control<QWidget>("Edit1"))->text(QAccessible::Name),
-                     QString("Rufzeichen"));
+                     test::GermanPattern("TForm1", "Call Sign", "spoken"));
             QCOMPARE(Accessible(Control<QWidget>("Edit7"))->text(QAccessible::Name),
-                     QString("Sendeverzögerung"));
+                     test::GermanPattern("TForm1", "Tx delay", "spoken"));
             QCOMPARE(Accessible(Control<QWidget>("Edit8"))->text(QAccessible::Name),
-                     QString("Untere Geschwindigkeit"));
+                     test::GermanPattern("TForm1", "Low speed", "spoken"));
         }
         QAccessibleInterface* rate = Accessible(Control<QWidget>("ComboBox2"));
         QCOMPARE(rate->text(QAccessible::Value), QString("3"));
@@ -210,7 +211,7 @@ class TWindowAccessibilityTest : public QObject, protected vormel::test::TWindow
         QCOMPARE(port->text(QAccessible::Name), german ? QString("Port") : QString("Port"));
         QCOMPARE(port->text(QAccessible::Description), Control<TPortBox>("ComboBox1")->FullPath());
         QCOMPARE(Accessible(Control<QWidget>("ProgressBar1"))->text(QAccessible::Name),
-                 german ? QString("Fortschritt") : QString("Progress"));
+                 german ? test::GermanText("TForm1", "Progress") : QString("Progress"));
         // Every control the focus reaches has a name.
         for (QWidget* control : Form->findChildren<QWidget*>())
             if (control->focusPolicy() != Qt::NoFocus && control->isVisible())

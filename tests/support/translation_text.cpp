@@ -32,9 +32,9 @@ const std::vector<std::unique_ptr<QTranslator>>& GermanTranslators() {
     return translators;
 }
 
-QString Translated(const char* context, const char* source) {
+QString Translated(const char* context, const char* source, const char* disambiguation = nullptr) {
     for (const auto& translator : GermanTranslators()) {
-        const QString text = translator->translate(context, source);
+        const QString text = translator->translate(context, source, disambiguation);
         if (!text.isEmpty()) {
             if (text == QString::fromUtf8(source))
                 throw std::logic_error(std::string("the German of ") + context + " \"" + source +
@@ -53,8 +53,8 @@ std::string German(const char* context, const char* source,
     return Fill(Translated(context, source).toStdString(), values);
 }
 
-QString GermanPattern(const char* context, const char* source) {
-    return Translated(context, source);
+QString GermanPattern(const char* context, const char* source, const char* disambiguation) {
+    return Translated(context, source, disambiguation);
 }
 
 } // namespace vormel::test

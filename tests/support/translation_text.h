@@ -19,8 +19,10 @@ namespace vormel::test {
 std::string German(const char* context, const char* source,
                    std::initializer_list<std::string_view> values = {});
 
-// The German of `source` in `context`, unfilled, as Qt's tr() gives it.
-QString GermanPattern(const char* context, const char* source);
+// The German of `source` in `context`, unfilled, as Qt's tr() gives it; `disambiguation` picks
+// one of two texts with the same English, as tr()'s second argument does.
+QString GermanPattern(const char* context, const char* source,
+                      const char* disambiguation = nullptr);
 
 // The same for the window's texts (tr()), filled as it fills them: QString::arg, all values
 // in one pass.
