@@ -56,10 +56,6 @@ void Say(TFound& found, std::string why) {
     SayAbout(found, "", std::move(why));
 }
 
-char ShiftedBack(const TConfigImage& image, std::size_t address) {
-    return static_cast<char>(image.At(address) >> 1);
-}
-
 bool IsUpperAlnum(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
@@ -71,17 +67,7 @@ bool IsDigit(char c) {
 // --- Call sign ------------------------------------------------------------------------------
 
 void CallSignCharacters(const TCheckInput& in, TFound& found) {
-    std::string name;
-    std::size_t i = 0;
-    for (; i < layout::CallSignLength && ShiftedBack(in.Image, layout::CallSign + i) != ' '; ++i)
-        name += ShiftedBack(in.Image, layout::CallSign + i);
-    bool padded = true;
-    for (; i < layout::CallSignLength; ++i)
-        padded = padded && ShiftedBack(in.Image, layout::CallSign + i) == ' ';
-    bool alnum = !name.empty();
-    for (char c : name)
-        alnum = alnum && IsUpperAlnum(c);
-    if (!padded || !alnum)
+    if (!IsAx25Call(in.Image, layout::CallSign))
         Say(found, Tr("Config", "a call sign is 1 to 6 upper-case letters and digits"));
 }
 

@@ -2,6 +2,7 @@
 
 #include "image_layout.h"
 #include "number_rules.h"
+#include "tracker_frame.h"
 
 #include <algorithm>
 #include <array>
@@ -13,23 +14,6 @@ namespace {
 
 constexpr std::uint8_t RepeatedBit = 0x80;
 constexpr int MostWideN = 7;
-
-bool IsUpperAlnum(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
-
-// Up to six upper-case letters and digits, then only blanks.
-bool IsAddressCall(const std::string& six) {
-    std::size_t i = 0;
-    while (i < six.size() && IsUpperAlnum(six[i]))
-        ++i;
-    if (i == 0)
-        return false;
-    for (; i < six.size(); ++i)
-        if (six[i] != ' ')
-            return false;
-    return true;
-}
 
 // "WIDE3" gives 3; 0 for any other call.
 int WideNumber(const std::string& call, std::string_view stem) {
@@ -56,7 +40,7 @@ TDigipeaterPath ReadDigipeaterPath(const TConfigImage& image) {
         return path;
     }
     // Every seventh byte is an SSID byte; only the call can be no address.
-    if (!IsAddressCall(six)) {
+    if (!IsAx25Call(image, layout::Path)) {
         path.Kind = EPathKind::Invalid;
         return path;
     }

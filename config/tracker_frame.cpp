@@ -72,6 +72,22 @@ TAx25Address ReadAx25Address(const TConfigImage& image, std::size_t first) {
     return address;
 }
 
+bool IsAx25Call(const TConfigImage& image, std::size_t first) {
+    const auto shiftedBack = [&](std::size_t i) {
+        return static_cast<char>(image.At(first + i) >> 1);
+    };
+    const auto upperAlnum = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); };
+    std::size_t i = 0;
+    while (i + 1 < AddressFieldLength && upperAlnum(shiftedBack(i)))
+        ++i;
+    if (i == 0)
+        return false;
+    for (; i + 1 < AddressFieldLength; ++i)
+        if (shiftedBack(i) != ' ')
+            return false;
+    return true;
+}
+
 std::string SentBeaconText(const TConfigImage& image) {
     std::string text;
     for (std::size_t i = 0; i < layout::BeaconTextLength; ++i) {

@@ -37,6 +37,10 @@ std::string AddressText(const TAx25Address& address);
 // The address field of 7 bytes from `first` as AX.25 reads it.
 TAx25Address ReadAx25Address(const TConfigImage& image, std::size_t first);
 
+// Whether the call of the address field from `first` is a valid AX.25 call: one to six
+// upper-case letters and digits, then only blanks.
+bool IsAx25Call(const TConfigImage& image, std::size_t first);
+
 struct TTrackerFrame {
     TAx25Address Destination;
     TAx25Address Source;
