@@ -33,8 +33,8 @@ QString RecordLocalTime(const std::string& utcTime) {
 ERecordOf RecordTracker(const TWriteRecord& record, const TTrackerIdentity& identity) {
     if (!record.Identity)
         return ERecordOf::UnknownTracker;
-    const TRecordedIdentity shown{identity.Bytes[0], identity.Bytes[1], identity.Bytes[2]};
-    return *record.Identity == shown ? ERecordOf::ThisTracker : ERecordOf::AnotherTracker;
+    return *record.Identity == RecordedIdentity(identity) ? ERecordOf::ThisTracker
+                                                          : ERecordOf::AnotherTracker;
 }
 
 ERecordAnswer TRecordOffer::Answer(int chosen) const {
@@ -44,8 +44,7 @@ ERecordAnswer TRecordOffer::Answer(int chosen) const {
 namespace {
 
 QString IdentityShown(const TTrackerIdentity& identity) {
-    return QString::fromStdString(
-        IdentityText({identity.Bytes[0], identity.Bytes[1], identity.Bytes[2]}));
+    return QString::fromStdString(IdentityText(RecordedIdentity(identity)));
 }
 
 // A record of another tracker's write: named, never offered to be written into this one.

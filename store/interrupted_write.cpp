@@ -17,6 +17,10 @@
 
 namespace vormel {
 
+TRecordedIdentity RecordedIdentity(const TTrackerIdentity& identity) {
+    return {identity.Bytes[0], identity.Bytes[1], identity.Bytes[2]};
+}
+
 namespace {
 
 std::optional<TWriteJournal> Journal() {
@@ -51,18 +55,14 @@ std::string KeptText(const std::string& port, const TWriteRecord& record, const 
                 {port, record.Time, why, command});
 }
 
-TRecordedIdentity Recorded(const TTrackerIdentity& identity) {
-    return {identity.Bytes[0], identity.Bytes[1], identity.Bytes[2]};
-}
-
 // Whether the record is of another tracker than `identity`; a record that does not say is not.
 bool OfAnotherTracker(const TWriteRecord& record, const TTrackerIdentity& identity) {
-    return record.Identity && *record.Identity != Recorded(identity);
+    return record.Identity && *record.Identity != RecordedIdentity(identity);
 }
 
 // Whether the record is known to be of the tracker of `identity`.
 bool OfThisTracker(const TWriteRecord& record, const TTrackerIdentity& identity) {
-    return record.Identity && *record.Identity == Recorded(identity);
+    return record.Identity && *record.Identity == RecordedIdentity(identity);
 }
 
 // What to do when no record can be kept.
@@ -124,7 +124,7 @@ InterruptedWriteNotice(const std::string& portName,
         notice.Detail =
             Fill(Tr("Store", "It is never finished into this tracker (identity %1). To finish "
                              "it, connect that tracker again; to drop the record: %2"),
-                 {IdentityText(Recorded(*identity)),
+                 {IdentityText(RecordedIdentity(*identity)),
                   "vormelctl write --discard-record " + ShellWord(port)});
         return notice;
     }
@@ -212,7 +212,7 @@ ESessionResult RecordedExchange(TTrackerLink& link, const std::string& portName,
         }
         try {
             record = journal->Begin(port, image.Bytes().first(std::size_t(lastAddress) + 1),
-                                    std::chrono::system_clock::now(), Recorded(identity));
+                                    std::chrono::system_clock::now(), RecordedIdentity(identity));
             own = made = true;
         } catch (const EFileError& error) {
             throw ERequestRefused(Fill(Tr("Store", "no record of the write can be kept: %1: %2; "

@@ -32,6 +32,9 @@ std::optional<TInterruptNotice>
 InterruptedWriteNotice(const std::string& portName,
                        const std::optional<TTrackerIdentity>& identity = std::nullopt);
 
+// The tracker's identity as a write record keeps it.
+TRecordedIdentity RecordedIdentity(const TTrackerIdentity& identity);
+
 // A word as a shell takes it: as it stands when it holds only plain characters, else in single
 // quotes, so that a command shown to the user can be pasted as it is.
 std::string ShellWord(const std::string& word);
