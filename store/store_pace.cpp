@@ -2,11 +2,11 @@
 
 #include "file_error.h"
 #include "private_folder.h"
+#include "write_journal.h"
 
 #include "config/user_text.h"
 #include "link/tracker_session.h"
 
-#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -29,10 +29,9 @@ std::string Folder() {
     return ProgramFolder(EXdgBase::State, "", Tr("Store", "the stores' pace"));
 }
 
-using TKey = std::array<int, 3>;
-using TKnown = std::map<TKey, EKnownPace>;
+using TKnown = std::map<TRecordedIdentity, EKnownPace>;
 
-TKey KeyOf(const TTrackerIdentity& identity) {
+TRecordedIdentity KeyOf(const TTrackerIdentity& identity) {
     return {identity.Bytes[0], identity.Bytes[1], identity.Bytes[2]};
 }
 
@@ -64,17 +63,13 @@ TKnown ReadKnown(const std::string& path) {
             continue;
         if (a < 0 || a > 255 || b < 0 || b > 255 || c < 0 || c > 255)
             continue;
+        const TRecordedIdentity key{std::uint8_t(a), std::uint8_t(b), std::uint8_t(c)};
         if (word == AnswerPacedWord)
-            known[{a, b, c}] = EKnownPace::AnswerPaced;
+            known[key] = EKnownPace::AnswerPaced;
         else if (word == FixedWord)
-            known[{a, b, c}] = EKnownPace::FixedOnly;
+            known[key] = EKnownPace::FixedOnly;
     }
     return known;
-}
-
-std::string IdentityText(const TTrackerIdentity& identity) {
-    return std::to_string(identity.Bytes[0]) + " " + std::to_string(identity.Bytes[1]) + " " +
-           std::to_string(identity.Bytes[2]);
 }
 
 } // namespace
@@ -115,8 +110,7 @@ void RememberStorePace(const TTrackerIdentity& identity, EKnownPace pace) {
         known[KeyOf(identity)] = pace;
     std::string text;
     for (const auto& [key, value] : known)
-        text += std::to_string(key[0]) + " " + std::to_string(key[1]) + " " +
-                std::to_string(key[2]) + " " +
+        text += IdentityText(key) + " " +
                 (value == EKnownPace::AnswerPaced ? AnswerPacedWord : FixedWord) + "\n";
     WritePrivateFile(folder, FileName, text);
 }
@@ -133,7 +127,7 @@ void PaceStores(TSessionHooks& hooks, EStorePaceAsked asked,
             //: %1 is the tracker's identity, three numbers such as "1 2 127"; %2 the file.
             say(Fill(Tr("Store", "stores at the fixed pauses: the tracker (identity %1) is "
                                  "known to need them (%2)"),
-                     {IdentityText(identity), StorePacePath()}));
+                     {IdentityText(KeyOf(identity)), StorePacePath()}));
         return AnswerPacedStores(asked, known);
     };
     hooks.AnswerPacedResult = [say](const TTrackerIdentity& identity,
@@ -153,12 +147,12 @@ void PaceStores(TSessionHooks& hooks, EStorePaceAsked asked,
             text = Fill(Tr("Store", "the answer-paced stores did not all take hold (addresses "
                                     "%1): stored them again at the fixed pauses; the tracker "
                                     "(identity %2) is remembered as needing the fixed pauses"),
-                        {AddressList(restored), IdentityText(identity)});
+                        {AddressList(restored), IdentityText(KeyOf(identity))});
         else if (!restored.empty())
             text = Fill(Tr("Store", "the answer-paced stores did not all take hold (addresses "
                                     "%1): stored them again at the fixed pauses; that the tracker "
                                     "(identity %2) needs them could not be remembered: %3"),
-                        {AddressList(restored), IdentityText(identity), kept});
+                        {AddressList(restored), IdentityText(KeyOf(identity)), kept});
         else if (!kept.empty())
             text = Fill(Tr("Store", "the tracker's pace could not be remembered: %1"), {kept});
         if (!text.empty())
